@@ -1,0 +1,7 @@
+#include "shell/host_suites.h"
+
+namespace kyn {
+
+host::sdk::UserSuite* sUser = nullptr;
+
+} // namespace kyn
