@@ -1,0 +1,178 @@
+#include "app/script_line.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+
+SplitLine splitScriptLine(std::string_view line) {
+    SplitLine out;
+    std::size_t i = 0;
+    const std::size_t n = line.size();
+    while (i < n) {
+        const char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            ++i;
+            continue;
+        }
+        if (c == '#') {
+            break;
+        }
+        Word word;
+        if (c == '"') {
+            word.quoted = true;
+            ++i;
+            bool closed = false;
+            while (i < n) {
+                const char q = line[i];
+                if (q == '\\' && i + 1 < n && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+                    word.text.push_back(line[i + 1]);
+                    i += 2;
+                } else if (q == '"') {
+                    closed = true;
+                    ++i;
+                    break;
+                } else {
+                    word.text.push_back(q);
+                    ++i;
+                }
+            }
+            if (!closed) {
+                out.error = "unterminated quoted text";
+                out.words.clear();
+                return out;
+            }
+        } else {
+            while (i < n && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' &&
+                   line[i] != '\n') {
+                word.text.push_back(line[i]);
+                ++i;
+            }
+        }
+        out.words.push_back(std::move(word));
+    }
+    return out;
+}
+
+std::optional<double> parseScriptNumber(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    if (text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    double value = 0.0;
+    const auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string_view WordReader::peek() const noexcept {
+    return atEnd() ? std::string_view() : std::string_view(words[next].text);
+}
+
+bool WordReader::accept(std::string_view keyword) {
+    if (!atEnd() && !words[next].quoted && words[next].text == keyword) {
+        ++next;
+        return true;
+    }
+    return false;
+}
+
+bool WordReader::fail(std::string message) {
+    if (failure.empty()) {
+        failure = std::move(message);
+    }
+    return false;
+}
+
+bool WordReader::expectWord(std::string_view what) {
+    if (!failure.empty()) {
+        return false;
+    }
+    if (atEnd()) {
+        return fail("expected " + std::string(what) + ", got the end of the line");
+    }
+    return true;
+}
+
+std::optional<std::string> WordReader::text(std::string_view what) {
+    if (!expectWord(what)) {
+        return std::nullopt;
+    }
+    return words[next++].text;
+}
+
+std::optional<double> WordReader::number(std::string_view what) {
+    if (!expectWord(what)) {
+        return std::nullopt;
+    }
+    const auto value = parseScriptNumber(words[next].text);
+    if (!value) {
+        fail("expected " + std::string(what) + ", got \"" + words[next].text + "\"");
+        return std::nullopt;
+    }
+    ++next;
+    return value;
+}
+
+std::optional<long long> WordReader::integer(std::string_view what) {
+    if (!expectWord(what)) {
+        return std::nullopt;
+    }
+    const std::string& t = words[next].text;
+    long long value = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (t.empty() || ec != std::errc() || end != t.data() + t.size()) {
+        fail("expected " + std::string(what) + ", got \"" + t + "\"");
+        return std::nullopt;
+    }
+    ++next;
+    return value;
+}
+
+std::optional<std::pair<double, double>> WordReader::point(std::string_view what) {
+    if (!expectWord(what)) {
+        return std::nullopt;
+    }
+    const std::string& t = words[next].text;
+    const auto comma = t.find(',');
+    std::optional<double> x;
+    std::optional<double> y;
+    if (comma != std::string::npos) {
+        x = parseScriptNumber(std::string_view(t).substr(0, comma));
+        y = parseScriptNumber(std::string_view(t).substr(comma + 1));
+    }
+    if (!x || !y) {
+        fail("expected " + std::string(what) + " as x,y, got \"" + t + "\"");
+        return std::nullopt;
+    }
+    ++next;
+    return std::pair{*x, *y};
+}
+
+std::string WordReader::rest() {
+    std::string joined;
+    for (; next < words.size(); ++next) {
+        if (!joined.empty()) {
+            joined.push_back(' ');
+        }
+        joined += words[next].text;
+    }
+    return joined;
+}
+
+bool WordReader::finish() {
+    if (!failure.empty()) {
+        return false;
+    }
+    if (!atEnd()) {
+        return fail("expected the end of the line, got \"" + words[next].text + "\"");
+    }
+    return true;
+}
+
+} // namespace app
