@@ -8,14 +8,12 @@ namespace {
 
 constexpr double kTwoPi = 2.0 * Angle::kPi;
 
-double zeroBelow(double v, double tol) noexcept
-{
+double zeroBelow(double v, double tol) noexcept {
     return std::fabs(v) < tol ? 0.0 : v;
 }
 
 // Remainder of r modulo one full turn, in [0, 2 pi).
-double wrapTwoPi(double r) noexcept
-{
+double wrapTwoPi(double r) noexcept {
     double w = std::fmod(r, kTwoPi);
     if (w < 0.0) {
         w += kTwoPi;
@@ -26,34 +24,28 @@ double wrapTwoPi(double r) noexcept
 
 } // namespace
 
-Angle Angle::fromArcSine(double v, double tol) noexcept
-{
+Angle Angle::fromArcSine(double v, double tol) noexcept {
     const double clamped = v < -1.0 ? -1.0 : (v > 1.0 ? 1.0 : v);
     return fromRadians(zeroBelow(std::asin(clamped), tol));
 }
 
-Angle Angle::fromArcTangent(double v, double tol) noexcept
-{
+Angle Angle::fromArcTangent(double v, double tol) noexcept {
     return fromRadians(zeroBelow(std::atan(v), tol));
 }
 
-double Angle::sin(double tol) const noexcept
-{
+double Angle::sin(double tol) const noexcept {
     return zeroBelow(std::sin(radians), tol);
 }
 
-double Angle::cos(double tol) const noexcept
-{
+double Angle::cos(double tol) const noexcept {
     return zeroBelow(std::cos(radians), tol);
 }
 
-double Angle::tan(double tol) const noexcept
-{
+double Angle::tan(double tol) const noexcept {
     return zeroBelow(std::tan(radians), tol);
 }
 
-Angle Angle::absDifference(Angle other) const noexcept
-{
+Angle Angle::absDifference(Angle other) const noexcept {
     double d = wrapTwoPi(radians - other.radians);
     if (d > kPi) {
         d = kTwoPi - d;
@@ -61,18 +53,15 @@ Angle Angle::absDifference(Angle other) const noexcept
     return fromRadians(d);
 }
 
-bool Angle::equalWithin(Angle other, Angle tol) const noexcept
-{
+bool Angle::equalWithin(Angle other, Angle tol) const noexcept {
     return absDifference(other).radians < tol.radians;
 }
 
-Angle Angle::normalized() const noexcept
-{
+Angle Angle::normalized() const noexcept {
     return fromRadians(wrapTwoPi(radians));
 }
 
-Angle Angle::normalizedPlusMinusPi() const noexcept
-{
+Angle Angle::normalizedPlusMinusPi() const noexcept {
     double w = wrapTwoPi(radians);
     if (w > kPi) {
         w -= kTwoPi;
@@ -80,8 +69,7 @@ Angle Angle::normalizedPlusMinusPi() const noexcept
     return fromRadians(w);
 }
 
-Angle Angle::lineDirectionHalfPi() const noexcept
-{
+Angle Angle::lineDirectionHalfPi() const noexcept {
     double w = normalizedPlusMinusPi().radians;
     if (w > kPi / 2.0) {
         w -= kPi;
@@ -91,8 +79,7 @@ Angle Angle::lineDirectionHalfPi() const noexcept
     return fromRadians(w);
 }
 
-Angle Angle::lineDirection0ToPi() const noexcept
-{
+Angle Angle::lineDirection0ToPi() const noexcept {
     double w = wrapTwoPi(radians);
     if (w >= kPi) {
         w -= kPi;
@@ -100,26 +87,35 @@ Angle Angle::lineDirection0ToPi() const noexcept
     return fromRadians(w);
 }
 
-Angle Angle::lineDirectionPiTo2Pi() const noexcept
-{
+Angle Angle::lineDirectionPiTo2Pi() const noexcept {
     double w = wrapTwoPi(radians);
     if (w < kPi) {
         w += kPi;
     }
-    return fromRadians(w);
+    // w just below pi can round up to a full turn, which names the same line as pi.
+    return fromRadians(w >= kTwoPi ? kPi : w);
 }
 
-Angle Angle::nearestOctant() const noexcept
-{
+Angle Angle::nearestOctant() const noexcept {
     const double octant = kPi / 4.0;
     const double steps = std::floor(wrapTwoPi(radians) / octant + 0.5);
     return fromRadians(wrapTwoPi(steps * octant));
 }
 
-int Angle::quadrant() const noexcept
-{
-    const int q = static_cast<int>(wrapTwoPi(radians) / (kPi / 2.0)) + 1;
-    return q > 4 ? 4 : q;
+int Angle::quadrant() const noexcept {
+    // Compared rather than divided and truncated, so that a NaN angle cannot reach an
+    // undefined float-to-int conversion; it falls through to the fourth quadrant.
+    const double w = wrapTwoPi(radians);
+    if (w < kPi / 2.0) {
+        return 1;
+    }
+    if (w < kPi) {
+        return 2;
+    }
+    if (w < 1.5 * kPi) {
+        return 3;
+    }
+    return 4;
 }
 
 } // namespace hdi::core

@@ -14,17 +14,18 @@ struct ArtboardPoint {
     double y = 0.0;
 
     constexpr ArtboardPoint() noexcept = default;
-    constexpr ArtboardPoint(double px, double py) noexcept : x(px), y(py) {}
+    constexpr ArtboardPoint(double px, double py) noexcept
+        : x(px)
+        , y(py) {}
 
-    /// Direction from this point to b, counter-clockwise on screen.
+    /// Direction from this point to b, counter-clockwise on screen, in (-180, 180] degrees.
     [[nodiscard]] Angle angleTo(ArtboardPoint b) const noexcept;
     [[nodiscard]] double distanceTo(ArtboardPoint b) const noexcept;
     /// The point length L away in direction a; a sine or cosine below 1e-10 counts as 0.
     [[nodiscard]] ArtboardPoint movedPolar(double length, Angle a) const noexcept;
     /// This point turned by a about pin, counter-clockwise on screen.
     [[nodiscard]] ArtboardPoint rotated(ArtboardPoint pin, Angle a) const noexcept;
-    [[nodiscard]] constexpr ArtboardPoint offset(double dx, double dy) const noexcept
-    {
+    [[nodiscard]] constexpr ArtboardPoint offset(double dx, double dy) const noexcept {
         return {x + dx, y + dy};
     }
     /// True when both coordinates differ by at most tol.
