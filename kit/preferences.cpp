@@ -120,9 +120,9 @@ const char* kindName(Node::Kind kind) {
 // ---------------------------------------------------------------------------------------------
 // Reader. It takes standard JSON and the store's own dialect, in which strings hold raw control
 // characters (TABs and line breaks among them). In a string, a backslash starts one of JSON's
-// escapes (\" \\ \/ \b \f \n \r \t \uXXXX); any other backslash, as older files hold them, is
-// a literal backslash. Numbers must be finite: one too large for a double refuses the file,
-// one too small reads as zero.
+// escapes (\" \\ \/ \b \f \n \r \t \uXXXX); any other backslash, as files that escape only quotes
+// hold them, is a literal backslash. Numbers must be finite: one too large for a double refuses the
+// file, one too small reads as zero.
 
 // Nesting deeper than this refuses the file rather than the stack.
 constexpr int kMaxDepth = 200;
@@ -222,7 +222,7 @@ private:
 
     bool readObject(Node& out, int depth) {
         if (depth > kMaxDepth) {
-            return fail("at most 200 levels of nesting");
+            return fail("at most " + std::to_string(kMaxDepth) + " levels of nesting");
         }
         out = Node::makeObject();
         ++pos;
@@ -267,7 +267,7 @@ private:
 
     bool readArray(Node& out, int depth) {
         if (depth > kMaxDepth) {
-            return fail("at most 200 levels of nesting");
+            return fail("at most " + std::to_string(kMaxDepth) + " levels of nesting");
         }
         out = Node();
         out.kind = Node::Kind::Array;

@@ -260,9 +260,9 @@ TEST(PreferenceNumberTest, IntValueRoundsHalvesAwayFromZero) {
     }
 }
 
-TEST_F(PreferencesTest, BackslashesOfOlderFilesReadLiterally) {
-    // Older files escape only quotes, so a backslash before anything but a known escape is
-    // the character itself.
+TEST_F(PreferencesTest, LoneBackslashesReadLiterally) {
+    // Files that escape only quotes hold lone backslashes: one before anything but a known escape
+    // is the character itself.
     ASSERT_TRUE(writeFile(path, "{\"Prefs\":{\"dir\":\"C:\\Kynetra\\data\\ \\x \\uZZ \\\"q\\\"\","
                                 "\"tab\":\"a\tb\\u00B0\\ud83d\\ude00\\ud800\"}}"));
     Preferences store;
