@@ -10,7 +10,7 @@ namespace {
 
 using hdi::core::Angle;
 using hdi::core::ArtboardPoint;
-using kyn::test::nearDegrees;
+using kyn::test::isNearDegrees;
 
 Angle deg(double d) {
     return Angle::fromDegrees(d);
@@ -41,7 +41,7 @@ TEST(AngleSnap, SnapAngleToIncrement) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_TRUE(kyn::test::near(
+        EXPECT_TRUE(kyn::test::isNear(
             kyn::snapAngleToIncrement(row.value, row.base, row.increment, row.tolerance), row.want,
             1e-9));
     }
@@ -50,7 +50,7 @@ TEST(AngleSnap, SnapAngleToIncrement) {
 TEST(AngleSnap, SnapAngleToIncrementEndsOnExtremeInput) {
     // A grid step of 1e-12 would take centuries to walk; a value of 1e300 has no 360 steps
     // to take off. Both answer at once and stay near the value.
-    EXPECT_TRUE(kyn::test::near(kyn::snapAngleToIncrement(10.0, 0.0, 1e-12, 1e-12), 10.0, 1e-9));
+    EXPECT_TRUE(kyn::test::isNear(kyn::snapAngleToIncrement(10.0, 0.0, 1e-12, 1e-12), 10.0, 1e-9));
     const double huge = kyn::snapAngleToIncrement(1e300, 0.0, 45.0, 1.0);
     EXPECT_GE(huge, -180.0);
     EXPECT_LE(huge, 180.0);
@@ -74,7 +74,7 @@ TEST(AngleSnap, AlignDirection) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.a << " " << row.b);
-        EXPECT_TRUE(nearDegrees(kyn::alignDirection(deg(row.a), deg(row.b)), row.want, 1e-9));
+        EXPECT_TRUE(isNearDegrees(kyn::alignDirection(deg(row.a), deg(row.b)), row.want, 1e-9));
     }
 }
 
@@ -96,7 +96,7 @@ TEST(AngleSnap, SnapToProjectionAxisWithIsometric) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.d);
-        EXPECT_TRUE(nearDegrees(kyn::snapToProjectionAxis(deg(row.d), iso), row.want, 1e-9));
+        EXPECT_TRUE(isNearDegrees(kyn::snapToProjectionAxis(deg(row.d), iso), row.want, 1e-9));
     }
 }
 
@@ -109,7 +109,7 @@ TEST(AngleSnap, SnapToRightAngle) {
                         {315, 0}, {720, 0},    {269, 270}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.a);
-        EXPECT_TRUE(nearDegrees(kyn::snapToRightAngle(deg(row.a)), row.want, 1e-12));
+        EXPECT_TRUE(isNearDegrees(kyn::snapToRightAngle(deg(row.a)), row.want, 1e-12));
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "kit/angle.h"
-#include "kit/artboard_point.h"
 
 #include <gtest/gtest.h>
 
@@ -9,36 +8,25 @@
 
 namespace kyn::test {
 
-// The one near-equality check of the tests; failures print both values and the tolerance.
-
-inline ::testing::AssertionResult near(double got, double want, double tol) {
-    if (std::abs(got - want) <= tol) {
+/// Passes when |actual - expected| <= tol; the failure shows both values and the tolerance.
+inline ::testing::AssertionResult isNear(double actual, double expected, double tol) {
+    if (std::fabs(actual - expected) <= tol) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure()
-           << "got " << got << ", want " << want << " (within " << tol << ")";
+    return ::testing::AssertionFailure() << ::testing::PrintToString(actual) << " is not within "
+                                         << tol << " of " << ::testing::PrintToString(expected);
 }
 
-inline ::testing::AssertionResult near(hdi::core::ArtboardPoint got, hdi::core::ArtboardPoint want,
-                                       double tol) {
-    if (std::abs(got.x - want.x) <= tol && std::abs(got.y - want.y) <= tol) {
+/// The same for an Angle against degrees, compared on the circle.
+inline ::testing::AssertionResult isNearDegrees(hdi::core::Angle actual, double expectedDegrees,
+                                                double tolDegrees) {
+    const double diff =
+        actual.absDifference(hdi::core::Angle::fromDegrees(expectedDegrees)).asDegrees();
+    if (diff <= tolDegrees) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "got (" << got.x << ", " << got.y << "), want ("
-                                         << want.x << ", " << want.y << ") (within " << tol << ")";
+    return ::testing::AssertionFailure() << actual.asDegrees() << " degrees is not within "
+                                         << tolDegrees << " of " << expectedDegrees;
 }
-
-/// Angles compare on the circle: 380 degrees is near 20 degrees.
-inline ::testing::AssertionResult nearDegrees(hdi::core::Angle got, double wantDegrees,
-                                              double tol) {
-    const double off = got.absDifference(hdi::core::Angle::fromDegrees(wantDegrees)).asDegrees();
-    if (off <= tol) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "got " << got.asDegrees() << " degrees, want "
-                                         << wantDegrees << " (within " << tol << ", modulo 360)";
-}
-
-#define KYN_EXPECT_NEAR(got, want, tol) EXPECT_TRUE(::kyn::test::near((got), (want), (tol)))
 
 } // namespace kyn::test
