@@ -8,8 +8,7 @@ namespace kyn {
 inline constexpr hdi::core::ArtboardPoint kUnsetPoint{2048.0, 2048.0};
 
 /// The one test for the unset marker.
-[[nodiscard]] constexpr bool isUnset(hdi::core::ArtboardPoint p) noexcept
-{
+[[nodiscard]] constexpr bool isUnset(hdi::core::ArtboardPoint p) noexcept {
     return p == kUnsetPoint;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/angle.h"
 #include "kit/artboard_point.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,18 @@ inline ::testing::AssertionResult isNear(hdi::core::ArtboardPoint actual,
     return ::testing::AssertionFailure()
            << "actual (" << actual.x << ", " << actual.y << "), expected (" << expected.x << ", "
            << expected.y << "), tolerance " << tol;
+}
+
+/// The same for an Angle against degrees, compared on the circle.
+inline ::testing::AssertionResult isNearDegrees(hdi::core::Angle actual, double expectedDegrees,
+                                                double tolDegrees) {
+    const double diff =
+        actual.absDifference(hdi::core::Angle::fromDegrees(expectedDegrees)).asDegrees();
+    if (diff <= tolDegrees) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << actual.asDegrees() << " degrees is not within "
+                                         << tolDegrees << " of " << expectedDegrees;
 }
 
 } // namespace kyn::test
