@@ -189,8 +189,9 @@ bool HostPreferences::save() const {
     for (const auto& [sectionName, keys] : sections) {
         Json& section = doc[sectionName];
         section = Json::object();
-        for (const auto& [key, value] : keys) {
-            std::visit([&](auto v) { section[key] = v; }, value);
+        for (const auto& entry : keys) {
+            const std::string& key = entry.first;
+            std::visit([&section, &key](auto v) { section[key] = v; }, entry.second);
         }
     }
     // dump() throws only on invalid UTF-8 in keys; replace it instead.
