@@ -1,40 +1,40 @@
 #include "kit/illustrator.h"
 
+#include "host/application.h"
+#include "kit/kit_p.h"
+
 namespace hdi::core {
 
 namespace {
+// Stateless: every query goes to the connected host.
 Illustrator theApp;
-}
+constexpr int kBuiltForVersion = 23;
+} // namespace
 
 Illustrator* const app = &theApp;
 
-double DocumentView::zoom() const noexcept
-{
+double DocumentView::zoom() const noexcept {
     return 1.0;
 }
 
-int CurrentDocument::rulerUnits() const noexcept
-{
+int CurrentDocument::rulerUnits() const noexcept {
     return 50;
 }
 
-DocumentView CurrentDocument::currentView() const noexcept
-{
+DocumentView CurrentDocument::currentView() const noexcept {
     return {};
 }
 
-int Illustrator::majorVersion() const noexcept
-{
-    return 23;
+int Illustrator::majorVersion() const noexcept {
+    const host::Application* host = internal::hostApp();
+    return host != nullptr ? host->majorVersion() : kBuiltForVersion;
 }
 
-int Illustrator::documentCount() const noexcept
-{
+int Illustrator::documentCount() const noexcept {
     return 0;
 }
 
-CurrentDocument* Illustrator::currentDocument() const noexcept
-{
+CurrentDocument* Illustrator::currentDocument() const noexcept {
     return nullptr;
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+enum class AlertKind : int { Message, Warning, OkCancel, YesNoCancel, Beep };
+
+/// Answers of the modal alerts, as the kit reports them.
+inline constexpr int kAlertOk = 3;
+inline constexpr int kAlertCancel = 2;
+inline constexpr int kAlertYes = 3;
+inline constexpr int kAlertNo = 2;
+inline constexpr int kAlertYesNoCancel = 1;
+
+struct AlertRecord {
+    AlertKind kind = AlertKind::Message;
+    std::string text;
+    int answer = 0;
+};
+
+/// Every alert the plug-in shows, with the answer it got. Answers come from a queue that tests
+/// and scripts fill; with the queue empty an alert takes its default button (OK, Yes).
+class AlertLog {
+public:
+    /// Records the alert and returns its answer (0 for message, warning and beep).
+    int show(AlertKind kind, std::string_view text);
+    void queueAnswer(int answer) { answers.push_back(answer); }
+
+    [[nodiscard]] const std::vector<AlertRecord>& records() const noexcept { return shown; }
+    void clear() noexcept { shown.clear(); }
+
+private:
+    std::deque<int> answers;
+    std::vector<AlertRecord> shown;
+};
+
+} // namespace host

@@ -1,0 +1,163 @@
+#include "host/application.h"
+
+#include <memory>
+#include <utility>
+
+namespace host {
+
+Application::Application(std::filesystem::path hostPreferencesFile)
+    : prefs(std::move(hostPreferencesFile)) {
+    served.registerWith(registry);
+    if (!prefs.loadError().empty()) {
+        errorLog.push_back(prefs.loadError());
+    }
+}
+
+Application::~Application() {
+    if (lifeCycle == LifeCycleState::Running) {
+        preShutdown();
+    }
+    if (lifeCycle == LifeCycleState::Started || lifeCycle == LifeCycleState::ShuttingDown) {
+        lifeCycle = LifeCycleState::ShuttingDown;
+        shutdown();
+    }
+    unload();
+}
+
+void Application::reportError(std::string text) {
+    errorLog.push_back(std::move(text));
+}
+
+void Application::advanceClock(double seconds) {
+    scheduler.advance(seconds);
+}
+
+Scheduler::Id Application::scheduleForPlugin(double delaySeconds) {
+    if (!eventsAllowed()) {
+        return 0;
+    }
+    // The id is known only once scheduled; the action reads it back from this slot.
+    auto idSlot = std::make_shared<Scheduler::Id>(0);
+    const Scheduler::Id id = scheduler.schedule(delaySeconds, [this, idSlot] {
+        if (eventsAllowed()) {
+            send(sdk::kCallerDispatch, sdk::kSelectorTimer, 0, *idSlot);
+        }
+    });
+    *idSlot = id;
+    return id;
+}
+
+bool Application::loadPlugin(const std::filesystem::path& modulePath) {
+    if (lifeCycle != LifeCycleState::NotLoaded) {
+        reportError(modulePath.string() + ": a plug-in is already loaded");
+        return false;
+    }
+    std::string why;
+    auto opened = PluginModule::open(modulePath, why);
+    if (!opened) {
+        reportError(why);
+        return false;
+    }
+    module = std::move(opened);
+    if (!loadPlugin(module->entry())) {
+        module.reset();
+        return false;
+    }
+    return true;
+}
+
+bool Application::loadPlugin(sdk::PluginMainFn entry) {
+    if (lifeCycle != LifeCycleState::NotLoaded || entry == nullptr) {
+        reportError(entry == nullptr ? "no plug-in entry point" : "a plug-in is already loaded");
+        return false;
+    }
+    entryPoint = entry;
+    self = nextRef++;
+    lifeCycle = LifeCycleState::Loaded;
+    if (send(sdk::kCallerLifeCycle, sdk::kSelectorLoad) != sdk::kNoError) {
+        reportError("the plug-in refused to load");
+        unload();
+        return false;
+    }
+    return true;
+}
+
+bool Application::startup() {
+    return step(LifeCycleState::Loaded, LifeCycleState::Started, sdk::kSelectorStartup);
+}
+
+bool Application::postStartup() {
+    return step(LifeCycleState::Started, LifeCycleState::Running, sdk::kSelectorPostStartup);
+}
+
+bool Application::preShutdown() {
+    return step(LifeCycleState::Running, LifeCycleState::ShuttingDown, sdk::kSelectorPreShutdown);
+}
+
+bool Application::shutdown() {
+    const bool ok =
+        step(LifeCycleState::ShuttingDown, LifeCycleState::ShutDown, sdk::kSelectorShutdown);
+    if (lifeCycle == LifeCycleState::ShutDown) {
+        scheduler.dropAll();
+    }
+    return ok;
+}
+
+void Application::unload() {
+    if (lifeCycle == LifeCycleState::NotLoaded) {
+        return;
+    }
+    // Nothing of the plug-in may be called once its module is gone.
+    scheduler.dropAll();
+    send(sdk::kCallerLifeCycle, sdk::kSelectorUnload);
+    lifeCycle = LifeCycleState::NotLoaded;
+    entryPoint = nullptr;
+    self = 0;
+    module.reset();
+}
+
+bool Application::step(LifeCycleState from, LifeCycleState to, const char* selector) {
+    if (lifeCycle != from) {
+        reportError(std::string(selector) + ": refused, the plug-in is not ready for it");
+        return false;
+    }
+    const int result = send(sdk::kCallerLifeCycle, selector);
+    lifeCycle = to;
+    if (result != sdk::kNoError) {
+        reportError(std::string(selector) + ": the plug-in answered an error");
+        return false;
+    }
+    return true;
+}
+
+bool Application::eventsAllowed() const noexcept {
+    return lifeCycle == LifeCycleState::Started || lifeCycle == LifeCycleState::Running ||
+           lifeCycle == LifeCycleState::ShuttingDown;
+}
+
+bool Application::fireNotifier(std::int64_t code) {
+    return eventsAllowed() &&
+           send(sdk::kCallerDispatch, sdk::kSelectorNotifier, code) == sdk::kNoError;
+}
+
+bool Application::sendRawMessage(std::int64_t code) {
+    return eventsAllowed() &&
+           send(sdk::kCallerDispatch, sdk::kSelectorMessage, code) == sdk::kNoError;
+}
+
+bool Application::pressKey(std::int64_t keyCode) {
+    return eventsAllowed() &&
+           send(sdk::kCallerDispatch, sdk::kSelectorKeyDown, keyCode) == sdk::kNoError;
+}
+
+int Application::send(const char* caller, const char* selector, std::int64_t code,
+                      std::uint64_t id) {
+    if (entryPoint == nullptr) {
+        return sdk::kError;
+    }
+    sent.emplace_back(selector);
+    sdk::PluginMessage message{this, self, code, id};
+    return entryPoint(caller, selector, &message);
+}
+
+} // namespace host

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "host/alerts.h"
+#include "host/host_preferences.h"
+#include "host/plugin_loader.h"
+#include "host/scheduler.h"
+#include "host/sdk/plugin_message.h"
+#include "host/served_suites.h"
+#include "host/suite_registry.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+/// Where the plug-in is in its life. Each life-cycle message moves it one step.
+enum class LifeCycleState : int {
+    NotLoaded,
+    Loaded,
+    Started,
+    Running,
+    ShuttingDown,
+    ShutDown,
+};
+
+/// Modifier-key bits, as the kit reports them.
+inline constexpr int kShiftKey = 1;
+inline constexpr int kAltKey = 2;
+inline constexpr int kCtrlKey = 4;
+
+/// The cursor the plug-in applied last: a built-in code, or three image ids and a hot spot.
+struct CursorRecord {
+    int builtinCode = 0;
+    std::array<int, 3> imageIds{};
+    int hotSpotX = 0;
+    int hotSpotY = 0;
+    bool operator==(const CursorRecord&) const = default;
+};
+
+/// The headless host application. It owns everything of the host: the suites, its preferences,
+/// the virtual clock and its one-shot callbacks, the input state, the records tests read, and
+/// the one plug-in it loads. Host code keeps no state outside this object, because it is linked
+/// into the plug-in module too: the plug-in reaches the host through the Application that every
+/// message carries.
+///
+/// Life cycle: loadPlugin, startup, postStartup, preShutdown, shutdown, unload, each sending one
+/// message through the plug-in's PluginMain and each refused out of order. After shut-down no
+/// plug-in code runs: pending one-shots are dropped and no event is delivered.
+class Application {
+public:
+    /// hostPreferencesFile is the file the host keeps its preferences in.
+    explicit Application(std::filesystem::path hostPreferencesFile);
+    /// Finishes the plug-in's life cycle (pre-shut-down, shut-down, unload as far as needed).
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    [[nodiscard]] sdk::BasicSuite& basicSuite() noexcept { return registry; }
+    [[nodiscard]] SuiteRegistry& suites() noexcept { return registry; }
+    [[nodiscard]] ServedSuites& servedSuites() noexcept { return served; }
+
+    [[nodiscard]] int majorVersion() const noexcept { return version; }
+    void setMajorVersion(int major) noexcept { version = major; }
+
+    [[nodiscard]] HostPreferences& preferences() noexcept { return prefs; }
+
+    [[nodiscard]] double now() const noexcept { return scheduler.now(); }
+    /// Moves the virtual clock; due one-shot callbacks of the plug-in run meanwhile.
+    void advanceClock(double seconds);
+    /// A one-shot callback of the plug-in: after delaySeconds the host sends it a Timer message
+    /// with the returned id. 0 (nothing scheduled) when no plug-in is running.
+    [[nodiscard]] Scheduler::Id scheduleForPlugin(double delaySeconds);
+    bool cancelScheduled(Scheduler::Id id) { return scheduler.cancel(id); }
+    [[nodiscard]] std::size_t pendingCallbackCount() const noexcept {
+        return scheduler.pendingCount();
+    }
+
+    [[nodiscard]] int modifierKeys() const noexcept { return modifiers; }
+    void setModifierKeys(int bits) noexcept { modifiers = bits; }
+
+    [[nodiscard]] AlertLog& alerts() noexcept { return alertLog; }
+
+    [[nodiscard]] const std::optional<CursorRecord>& lastCursor() const noexcept { return cursor; }
+    void setCursor(const CursorRecord& applied) { cursor = applied; }
+
+    /// Errors of the host and of the plug-in (load failures, exceptions caught at the entry
+    /// point, refused life-cycle steps), in order.
+    [[nodiscard]] const std::vector<std::string>& errors() const noexcept { return errorLog; }
+    void reportError(std::string text);
+
+    /// Loads a module from disk and sends it Load. False (with the reason in errors()) when the
+    /// module cannot be opened or the plug-in refuses to load; it is then unloaded again.
+    bool loadPlugin(const std::filesystem::path& module);
+    /// The same for an entry point linked into this process.
+    bool loadPlugin(sdk::PluginMainFn entry);
+    bool startup();
+    bool postStartup();
+    bool preShutdown();
+    bool shutdown();
+    /// Sends Unload and closes the module; does nothing when no plug-in is loaded.
+    void unload();
+
+    [[nodiscard]] LifeCycleState state() const noexcept { return lifeCycle; }
+    /// Selectors of every message sent to the plug-in, in order.
+    [[nodiscard]] const std::vector<std::string>& sentMessages() const noexcept { return sent; }
+    [[nodiscard]] sdk::PluginRef pluginRef() const noexcept { return self; }
+
+    /// Events for the plug-in's registrations; false when none is delivered (no running
+    /// plug-in, or the plug-in answered an error).
+    bool fireNotifier(std::int64_t code);
+    bool sendRawMessage(std::int64_t code);
+    bool pressKey(std::int64_t keyCode);
+
+private:
+    bool step(LifeCycleState from, LifeCycleState to, const char* selector);
+    int send(const char* caller, const char* selector, std::int64_t code = 0, std::uint64_t id = 0);
+    [[nodiscard]] bool eventsAllowed() const noexcept;
+
+    SuiteRegistry registry;
+    ServedSuites served;
+    int version = 23;
+    HostPreferences prefs;
+    Scheduler scheduler;
+    int modifiers = 0;
+    AlertLog alertLog;
+    std::optional<CursorRecord> cursor;
+    std::vector<std::string> errorLog;
+
+    LifeCycleState lifeCycle = LifeCycleState::NotLoaded;
+    std::optional<PluginModule> module;
+    sdk::PluginMainFn entryPoint = nullptr;
+    sdk::PluginRef self = 0;
+    sdk::PluginRef nextRef = 1;
+    std::vector<std::string> sent;
+};
+
+} // namespace host

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace host {
+class Application;
+} // namespace host
+
+namespace host::sdk {
+
+/// The host's reference to a loaded plug-in: handed back to suites that act on behalf of a
+/// plug-in (Transform Again). 0 is no plug-in.
+using PluginRef = std::uint64_t;
+
+/// The one entry point of a plug-in module, found by this name:
+/// int PluginMain(const char* caller, const char* selector, void* message), where message is a
+/// PluginMessage. It answers kNoError or kError and never lets an exception out.
+using PluginMainFn = int (*)(const char* caller, const char* selector, void* message);
+inline constexpr std::string_view kEntryPointName = "PluginMain";
+
+inline constexpr int kNoError = 0;
+inline constexpr int kError = 1;
+
+/// Callers and selectors of the messages the host sends. The life-cycle messages come in the
+/// order Load, Startup, PostStartup, PreShutdown, Shutdown, Unload, each once.
+inline constexpr const char* kCallerLifeCycle = "Plugin Life Cycle";
+inline constexpr const char* kSelectorLoad = "Load";
+inline constexpr const char* kSelectorStartup = "Startup";
+inline constexpr const char* kSelectorPostStartup = "PostStartup";
+inline constexpr const char* kSelectorPreShutdown = "PreShutdown";
+inline constexpr const char* kSelectorShutdown = "Shutdown";
+inline constexpr const char* kSelectorUnload = "Unload";
+
+/// Events delivered between start-up and shut-down; code or id says which registration.
+inline constexpr const char* kCallerDispatch = "Plugin Dispatch";
+inline constexpr const char* kSelectorTimer = "Timer";
+inline constexpr const char* kSelectorNotifier = "Notifier";
+inline constexpr const char* kSelectorMessage = "Message";
+inline constexpr const char* kSelectorKeyDown = "KeyDown";
+
+/// What every message carries. The plug-in reaches everything of the host through app.
+struct PluginMessage {
+    Application* app = nullptr;
+    PluginRef self = 0;
+    std::int64_t code = 0;
+    std::uint64_t id = 0;
+};
+
+} // namespace host::sdk

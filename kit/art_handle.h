@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+namespace hdi::core {
+
+/// The host's raw handle of one art object, as the plug-in stores it; kNoArt is none.
+using ArtHandle = std::uint64_t;
+inline constexpr ArtHandle kNoArt = 0;
+
+} // namespace hdi::core

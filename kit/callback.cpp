@@ -1,0 +1,7 @@
+#include "kit/callback.h"
+
+namespace hdi::core {
+
+Callback::~Callback() = default;
+
+} // namespace hdi::core

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "kit/annotator.h"
+#include "kit/callback.h"
+#include "kit/notifier.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace hdi::core {
+
+namespace internal {
+struct Delivery;
+} // namespace internal
+
+/// The kit's registrations with the host: notifiers, raw host messages, the annotator,
+/// one-shot delayed callbacks and key-down callbacks. The dispatcher keeps its own copies of
+/// the callbacks; the host decides when an event happens and the kit runs the registered
+/// copies. Removing something unknown or already removed does nothing.
+class Dispatcher {
+public:
+    bool addNotifier(const Notifier& notifier);
+    void removeNotifier(const Notifier& notifier);
+
+    /// One callback per host message code; a second add for a code replaces the first.
+    bool addMessageCallback(std::int32_t code, const Callback& callback);
+    void removeMessageCallback(std::int32_t code);
+
+    bool addAnnotator(const Annotator& annotator);
+    void removeAnnotator(const Annotator& annotator);
+
+    /// Runs callback once, no earlier than delaySeconds from now on the host's clock. The id
+    /// (never 0) cancels it; 0 when nothing could be scheduled (no running host).
+    std::uint64_t scheduleCallback(const Callback& callback, double delaySeconds);
+    void cancelScheduledCallback(std::uint64_t id);
+
+    /// Runs callback on every key-down of keyCode until removed. Ids start at 1.
+    std::uint32_t addKeyDownCallback(std::int32_t keyCode, const Callback& callback);
+    void removeKeyCallback(std::uint32_t id);
+
+    [[nodiscard]] std::size_t notifierCount() const noexcept { return notifiers.size(); }
+    [[nodiscard]] std::size_t messageCallbackCount() const noexcept { return messages.size(); }
+    [[nodiscard]] bool hasAnnotator() const noexcept { return !annotator.isEmpty(); }
+    [[nodiscard]] std::size_t scheduledCount() const noexcept { return scheduled.size(); }
+    [[nodiscard]] std::size_t keyCallbackCount() const noexcept { return keys.size(); }
+
+private:
+    friend struct internal::Delivery;
+    using Shared = std::shared_ptr<const Callback>;
+    struct KeyEntry {
+        std::int32_t keyCode = 0;
+        Shared callback;
+    };
+
+    [[nodiscard]] std::vector<Shared> notifierCallbacks(std::int32_t code) const;
+
+    std::vector<Notifier> notifiers;
+    std::map<std::int32_t, Shared> messages;
+    Annotator annotator;
+    std::map<std::uint64_t, Shared> scheduled;
+    std::map<std::uint32_t, KeyEntry> keys;
+    std::uint32_t nextKeyId = 1;
+};
+
+} // namespace hdi::core

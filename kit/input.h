@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+namespace hdi::core {
+
+/// Bits of currentModifierKeys().
+inline constexpr std::uint32_t kShiftModifier = 1;
+inline constexpr std::uint32_t kAltModifier = 2;
+inline constexpr std::uint32_t kCtrlModifier = 4;
+
+/// The modifier keys held now, as a bit set of the constants above.
+[[nodiscard]] std::uint32_t currentModifierKeys() noexcept;
+
+} // namespace hdi::core

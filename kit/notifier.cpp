@@ -1,0 +1,14 @@
+#include "kit/notifier.h"
+
+namespace hdi::core {
+
+Notifier::Notifier(std::int32_t code, const Callback& callback)
+    : notifierCode(code)
+    , handler(callback.clone()) {}
+
+void Notifier::destroy() noexcept {
+    notifierCode = 0;
+    handler.reset();
+}
+
+} // namespace hdi::core

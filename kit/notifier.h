@@ -1,0 +1,29 @@
+#pragma once
+
+#include "kit/callback.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace hdi::core {
+
+/// A host notifier registration in waiting: the kit notifier code and its handler. Empty when
+/// default-made or destroyed. Copies share one identity, so the dispatcher can remove any copy.
+class Notifier {
+public:
+    Notifier() = default;
+    /// The kit's typed form: notifier code and handler.
+    Notifier(std::int32_t code, const Callback& handler);
+
+    [[nodiscard]] bool isEmpty() const noexcept { return handler == nullptr; }
+    [[nodiscard]] std::int32_t code() const noexcept { return notifierCode; }
+    /// Makes this wrapper empty; harmless on an empty one. Unregistering is the dispatcher's.
+    void destroy() noexcept;
+
+private:
+    friend class Dispatcher;
+    std::int32_t notifierCode = 0;
+    std::shared_ptr<const Callback> handler;
+};
+
+} // namespace hdi::core

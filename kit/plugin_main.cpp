@@ -1,0 +1,171 @@
+#include "kit/plugin_main.h"
+
+#include "host/application.h"
+#include "host/sdk/plugin_message.h"
+#include "kit/dispatcher.h"
+#include "kit/kit_p.h"
+#include "kit/plugin.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace hdi::core::internal {
+
+namespace {
+Connection gConnection;
+} // namespace
+
+Connection& connection() noexcept {
+    return gConnection;
+}
+
+void reportCurrentException(std::string_view where) noexcept {
+    try {
+        std::string text = "exception in " + std::string(where);
+        try {
+            throw;
+        } catch (const std::exception& e) {
+            text += ": ";
+            text += e.what();
+        } catch (...) {
+            text += ": unknown exception";
+        }
+        if (host::Application* app = hostApp()) {
+            app->reportError(std::move(text));
+        }
+    } catch (...) {
+        // Out of memory while reporting: nothing more can be done without risking the host.
+    }
+}
+
+void runCallback(const Callback& callback, std::string_view where) noexcept {
+    try {
+        callback.execute();
+    } catch (...) {
+        reportCurrentException(where);
+    }
+}
+
+/// The kit's side of each message: everything that reaches into the plug-in and dispatcher.
+struct Delivery {
+    static void lifeCycle(const std::unique_ptr<Callback>& callback, std::string_view where) {
+        if (callback) {
+            runCallback(*callback, where);
+        }
+    }
+
+    static void unload() {
+        kyn::destroyPlugin();
+        gConnection.plugin.reset();
+        gConnection.app = nullptr;
+    }
+
+    static int load(host::Application* app, host::sdk::PluginRef self) {
+        gConnection.app = app;
+        gConnection.plugin = std::make_unique<Plugin>();
+        gConnection.plugin->ref = self;
+        if (!kyn::createPlugin(gConnection.plugin.get())) {
+            unload();
+            return host::sdk::kError;
+        }
+        return host::sdk::kNoError;
+    }
+
+    static int dispatch(Plugin& plugin, std::string_view selector,
+                        const host::sdk::PluginMessage& message) {
+        Dispatcher& d = plugin.events;
+        std::vector<std::shared_ptr<const Callback>> toRun;
+        if (selector == host::sdk::kSelectorTimer) {
+            if (auto it = d.scheduled.find(message.id); it != d.scheduled.end()) {
+                toRun.push_back(std::move(it->second));
+                d.scheduled.erase(it);
+            }
+        } else if (selector == host::sdk::kSelectorNotifier) {
+            toRun = d.notifierCallbacks(static_cast<std::int32_t>(message.code));
+        } else if (selector == host::sdk::kSelectorMessage) {
+            if (auto it = d.messages.find(static_cast<std::int32_t>(message.code));
+                it != d.messages.end()) {
+                toRun.push_back(it->second);
+            }
+        } else if (selector == host::sdk::kSelectorKeyDown) {
+            for (const auto& [id, entry] : d.keys) {
+                if (entry.keyCode == message.code) {
+                    toRun.push_back(entry.callback);
+                }
+            }
+        } else {
+            return host::sdk::kError;
+        }
+        // Copies taken first: a handler may change the registrations it is run from.
+        for (const auto& callback : toRun) {
+            runCallback(*callback, selector);
+        }
+        return host::sdk::kNoError;
+    }
+
+    static int handle(std::string_view caller, std::string_view selector,
+                      host::sdk::PluginMessage& message) {
+        if (caller == host::sdk::kCallerLifeCycle) {
+            if (selector == host::sdk::kSelectorLoad) {
+                return load(message.app, message.self);
+            }
+            if (selector == host::sdk::kSelectorUnload) {
+                unload();
+                return host::sdk::kNoError;
+            }
+        }
+        Plugin* plugin = gConnection.plugin.get();
+        if (plugin == nullptr || message.app != gConnection.app) {
+            return host::sdk::kError;
+        }
+        if (caller == host::sdk::kCallerDispatch) {
+            return dispatch(*plugin, selector, message);
+        }
+        if (caller != host::sdk::kCallerLifeCycle) {
+            return host::sdk::kError;
+        }
+        if (selector == host::sdk::kSelectorStartup) {
+            lifeCycle(plugin->startupCallback, selector);
+        } else if (selector == host::sdk::kSelectorPostStartup) {
+            lifeCycle(plugin->postStartupCallback, selector);
+        } else if (selector == host::sdk::kSelectorPreShutdown) {
+            lifeCycle(plugin->preShutdownCallback, selector);
+        } else if (selector == host::sdk::kSelectorShutdown) {
+            lifeCycle(plugin->shutdownCallback, selector);
+        } else {
+            return host::sdk::kError;
+        }
+        return host::sdk::kNoError;
+    }
+};
+
+} // namespace hdi::core::internal
+
+extern "C" int PluginMain(const char* caller, const char* selector, void* message) {
+    using hdi::core::internal::Delivery;
+    if (caller == nullptr || selector == nullptr || message == nullptr) {
+        return host::sdk::kError;
+    }
+    auto& msg = *static_cast<host::sdk::PluginMessage*>(message);
+    if (msg.app == nullptr) {
+        return host::sdk::kError;
+    }
+    try {
+        return Delivery::handle(caller, selector, msg);
+    } catch (...) {
+        // The entry point is the plug-in boundary: report and answer an error instead.
+        if (hdi::core::internal::hostApp() == nullptr) {
+            try {
+                msg.app->reportError(std::string("exception in ") + selector);
+            } catch (...) {
+            }
+            return host::sdk::kError;
+        }
+        hdi::core::internal::reportCurrentException(selector);
+        return host::sdk::kError;
+    }
+}
