@@ -232,10 +232,9 @@ double pointsPerUnit(UnitCode code) noexcept {
 }
 
 // The code formatLength writes in: a ruler code, 101 to 103, or another host code.
-int formatCode(std::string_view unit) noexcept {
+int formatCode(std::string_view unit, int rulerCode) noexcept {
     if (unit.empty() || unit == "x") {
-        const int code = documentRulerCode();
-        return code == 0 ? static_cast<int>(UnitCode::Feet) : code;
+        return rulerCode == 0 ? static_cast<int>(UnitCode::Feet) : rulerCode;
     }
     if (unit == "pt") {
         return 50;
@@ -426,6 +425,10 @@ bool parseFraction(std::string_view text, double& value) {
 }
 
 bool parseLength(std::string_view text, double& length, std::string_view unit) {
+    return parseLength(text, length, unit, documentRulerCode());
+}
+
+bool parseLength(std::string_view text, double& length, std::string_view unit, int rulerCode) {
     if (text.empty() || unit.empty()) {
         return false;
     }
@@ -449,8 +452,7 @@ bool parseLength(std::string_view text, double& length, std::string_view unit) {
         }
     } else {
         numberPart = working;
-        unitText =
-            unit == "x" ? std::string(rulerUnitText(documentRulerCode())) : std::string(unit);
+        unitText = unit == "x" ? std::string(rulerUnitText(rulerCode)) : std::string(unit);
     }
 
     double a = 0.0;
@@ -554,8 +556,12 @@ bool evaluateEntry(std::string_view text, double& value, std::string_view unit) 
 }
 
 std::string formatLength(double points, std::string_view unit) {
+    return formatLength(points, unit, documentRulerCode());
+}
+
+std::string formatLength(double points, std::string_view unit, int rulerCode) {
     const char separator = hostDecimalSeparator();
-    const int code = formatCode(unit);
+    const int code = formatCode(unit, rulerCode);
     if (points == 0.0) {
         points = 0.0;
     }
