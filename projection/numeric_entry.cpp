@@ -31,6 +31,8 @@ constexpr int kStreamMaxDecimals = 8;
 constexpr int kDefaultSignificantDigits = 6;
 // Beyond 17 decimals a double carries no further digits.
 constexpr int kMaxDecimals = 17;
+// Decimal exponents beyond this settle underflow or overflow by their sign alone.
+constexpr long long kExponentCap = 1LL << 40;
 // Inches of a feet-and-inches text beyond this are written as the next whole foot.
 constexpr double kInchesRollOver = 11.99;
 
@@ -72,13 +74,12 @@ bool isUnderflow(std::string_view number) noexcept {
             exponent.remove_prefix(1);
         }
         long long e = 0;
-        const auto [ptr, ec] =
-            std::from_chars(exponent.data(), exponent.data() + exponent.size(), e);
-        (void)ptr;
-        if (ec == std::errc::result_out_of_range) {
+        const auto result = std::from_chars(exponent.data(), exponent.data() + exponent.size(), e);
+        // An exponent beyond the cap decides alone, whatever the mantissa's length; below it
+        // the sum cannot overflow, since the mantissa's magnitude is bounded by the text length.
+        if (result.ec == std::errc::result_out_of_range || e > kExponentCap) {
             return negative;
         }
-        // Both terms are far inside the range of long long here.
         magnitude += negative ? -e : e;
     }
     return magnitude < 0;
