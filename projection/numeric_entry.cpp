@@ -31,6 +31,8 @@ constexpr int kStreamMaxDecimals = 8;
 constexpr int kDefaultSignificantDigits = 6;
 // Beyond 17 decimals a double carries no further digits.
 constexpr int kMaxDecimals = 17;
+// Decimal exponents beyond this settle underflow or overflow by their sign alone.
+constexpr long long kExponentCap = 1LL << 40;
 // Inches of a feet-and-inches text beyond this are written as the next whole foot.
 constexpr double kInchesRollOver = 11.99;
 
@@ -72,13 +74,12 @@ bool isUnderflow(std::string_view number) noexcept {
             exponent.remove_prefix(1);
         }
         long long e = 0;
-        const auto [ptr, ec] =
-            std::from_chars(exponent.data(), exponent.data() + exponent.size(), e);
-        (void)ptr;
-        if (ec == std::errc::result_out_of_range) {
+        const auto result = std::from_chars(exponent.data(), exponent.data() + exponent.size(), e);
+        // An exponent beyond the cap decides alone, whatever the mantissa's length; below it
+        // the sum cannot overflow, since the mantissa's magnitude is bounded by the text length.
+        if (result.ec == std::errc::result_out_of_range || e > kExponentCap) {
             return negative;
         }
-        // Both terms are far inside the range of long long here.
         magnitude += negative ? -e : e;
     }
     return magnitude < 0;
@@ -232,10 +233,9 @@ double pointsPerUnit(UnitCode code) noexcept {
 }
 
 // The code formatLength writes in: a ruler code, 101 to 103, or another host code.
-int formatCode(std::string_view unit) noexcept {
+int formatCode(std::string_view unit, int rulerCode) noexcept {
     if (unit.empty() || unit == "x") {
-        const int code = documentRulerCode();
-        return code == 0 ? static_cast<int>(UnitCode::Feet) : code;
+        return rulerCode == 0 ? static_cast<int>(UnitCode::Feet) : rulerCode;
     }
     if (unit == "pt") {
         return 50;
@@ -426,6 +426,10 @@ bool parseFraction(std::string_view text, double& value) {
 }
 
 bool parseLength(std::string_view text, double& length, std::string_view unit) {
+    return parseLength(text, length, unit, documentRulerCode());
+}
+
+bool parseLength(std::string_view text, double& length, std::string_view unit, int rulerCode) {
     if (text.empty() || unit.empty()) {
         return false;
     }
@@ -449,8 +453,7 @@ bool parseLength(std::string_view text, double& length, std::string_view unit) {
         }
     } else {
         numberPart = working;
-        unitText =
-            unit == "x" ? std::string(rulerUnitText(documentRulerCode())) : std::string(unit);
+        unitText = unit == "x" ? std::string(rulerUnitText(rulerCode)) : std::string(unit);
     }
 
     double a = 0.0;
@@ -554,8 +557,12 @@ bool evaluateEntry(std::string_view text, double& value, std::string_view unit) 
 }
 
 std::string formatLength(double points, std::string_view unit) {
+    return formatLength(points, unit, documentRulerCode());
+}
+
+std::string formatLength(double points, std::string_view unit, int rulerCode) {
     const char separator = hostDecimalSeparator();
-    const int code = formatCode(unit);
+    const int code = formatCode(unit, rulerCode);
     if (points == 0.0) {
         points = 0.0;
     }

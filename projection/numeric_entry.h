@@ -71,8 +71,14 @@ struct EntryResult {
 /// A length with an optional unit suffix, in points. An unknown unit suffix stores the number
 /// read (or 0) in length and still returns false; every other failure leaves length alone.
 [[nodiscard]] bool parseLength(std::string_view text, double& length, std::string_view unit);
+/// parseLength with the document's ruler code given instead of asked of the kit: a kit code
+/// 10 to 70, or another host code; 50 stands for no open document.
+[[nodiscard]] bool parseLength(std::string_view text, double& length, std::string_view unit,
+                               int rulerCode);
 /// A length in points written in unit, with its suffix.
 [[nodiscard]] std::string formatLength(double points, std::string_view unit);
+/// formatLength with the document's ruler code given instead of asked of the kit.
+[[nodiscard]] std::string formatLength(double points, std::string_view unit, int rulerCode);
 /// degrees with the degree sign; a value within snap of a whole number is written whole.
 [[nodiscard]] std::string formatAngle(double degrees, std::int16_t decimals, double snap);
 /// factor as a percentage, followed by "%".

@@ -5,6 +5,7 @@
 #include "host/user_suite.h"
 
 #include <string>
+#include <utility>
 
 namespace kyn::test {
 
