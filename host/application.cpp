@@ -1,16 +1,52 @@
 #include "host/application.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+
 #include <memory>
 #include <utility>
 
 namespace host {
 
+namespace {
+
+std::filesystem::path defaultUserDataFolder() {
+    if (const char* own = std::getenv("KYN_USER_DATA"); own && *own) {
+        return own;
+    }
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return xdg;
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share";
+    }
+    return std::filesystem::temp_directory_path();
+}
+
+CalendarDate systemToday() {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    if (localtime_r(&t, &local) == nullptr) {
+        return {};
+    }
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+} // namespace
+
 Application::Application(std::filesystem::path hostPreferencesFile)
-    : prefs(std::move(hostPreferencesFile)) {
+    : prefs(std::move(hostPreferencesFile))
+    , dataFolder(defaultUserDataFolder())
+    , firstDay(systemToday()) {
     served.registerWith(registry);
     if (!prefs.loadError().empty()) {
         errorLog.push_back(prefs.loadError());
     }
+}
+
+long Application::daysElapsed() const noexcept {
+    return static_cast<long>(std::floor(now() / 86400.0));
 }
 
 Application::~Application() {

@@ -32,6 +32,14 @@ inline constexpr int kShiftKey = 1;
 inline constexpr int kAltKey = 2;
 inline constexpr int kCtrlKey = 4;
 
+/// A calendar date as the host reports it.
+struct CalendarDate {
+    int year = 2026;
+    int month = 1;
+    int day = 1;
+    bool operator==(const CalendarDate&) const = default;
+};
+
 /// The cursor the plug-in applied last: a built-in code, or three image ids and a hot spot.
 struct CursorRecord {
     int builtinCode = 0;
@@ -69,6 +77,16 @@ public:
     [[nodiscard]] HostPreferences& preferences() noexcept { return prefs; }
 
     [[nodiscard]] double now() const noexcept { return scheduler.now(); }
+
+    /// The folder under which the plug-in keeps its own files (the kit's local application-data
+    /// folder): $KYN_USER_DATA when set, else $XDG_DATA_HOME, else ~/.local/share.
+    [[nodiscard]] const std::filesystem::path& userDataFolder() const noexcept { return dataFolder; }
+    void setUserDataFolder(std::filesystem::path folder) { dataFolder = std::move(folder); }
+    /// The date when the clock stood at 0 (the system's date when the application started);
+    /// the host's today is that date plus the whole days the clock has run since.
+    [[nodiscard]] CalendarDate startDate() const noexcept { return firstDay; }
+    void setStartDate(CalendarDate date) noexcept { firstDay = date; }
+    [[nodiscard]] long daysElapsed() const noexcept;
     /// Moves the virtual clock; due one-shot callbacks of the plug-in run meanwhile.
     void advanceClock(double seconds);
     /// A one-shot callback of the plug-in: after delaySeconds the host sends it a Timer message
@@ -124,6 +142,8 @@ private:
     ServedSuites served;
     int version = 23;
     HostPreferences prefs;
+    std::filesystem::path dataFolder;
+    CalendarDate firstDay;
     Scheduler scheduler;
     int modifiers = 0;
     AlertLog alertLog;

@@ -20,6 +20,7 @@ void UndoSuiteImpl::setUndoText(std::string_view undoText, std::string_view redo
 void ServedSuites::registerWith(SuiteRegistry& registry) {
     serveSuite(registry, transformAgain);
     serveSuite(registry, undo);
+    serveSuite(registry, user);
     serveSuite(registry, unicodeString);
     serveSuite(registry, gradient);
     serveSuite(registry, swatchList);

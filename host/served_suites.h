@@ -17,6 +17,7 @@
 #include "host/sdk/transform_again_suite.h"
 #include "host/sdk/undo_suite.h"
 #include "host/sdk/unicode_string_suite.h"
+#include "host/user_suite.h"
 
 #include <string>
 #include <vector>
@@ -58,6 +59,7 @@ class HeldSuite final : public S {};
 struct ServedSuites {
     TransformAgainSuiteImpl transformAgain;
     UndoSuiteImpl undo;
+    UserSuiteImpl user;
     HeldSuite<sdk::UnicodeStringSuite> unicodeString;
     HeldSuite<sdk::GradientSuite> gradient;
     HeldSuite<sdk::SwatchListSuite> swatchList;

@@ -2,8 +2,11 @@
 
 #include "host/application.h"
 #include "host/sdk/plugin_message.h"
+#include "kit/date.h"
+#include "kit/date_p.h"
 #include "kit/dispatcher.h"
 #include "kit/kit_p.h"
+#include "kit/paths_p.h"
 #include "kit/plugin.h"
 
 #include <exception>
@@ -62,10 +65,24 @@ struct Delivery {
         kyn::destroyPlugin();
         gConnection.plugin.reset();
         gConnection.app = nullptr;
+        detail::setAppDataRoot({});
+        detail::setTodayProvider({});
+    }
+
+    // The kit's folders and calendar follow the host that loaded it.
+    static void connectHostServices(host::Application* app) {
+        detail::setAppDataRoot(app->userDataFolder().string());
+        detail::setTodayProvider([app] {
+            const host::CalendarDate start = app->startDate();
+            const auto first = Date::fromYearMonthDay(start.year, start.month, start.day);
+            const Date base = first ? *first : *Date::fromYearMonthDay(2026, 1, 1);
+            return base + Duration::fromDays(static_cast<int>(app->daysElapsed()));
+        });
     }
 
     static int load(host::Application* app, host::sdk::PluginRef self) {
         gConnection.app = app;
+        connectHostServices(app);
         gConnection.plugin = std::make_unique<Plugin>();
         gConnection.plugin->ref = self;
         if (!kyn::createPlugin(gConnection.plugin.get())) {

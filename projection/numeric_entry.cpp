@@ -4,6 +4,7 @@
 
 #include "host/sdk/user_suite.h"
 #include "kit/illustrator.h"
+#include "kit/text.h"
 
 #include <algorithm>
 #include <array>
@@ -36,16 +37,6 @@ constexpr long long kExponentCap = 1LL << 40;
 // Inches of a feet-and-inches text beyond this are written as the next whole foot.
 constexpr double kInchesRollOver = 11.99;
 
-// Lower-cases ASCII letters; other bytes, UTF-8 sequences included, pass unchanged.
-std::string asciiLower(std::string_view text) {
-    std::string out(text);
-    for (char& ch : out) {
-        if (ch >= 'A' && ch <= 'Z') {
-            ch = static_cast<char>(ch - 'A' + 'a');
-        }
-    }
-    return out;
-}
 
 bool isCSpace(char ch) noexcept {
     return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
@@ -388,7 +379,7 @@ bool parsePoints(std::string_view text, double& value) {
     if (text.empty()) {
         return false;
     }
-    return parseNumber(asciiLower(text), value);
+    return parseNumber(hdi::core::toLower(text), value);
 }
 
 bool parseFraction(std::string_view text, double& value) {
@@ -433,7 +424,7 @@ bool parseLength(std::string_view text, double& length, std::string_view unit, i
     if (text.empty() || unit.empty()) {
         return false;
     }
-    std::string working = stripSpaces(asciiLower(text));
+    std::string working = stripSpaces(hdi::core::toLower(text));
     working = replaceAll(working, std::string(kInchMark), "in");
     working = replaceAll(working, std::string(kFootMark), "ft");
     working = replaceAll(working, ",", ".");
@@ -648,7 +639,7 @@ std::string replaceAll(std::string subject, std::string search, std::string repl
 }
 
 std::int32_t findNoCase(std::string text, std::string search) {
-    const std::size_t pos = asciiLower(text).find(asciiLower(search));
+    const std::size_t pos = hdi::core::toLower(text).find(hdi::core::toLower(search));
     if (pos == std::string::npos ||
         pos > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
         return -1;

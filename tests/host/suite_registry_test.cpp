@@ -12,7 +12,8 @@ TEST(SuiteRegistryTest, ServesByNameAndVersionAndRefusesOnRequest) {
 
     EXPECT_EQ(registry.acquireSuite("AI Undo Suite", 9), &suites.undo);
     EXPECT_EQ(registry.acquireSuite("AI Undo Suite", 8), nullptr) << "another version";
-    EXPECT_EQ(registry.acquireSuite("AI User Suite", 16), nullptr) << "not served";
+    EXPECT_EQ(registry.acquireSuite("AI User Suite", 16), &suites.user);
+    EXPECT_EQ(registry.acquireSuite("AI Document Suite", 1), nullptr) << "not served";
     registry.refuse("AI Art Suite");
     EXPECT_EQ(registry.acquireSuite("AI Art Suite", 20), nullptr);
     registry.allow("AI Art Suite");
@@ -21,7 +22,7 @@ TEST(SuiteRegistryTest, ServesByNameAndVersionAndRefusesOnRequest) {
     EXPECT_EQ(registry.holdCount("AI Undo Suite"), 1);
     registry.releaseSuite("AI Undo Suite", 9);
     EXPECT_EQ(registry.holdCount("AI Undo Suite"), 0);
-    EXPECT_EQ(registry.requests().size(), 5U);
+    EXPECT_EQ(registry.requests().size(), 6U);
 }
 
 } // namespace

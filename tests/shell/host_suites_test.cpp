@@ -48,11 +48,11 @@ TEST_F(HostSuitesTest, ARefusedSuiteStaysNullAndIsAskedForAgain) {
     const std::size_t before = app->suites().requests().size();
     app->suites().allow("AI Art Suite");
     kyn::acquireHostSuites();
-    // Only the null suites are asked for again: the unserved user suite and the art suite.
+    // Only the null suite is asked for again.
     const std::vector<std::string> again(app->suites().requests().begin() +
                                              static_cast<std::ptrdiff_t>(before),
                                          app->suites().requests().end());
-    EXPECT_EQ(again, (std::vector<std::string>{"AI User Suite", "AI Art Suite"}));
+    EXPECT_EQ(again, (std::vector<std::string>{"AI Art Suite"}));
     EXPECT_EQ(kyn::sArt, &app->servedSuites().art);
 
     kyn::releaseHostSuites();
@@ -68,7 +68,7 @@ TEST_F(HostSuitesTest, ReleaseSkipsRefusedSuites) {
     ASSERT_TRUE(app->preShutdown());
     ASSERT_TRUE(app->shutdown());
     const auto& released = app->suites().releases();
-    EXPECT_EQ(released.size(), 16U) << "the user suite is not served, the undo suite refused";
+    EXPECT_EQ(released.size(), 17U) << "the undo suite was refused";
     EXPECT_EQ(std::count(released.begin(), released.end(), "AI Undo Suite"), 0);
 }
 

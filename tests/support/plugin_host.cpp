@@ -31,6 +31,7 @@ TempDir::~TempDir() {
 
 void PluginHostTest::SetUp() {
     app = std::make_unique<host::Application>(hostPrefsFile());
+    app->setUserDataFolder(dir.path() / "userdata");
 }
 
 void PluginHostTest::TearDown() {
@@ -44,6 +45,7 @@ std::filesystem::path PluginHostTest::hostPrefsFile() const {
 void PluginHostTest::restartHost() {
     app.reset();
     app = std::make_unique<host::Application>(hostPrefsFile());
+    app->setUserDataFolder(dir.path() / "userdata");
 }
 
 bool PluginHostTest::load() {
