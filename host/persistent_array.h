@@ -30,6 +30,23 @@ public:
         return static_cast<const Leaf*>(node)->items[index & kMask];
     }
 
+    /// The stored slot at index, or null when no node holds it (an index in an existing leaf
+    /// that was never set points at a value-initialised T). Valid until the next set().
+    [[nodiscard]] const T* find(std::uint64_t index) const noexcept {
+        if (!root || index >= capacity()) {
+            return nullptr;
+        }
+        const NodeBase* node = root.get();
+        for (unsigned level = levels - 1; level > 0; --level) {
+            node =
+                static_cast<const Inner*>(node)->children[(index >> (kBits * level)) & kMask].get();
+            if (!node) {
+                return nullptr;
+            }
+        }
+        return &static_cast<const Leaf*>(node)->items[index & kMask];
+    }
+
     /// Stores value at index, copying the nodes on its path.
     void set(std::uint64_t index, T value) {
         while (index >= capacity()) {
