@@ -157,8 +157,7 @@ Rect bounds(const Cubic& c) noexcept {
 }
 
 NearestPoint nearestPoint(const Cubic& c, Vec2 p) noexcept {
-    // Coarse samples find the basin; a golden-section search refines inside the bracket of
-    // the best sample.
+    // Coarse samples find the basin; the bracket of the best sample is then refined.
     int best = 0;
     double bestD2 = squaredDistance(pointAt(c, 0.0), p);
     for (int i = 1; i <= kNearestSamples; ++i) {
@@ -170,24 +169,34 @@ NearestPoint nearestPoint(const Cubic& c, Vec2 p) noexcept {
     }
     double lo = double(std::max(best - 1, 0)) / kNearestSamples;
     double hi = double(std::min(best + 1, kNearestSamples)) / kNearestSamples;
-    const double ratio = (std::sqrt(5.0) - 1.0) * 0.5;
-    double x1 = hi - ratio * (hi - lo);
-    double x2 = lo + ratio * (hi - lo);
-    double f1 = squaredDistance(pointAt(c, x1), p);
-    double f2 = squaredDistance(pointAt(c, x2), p);
-    for (int i = 0; i < kGoldenSteps; ++i) {
-        if (f1 <= f2) {
-            hi = x2;
-            x2 = x1;
-            f2 = f1;
-            x1 = hi - ratio * (hi - lo);
-            f1 = squaredDistance(pointAt(c, x1), p);
-        } else {
-            lo = x1;
-            x1 = x2;
-            f1 = f2;
-            x2 = lo + ratio * (hi - lo);
-            f2 = squaredDistance(pointAt(c, x2), p);
+    // g(t) = (B(t) - p) . B'(t) rises through zero at an inner minimum; bisecting on its sign
+    // reaches full precision where the flat distance itself cannot.
+    auto slope = [&](double t) { return dot(pointAt(c, t) - p, derivativeAt(c, t)); };
+    if (slope(lo) < 0.0 && slope(hi) > 0.0) {
+        for (int i = 0; i < kBisectionSteps; ++i) {
+            const double mid = (lo + hi) * 0.5;
+            (slope(mid) < 0.0 ? lo : hi) = mid;
+        }
+    } else {
+        const double ratio = (std::sqrt(5.0) - 1.0) * 0.5;
+        double x1 = hi - ratio * (hi - lo);
+        double x2 = lo + ratio * (hi - lo);
+        double f1 = squaredDistance(pointAt(c, x1), p);
+        double f2 = squaredDistance(pointAt(c, x2), p);
+        for (int i = 0; i < kGoldenSteps; ++i) {
+            if (f1 <= f2) {
+                hi = x2;
+                x2 = x1;
+                f2 = f1;
+                x1 = hi - ratio * (hi - lo);
+                f1 = squaredDistance(pointAt(c, x1), p);
+            } else {
+                lo = x1;
+                x1 = x2;
+                f1 = f2;
+                x2 = lo + ratio * (hi - lo);
+                f2 = squaredDistance(pointAt(c, x2), p);
+            }
         }
     }
     double t = (lo + hi) * 0.5;

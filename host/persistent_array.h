@@ -16,7 +16,7 @@ class PersistentArray {
 public:
     /// The value at index, or a value-initialised T when none was set.
     [[nodiscard]] T get(std::uint64_t index) const {
-        if (!root || index >= capacity()) {
+        if (!root || !fits(index)) {
             return T{};
         }
         const NodeBase* node = root.get();
@@ -33,7 +33,7 @@ public:
     /// The stored slot at index, or null when no node holds it (an index in an existing leaf
     /// that was never set points at a value-initialised T). Valid until the next set().
     [[nodiscard]] const T* find(std::uint64_t index) const noexcept {
-        if (!root || index >= capacity()) {
+        if (!root || !fits(index)) {
             return nullptr;
         }
         const NodeBase* node = root.get();
@@ -49,7 +49,7 @@ public:
 
     /// Stores value at index, copying the nodes on its path.
     void set(std::uint64_t index, T value) {
-        while (index >= capacity()) {
+        while (!fits(index)) {
             auto grown = std::make_shared<Inner>();
             grown->children[0] = root;
             root = std::move(grown);
@@ -73,8 +73,8 @@ private:
         std::array<T, kWidth> items{};
     };
 
-    [[nodiscard]] std::uint64_t capacity() const noexcept {
-        return levels >= kMaxLevels ? UINT64_MAX : std::uint64_t{1} << (kBits * levels);
+    [[nodiscard]] bool fits(std::uint64_t index) const noexcept {
+        return levels >= kMaxLevels || (index >> (kBits * levels)) == 0;
     }
 
     static std::shared_ptr<const NodeBase> setIn(const NodeBase* node, unsigned level,
