@@ -43,12 +43,12 @@ Document::Document() {
 Document::Snapshot Document::snapshot() const {
     Snapshot s;
     s.state = std::make_shared<const State>(current);
-    s.owner = this;
+    s.owner = identity;
     return s;
 }
 
 bool Document::restore(const Snapshot& s) {
-    if (!s.state || s.owner != this) {
+    if (!s.state || s.owner != identity) {
         return false;
     }
     current = *s.state;

@@ -85,7 +85,7 @@ public:
     private:
         friend class Document;
         std::shared_ptr<const State> state;
-        const Document* owner = nullptr;
+        std::shared_ptr<const int> owner;
     };
     [[nodiscard]] Snapshot snapshot() const;
     /// Returns the document to the snapshot's state in place. A snapshot from another
@@ -338,6 +338,9 @@ private:
     bool editSwatchGroups(F&& change);
 
     State current;
+    // Identifies this document to its snapshots; a snapshot keeps it alive, so no other
+    // document can ever share it.
+    std::shared_ptr<const int> identity = std::make_shared<const int>(0);
     ArtId nextArtId = 1;
     GradientId nextGradientId = 1;
     std::vector<TagRemoval> removedTags;
