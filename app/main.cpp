@@ -1,3 +1,81 @@
-int main() {
-    return 0;
+#include "app/script_runner.h"
+#include "app/session.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: kynetra SCRIPT [--out FOLDER] [--data FOLDER] [--plugin MODULE]\n"
+    "       kynetra --help\n"
+    "Runs SCRIPT, one user action per line, against the headless host with the plug-in\n"
+    "loaded. Files the script writes go into FOLDER (default: the current folder); the host\n"
+    "and the plug-in keep their own files in the data folder (default: $KYN_USER_DATA, else\n"
+    "FOLDER/data).\n";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path script;
+    app::SessionOptions options;
+    options.pluginModule = KYN_PLUGIN_PATH;
+    options.outputFolder = ".";
+    bool dataGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--help") {
+            std::cout << kUsage << "\nCommands:\n";
+            for (const auto& usage : app::standardCommands().usages()) {
+                std::cout << "  " << usage << '\n';
+            }
+            return 0;
+        }
+        if (arg == "--out" && hasValue) {
+            options.outputFolder = argv[++i];
+        } else if (arg == "--data" && hasValue) {
+            options.dataFolder = argv[++i];
+            dataGiven = true;
+        } else if (arg == "--plugin" && hasValue) {
+            options.pluginModule = argv[++i];
+        } else if (script.empty() && !arg.starts_with("--")) {
+            script = arg;
+        } else {
+            std::cerr << kUsage;
+            return 2;
+        }
+    }
+    if (script.empty()) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    if (!dataGiven) {
+        const char* env = std::getenv("KYN_USER_DATA");
+        options.dataFolder =
+            env && *env ? std::filesystem::path(env) : options.outputFolder / "data";
+    }
+    std::ifstream in(script, std::ios::binary);
+    if (!in) {
+        std::cerr << script.string() << ": cannot be read\n";
+        return 1;
+    }
+    options.scriptFolder = script.parent_path();
+    std::error_code ec;
+    std::filesystem::create_directories(options.outputFolder, ec);
+
+    app::Session session(options, std::cout);
+    std::string error;
+    if (!session.start(error)) {
+        std::cerr << script.string() << ": the plug-in did not start: " << error << '\n';
+        return 1;
+    }
+    const int result =
+        app::runScript(in, script.string(), session, app::standardCommands(), std::cerr);
+    session.stop();
+    return result;
 }

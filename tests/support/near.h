@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/geometry.h"
 #include "kit/angle.h"
 #include "kit/artboard_point.h"
 
@@ -28,6 +29,16 @@ inline ::testing::AssertionResult isNear(hdi::core::ArtboardPoint actual,
     return ::testing::AssertionFailure()
            << "actual (" << actual.x << ", " << actual.y << "), expected (" << expected.x << ", "
            << expected.y << "), tolerance " << tol;
+}
+
+/// The same for host points.
+inline ::testing::AssertionResult isNear(host::Vec2 actual, host::Vec2 expected, double tol) {
+    if (std::fabs(actual.x - expected.x) <= tol && std::fabs(actual.y - expected.y) <= tol) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "(" << actual.x << ", " << actual.y << ") is not within " << tol << " of ("
+           << expected.x << ", " << expected.y << ")";
 }
 
 /// The same for an Angle against degrees, compared on the circle.

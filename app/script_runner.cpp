@@ -1,0 +1,83 @@
+#include "app/script_runner.h"
+
+#include "app/session.h"
+
+#include <utility>
+
+namespace app {
+
+void CommandTable::add(std::string name, Command command) {
+    commands.insert_or_assign(std::move(name), std::move(command));
+}
+
+const Command* CommandTable::find(std::string_view name) const {
+    const auto it = commands.find(name);
+    return it == commands.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> CommandTable::usages() const {
+    std::vector<std::string> lines;
+    lines.reserve(commands.size());
+    for (const auto& [name, command] : commands) {
+        lines.push_back(command.usage);
+    }
+    return lines;
+}
+
+CommandTable standardCommands() {
+    CommandTable table;
+    addSessionCommands(table);
+    return table;
+}
+
+int runScript(std::istream& in, std::string_view scriptName, Session& session,
+              const CommandTable& table, std::ostream& err) {
+    std::string line;
+    int number = 0;
+    const auto report = [&](const std::string& message) {
+        err << scriptName << ':' << number << ": " << message << '\n';
+        return 1;
+    };
+    while (std::getline(in, line)) {
+        ++number;
+        SplitLine split = splitScriptLine(line);
+        if (!split.error.empty()) {
+            return report(split.error);
+        }
+        if (split.words.empty()) {
+            continue;
+        }
+        // A command is named by its first word, or by its first two ("expect alert").
+        std::string name = split.words.front().text;
+        const Command* command = nullptr;
+        std::size_t nameWords = 1;
+        if (split.words.size() > 1 && !split.words[1].quoted) {
+            command = table.find(name + ' ' + split.words[1].text);
+            if (command != nullptr) {
+                name += ' ' + split.words[1].text;
+                nameWords = 2;
+            }
+        }
+        if (command == nullptr && !split.words.front().quoted) {
+            command = table.find(name);
+        }
+        if (command == nullptr) {
+            return report("unknown command \"" + name + "\"");
+        }
+        const std::size_t errorsBefore = session.app().errors().size();
+        WordReader words(std::move(split.words));
+        for (std::size_t i = 0; i < nameWords; ++i) {
+            words.text("command");
+        }
+        if (!command->run(session, words)) {
+            return report(words.error().empty() ? "\"" + name + "\" failed" : words.error());
+        }
+        // An exception or refusal inside the plug-in stops the script at the line that caused it.
+        if (session.app().errors().size() > errorsBefore) {
+            return report("the host reported: " + session.app().errors().back());
+        }
+    }
+    return 0;
+}
+
+} // namespace app

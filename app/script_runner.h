@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/script_line.h"
+
+#include <functional>
+#include <istream>
+#include <map>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+class Session;
+
+/// One script command: how it is written, and what it does. run reads its words from the
+/// reader and returns false after recording why in the reader (WordReader::fail).
+struct Command {
+    std::string usage;
+    std::function<bool(Session&, WordReader&)> run;
+};
+
+/// The commands of the script language by their first word.
+class CommandTable {
+public:
+    void add(std::string name, Command command);
+    [[nodiscard]] const Command* find(std::string_view name) const;
+    /// Every command's usage line, in name order.
+    [[nodiscard]] std::vector<std::string> usages() const;
+
+private:
+    std::map<std::string, Command, std::less<>> commands;
+};
+
+/// The whole language: every group of commands registered once.
+[[nodiscard]] CommandTable standardCommands();
+
+// Groups of commands, each defined in its own file.
+void addSessionCommands(CommandTable& table); // app/session_commands.cpp
+
+/// Runs a script line by line. On the first line that cannot be read or whose command fails,
+/// writes "<scriptName>:<line>: <message>" to err and returns 1; returns 0 when every line ran.
+int runScript(std::istream& in, std::string_view scriptName, Session& session,
+              const CommandTable& table, std::ostream& err);
+
+} // namespace app

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "host/application.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+/// What a kynetra run is given: the plug-in module, where the script lives, where its output
+/// goes, and the folder the host keeps its own and the plug-in's files in.
+struct SessionOptions {
+    std::filesystem::path pluginModule;
+    std::filesystem::path scriptFolder;
+    std::filesystem::path outputFolder;
+    std::filesystem::path dataFolder;
+};
+
+/// One run of the headless host with the plug-in loaded: the state a script acts on. Files the
+/// script writes go into the output folder and may not leave it; files it reads are found
+/// beside the script.
+class Session {
+public:
+    Session(SessionOptions options, std::ostream& out);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    [[nodiscard]] host::Application& app() noexcept { return *application; }
+    [[nodiscard]] std::ostream& out() noexcept { return printer; }
+
+    /// Loads the plug-in and runs start-up and post-start-up; false with the host's reason.
+    bool start(std::string& error);
+    /// Runs pre-shut-down, shut-down and unload, as quitting the host does.
+    void stop();
+    [[nodiscard]] bool running() const noexcept;
+
+    /// How many of the host's alerts the script has checked already.
+    std::size_t checkedAlerts = 0;
+
+    /// The path of an output file named by a script: relative, inside the output folder.
+    [[nodiscard]] std::optional<std::filesystem::path> outputPath(std::string_view name,
+                                                                  std::string& error) const;
+    /// The path of an input file named by a script: relative paths are taken from the script's
+    /// folder.
+    [[nodiscard]] std::filesystem::path inputPath(std::string_view name) const;
+
+private:
+    SessionOptions options;
+    std::ostream& printer;
+    std::unique_ptr<host::Application> application;
+};
+
+} // namespace app

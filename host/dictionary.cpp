@@ -1,0 +1,205 @@
+#include "host/dictionary.h"
+
+#include <algorithm>
+
+namespace host {
+
+namespace {
+
+template <class T>
+std::optional<T> valueAs(const DictValue* v) {
+    if (v) {
+        if (const T* p = std::get_if<T>(&v->data)) {
+            return *p;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// DictArray
+
+std::size_t DictArray::size() const noexcept {
+    return items ? items->size() : 0;
+}
+
+const DictValue* DictArray::at(std::size_t i) const noexcept {
+    return i < size() ? &(*items)[i] : nullptr;
+}
+
+std::optional<ValueType> DictArray::typeAt(std::size_t i) const noexcept {
+    const DictValue* v = at(i);
+    return v ? std::optional<ValueType>(v->type()) : std::nullopt;
+}
+
+std::optional<bool> DictArray::getBool(std::size_t i) const {
+    return valueAs<bool>(at(i));
+}
+std::optional<std::int64_t> DictArray::getInteger(std::size_t i) const {
+    return valueAs<std::int64_t>(at(i));
+}
+std::optional<double> DictArray::getReal(std::size_t i) const {
+    return valueAs<double>(at(i));
+}
+std::optional<std::string> DictArray::getString(std::size_t i) const {
+    return valueAs<std::string>(at(i));
+}
+std::optional<DictArray> DictArray::getArray(std::size_t i) const {
+    return valueAs<DictArray>(at(i));
+}
+std::optional<Dictionary> DictArray::getDictionary(std::size_t i) const {
+    return valueAs<Dictionary>(at(i));
+}
+
+void DictArray::append(DictValue value) {
+    auto next = items ? std::make_shared<std::vector<DictValue>>(*items)
+                      : std::make_shared<std::vector<DictValue>>();
+    next->push_back(std::move(value));
+    items = std::move(next);
+}
+
+void DictArray::appendBool(bool value) {
+    append(DictValue{value});
+}
+void DictArray::appendInteger(std::int64_t value) {
+    append(DictValue{value});
+}
+void DictArray::appendReal(double value) {
+    append(DictValue{value});
+}
+void DictArray::appendString(std::string value) {
+    append(DictValue{std::move(value)});
+}
+void DictArray::appendArray(DictArray value) {
+    append(DictValue{std::move(value)});
+}
+void DictArray::appendDictionary(Dictionary value) {
+    append(DictValue{std::move(value)});
+}
+
+void DictArray::clear() noexcept {
+    items.reset();
+}
+
+bool DictArray::operator==(const DictArray& o) const {
+    if (items == o.items) {
+        return true;
+    }
+    if (size() != o.size()) {
+        return false;
+    }
+    return size() == 0 || *items == *o.items;
+}
+
+// Dictionary
+
+std::size_t Dictionary::size() const noexcept {
+    return entries ? entries->size() : 0;
+}
+
+const DictEntry* Dictionary::entryAt(std::size_t i) const noexcept {
+    return i < size() ? &(*entries)[i] : nullptr;
+}
+
+const DictValue* Dictionary::find(std::string_view key) const noexcept {
+    if (!entries) {
+        return nullptr;
+    }
+    for (const DictEntry& e : *entries) {
+        if (e.key == key) {
+            return &e.value;
+        }
+    }
+    return nullptr;
+}
+
+bool Dictionary::contains(std::string_view key) const noexcept {
+    return find(key) != nullptr;
+}
+
+std::optional<ValueType> Dictionary::typeOf(std::string_view key) const noexcept {
+    const DictValue* v = find(key);
+    return v ? std::optional<ValueType>(v->type()) : std::nullopt;
+}
+
+std::optional<bool> Dictionary::getBool(std::string_view key) const {
+    return valueAs<bool>(find(key));
+}
+std::optional<std::int64_t> Dictionary::getInteger(std::string_view key) const {
+    return valueAs<std::int64_t>(find(key));
+}
+std::optional<double> Dictionary::getReal(std::string_view key) const {
+    return valueAs<double>(find(key));
+}
+std::optional<std::string> Dictionary::getString(std::string_view key) const {
+    return valueAs<std::string>(find(key));
+}
+std::optional<DictArray> Dictionary::getArray(std::string_view key) const {
+    return valueAs<DictArray>(find(key));
+}
+std::optional<Dictionary> Dictionary::getDictionary(std::string_view key) const {
+    return valueAs<Dictionary>(find(key));
+}
+
+void Dictionary::set(std::string_view key, DictValue value) {
+    auto next = entries ? std::make_shared<std::vector<DictEntry>>(*entries)
+                        : std::make_shared<std::vector<DictEntry>>();
+    auto it =
+        std::find_if(next->begin(), next->end(), [&](const DictEntry& e) { return e.key == key; });
+    if (it != next->end()) {
+        it->value = std::move(value);
+    } else {
+        next->push_back(DictEntry{std::string(key), std::move(value)});
+    }
+    entries = std::move(next);
+}
+
+void Dictionary::setBool(std::string_view key, bool value) {
+    set(key, DictValue{value});
+}
+void Dictionary::setInteger(std::string_view key, std::int64_t value) {
+    set(key, DictValue{value});
+}
+void Dictionary::setReal(std::string_view key, double value) {
+    set(key, DictValue{value});
+}
+void Dictionary::setString(std::string_view key, std::string value) {
+    set(key, DictValue{std::move(value)});
+}
+void Dictionary::setArray(std::string_view key, DictArray value) {
+    set(key, DictValue{std::move(value)});
+}
+void Dictionary::setDictionary(std::string_view key, Dictionary value) {
+    set(key, DictValue{std::move(value)});
+}
+
+void Dictionary::removeKey(std::string_view key) {
+    if (!contains(key)) {
+        return;
+    }
+    auto next = std::make_shared<std::vector<DictEntry>>();
+    next->reserve(entries->size() - 1);
+    for (const DictEntry& e : *entries) {
+        if (e.key != key) {
+            next->push_back(e);
+        }
+    }
+    entries = std::move(next);
+}
+
+void Dictionary::clear() noexcept {
+    entries.reset();
+}
+
+bool Dictionary::operator==(const Dictionary& o) const {
+    if (entries == o.entries) {
+        return true;
+    }
+    if (size() != o.size()) {
+        return false;
+    }
+    return size() == 0 || *entries == *o.entries;
+}
+
+} // namespace host

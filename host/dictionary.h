@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace host {
+
+struct DictValue;
+struct DictEntry;
+
+/// The type of a dictionary or array value; the numbers are the index in DictValue::data.
+enum class ValueType : std::uint8_t {
+    Bool = 0,
+    Integer = 1,
+    Real = 2,
+    String = 3,
+    Array = 4,
+    Dictionary = 5
+};
+
+class Dictionary;
+
+/// An ordered list of typed values. Storage is shared and immutable: a copy costs one
+/// pointer, and every change replaces this array's element list (nested arrays and
+/// dictionaries are shared, not copied), so a copy never sees another copy's changes.
+/// Typed reads fail (nullopt) for an index out of range or a value of another type.
+class DictArray {
+public:
+    [[nodiscard]] std::size_t size() const noexcept;
+    [[nodiscard]] bool empty() const noexcept { return size() == 0; }
+    /// The value at i; null when out of range.
+    [[nodiscard]] const DictValue* at(std::size_t i) const noexcept;
+    [[nodiscard]] std::optional<ValueType> typeAt(std::size_t i) const noexcept;
+
+    [[nodiscard]] std::optional<bool> getBool(std::size_t i) const;
+    [[nodiscard]] std::optional<std::int64_t> getInteger(std::size_t i) const;
+    [[nodiscard]] std::optional<double> getReal(std::size_t i) const;
+    [[nodiscard]] std::optional<std::string> getString(std::size_t i) const;
+    [[nodiscard]] std::optional<DictArray> getArray(std::size_t i) const;
+    [[nodiscard]] std::optional<Dictionary> getDictionary(std::size_t i) const;
+
+    void append(DictValue value);
+    void appendBool(bool value);
+    void appendInteger(std::int64_t value);
+    void appendReal(double value);
+    void appendString(std::string value);
+    void appendArray(DictArray value);
+    void appendDictionary(Dictionary value);
+    void clear() noexcept;
+
+    bool operator==(const DictArray& o) const;
+
+private:
+    std::shared_ptr<const std::vector<DictValue>> items;
+};
+
+/// A typed, ordered key -> value tree (keys keep their insertion order). Values are bool,
+/// 64-bit integer, real, UTF-8 string, array or nested dictionary. Same storage model as
+/// DictArray: copies are cheap and independent. A typed read of a missing key or of a key
+/// holding another type returns nullopt and changes nothing; set creates or replaces the
+/// entry in place (keeping its position); removing a missing key does nothing.
+class Dictionary {
+public:
+    [[nodiscard]] std::size_t size() const noexcept;
+    [[nodiscard]] bool empty() const noexcept { return size() == 0; }
+    /// The entry at position i in key order; null when out of range.
+    [[nodiscard]] const DictEntry* entryAt(std::size_t i) const noexcept;
+    [[nodiscard]] const DictValue* find(std::string_view key) const noexcept;
+    [[nodiscard]] bool contains(std::string_view key) const noexcept;
+    [[nodiscard]] std::optional<ValueType> typeOf(std::string_view key) const noexcept;
+
+    [[nodiscard]] std::optional<bool> getBool(std::string_view key) const;
+    [[nodiscard]] std::optional<std::int64_t> getInteger(std::string_view key) const;
+    [[nodiscard]] std::optional<double> getReal(std::string_view key) const;
+    [[nodiscard]] std::optional<std::string> getString(std::string_view key) const;
+    [[nodiscard]] std::optional<DictArray> getArray(std::string_view key) const;
+    [[nodiscard]] std::optional<Dictionary> getDictionary(std::string_view key) const;
+
+    void set(std::string_view key, DictValue value);
+    void setBool(std::string_view key, bool value);
+    void setInteger(std::string_view key, std::int64_t value);
+    void setReal(std::string_view key, double value);
+    void setString(std::string_view key, std::string value);
+    void setArray(std::string_view key, DictArray value);
+    void setDictionary(std::string_view key, Dictionary value);
+    void removeKey(std::string_view key);
+    void clear() noexcept;
+
+    bool operator==(const Dictionary& o) const;
+
+private:
+    std::shared_ptr<const std::vector<DictEntry>> entries;
+};
+
+/// One value of a dictionary or array.
+struct DictValue {
+    std::variant<bool, std::int64_t, double, std::string, DictArray, Dictionary> data;
+
+    [[nodiscard]] ValueType type() const noexcept { return static_cast<ValueType>(data.index()); }
+    bool operator==(const DictValue&) const = default;
+};
+
+struct DictEntry {
+    std::string key;
+    DictValue value;
+
+    bool operator==(const DictEntry&) const = default;
+};
+
+} // namespace host

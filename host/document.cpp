@@ -1,0 +1,537 @@
+#include "host/document.h"
+
+#include "host/document_p.h"
+
+namespace host {
+
+namespace {
+
+constexpr std::string_view kFirstLayerName = "Layer 1";
+
+} // namespace
+
+std::optional<ArtKind> artKindFromInt(int value) noexcept {
+    switch (value) {
+    case 100:
+    case 110:
+    case 120:
+    case 300:
+    case 310:
+        return static_cast<ArtKind>(value);
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<PaintOrder> paintOrderFromInt(int value) noexcept {
+    if (value == 100 || value == 110 || value == 120 || value == 130 || value == 140) {
+        return static_cast<PaintOrder>(value);
+    }
+    return std::nullopt;
+}
+
+Document::Document() {
+    current.layers = std::make_shared<const std::vector<Layer>>();
+    current.gradients = std::make_shared<const std::vector<std::shared_ptr<const Gradient>>>();
+    current.swatchGroups = std::make_shared<const std::vector<SwatchGroup>>();
+    insertLayer(0, std::string(kFirstLayerName));
+    isModified = false;
+}
+
+// Snapshots
+
+Document::Snapshot Document::snapshot() const {
+    Snapshot s;
+    s.state = std::make_shared<const State>(current);
+    s.owner = identity;
+    return s;
+}
+
+bool Document::restore(const Snapshot& s) {
+    if (!s.state || s.owner != identity) {
+        return false;
+    }
+    current = *s.state;
+    return true;
+}
+
+// Records
+
+const ArtRecord* Document::record(ArtId id) const {
+    if (id == 0) {
+        return nullptr;
+    }
+    const auto* slot = current.art.find(id);
+    return slot ? slot->get() : nullptr;
+}
+
+void Document::store(ArtId id, ArtRecord rec) {
+    current.art.set(id, std::make_shared<const ArtRecord>(std::move(rec)));
+    touch();
+}
+
+void Document::erase(ArtId id) {
+    current.art.set(id, nullptr);
+    touch();
+}
+
+void Document::touch() noexcept {
+    isModified = true;
+    undoRecorder.noteChange();
+}
+
+ArtId Document::makeRecord(ArtRecord rec) {
+    const ArtId id = nextArtId++;
+    if (!rec.layerGroup) {
+        ++current.artCount;
+    }
+    store(id, std::move(rec));
+    return id;
+}
+
+// Tree surgery
+
+std::optional<Document::Destination> Document::destination(PaintOrder order, ArtHandle prep) const {
+    if (order == PaintOrder::AboveAll) {
+        const ArtId top = (*current.layers)[0].group.id;
+        return Destination{top, record(top)->firstChild};
+    }
+    const ArtRecord* p = record(prep);
+    if (!p) {
+        return std::nullopt;
+    }
+    switch (order) {
+    case PaintOrder::Above:
+    case PaintOrder::Below: {
+        const ArtRecord* parentRec = record(p->parent);
+        // The two groups of a plug-in group are its only children.
+        if (!parentRec || parentRec->kind == ArtKind::PluginGroup) {
+            return std::nullopt;
+        }
+        return Destination{p->parent, order == PaintOrder::Above ? prep.id : p->next};
+    }
+    case PaintOrder::InsideOnTop:
+    case PaintOrder::InsideOnBottom:
+        if (p->kind != ArtKind::Group && p->kind != ArtKind::CompoundPath) {
+            return std::nullopt;
+        }
+        return Destination{prep.id, order == PaintOrder::InsideOnTop ? p->firstChild : 0};
+    case PaintOrder::AboveAll:
+        break;
+    }
+    return std::nullopt;
+}
+
+bool Document::inLockedLayer(ArtId id) const {
+    const auto index = layerOf(ArtHandle{id});
+    return !index || (*current.layers)[*index].locked;
+}
+
+bool Document::isAncestorOrSelf(ArtId ancestor, ArtId id) const {
+    for (const ArtRecord* r = record(id); r; id = r->parent, r = record(id)) {
+        if (id == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Document::link(ArtId id, Destination to) {
+    ArtRecord parentRec = *record(to.parent);
+    const ArtId prevId = to.next ? record(to.next)->prev : parentRec.lastChild;
+
+    ArtRecord rec = *record(id);
+    rec.parent = to.parent;
+    rec.prev = prevId;
+    rec.next = to.next;
+    const bool selectedArt = rec.selected;
+    store(id, std::move(rec));
+
+    if (prevId) {
+        editRecord(ArtHandle{prevId}, [&](ArtRecord& r) { r.next = id; });
+    } else {
+        parentRec.firstChild = id;
+    }
+    if (to.next) {
+        editRecord(ArtHandle{to.next}, [&](ArtRecord& r) { r.prev = id; });
+    } else {
+        parentRec.lastChild = id;
+    }
+    ++parentRec.childCount;
+    if (selectedArt) {
+        ++parentRec.selectedChildren;
+    }
+    const bool parentSelected = parentRec.selected;
+    store(to.parent, std::move(parentRec));
+    if (selectedArt && !parentSelected) {
+        markSelected(to.parent, true);
+    }
+}
+
+void Document::unlink(ArtId id) {
+    ArtRecord rec = *record(id);
+    ArtRecord parentRec = *record(rec.parent);
+    if (rec.prev) {
+        editRecord(ArtHandle{rec.prev}, [&](ArtRecord& r) { r.next = rec.next; });
+    } else {
+        parentRec.firstChild = rec.next;
+    }
+    if (rec.next) {
+        editRecord(ArtHandle{rec.next}, [&](ArtRecord& r) { r.prev = rec.prev; });
+    } else {
+        parentRec.lastChild = rec.prev;
+    }
+    --parentRec.childCount;
+    const ArtId parentId = rec.parent;
+    bool emptied = false;
+    if (rec.selected) {
+        emptied = --parentRec.selectedChildren == 0 && parentRec.selected;
+    }
+    store(parentId, std::move(parentRec));
+    rec.parent = rec.prev = rec.next = 0;
+    store(id, std::move(rec));
+    if (emptied) {
+        markSelected(parentId, false);
+    }
+}
+
+ArtId Document::copySubtree(ArtId source, ArtId newParent) {
+    ArtRecord rec = *record(source);
+    const ArtId firstSourceChild = rec.firstChild;
+    rec.parent = newParent;
+    rec.prev = rec.next = rec.firstChild = rec.lastChild = 0;
+    rec.childCount = rec.selectedChildren = 0;
+    rec.selected = false;
+    rec.layerGroup = false;
+    if (rec.path) {
+        PathData data = *rec.path;
+        data.selection.assign(data.points.size(), 0);
+        rec.path = std::make_shared<const PathData>(std::move(data));
+    }
+    const ArtId id = makeRecord(std::move(rec));
+    for (ArtId child = firstSourceChild; child; child = record(child)->next) {
+        link(copySubtree(child, id), Destination{id, 0});
+    }
+    return id;
+}
+
+void Document::eraseSubtree(ArtId id) {
+    const ArtRecord* r = record(id);
+    for (ArtId child = r->firstChild; child;) {
+        const ArtId next = record(child)->next;
+        eraseSubtree(child);
+        child = next;
+    }
+    if (!record(id)->layerGroup) {
+        --current.artCount;
+    }
+    erase(id);
+}
+
+void Document::collectPreOrder(ArtId id, bool selectedOnly, std::vector<ArtHandle>& out) const {
+    const ArtRecord* r = record(id);
+    // A selected art always has a selected parent, so an unselected subtree can be skipped.
+    if (selectedOnly && !r->selected) {
+        return;
+    }
+    out.push_back(ArtHandle{id});
+    for (ArtId child = r->firstChild; child; child = record(child)->next) {
+        collectPreOrder(child, selectedOnly, out);
+    }
+}
+
+// Layers
+
+std::size_t Document::layerCount() const noexcept {
+    return current.layers->size();
+}
+
+std::optional<Layer> Document::layer(std::size_t index) const {
+    if (index >= layerCount()) {
+        return std::nullopt;
+    }
+    return (*current.layers)[index];
+}
+
+std::optional<std::size_t> Document::insertLayer(std::size_t index, std::string name) {
+    if (index > layerCount()) {
+        return std::nullopt;
+    }
+    ArtRecord group;
+    group.kind = ArtKind::Group;
+    group.layerGroup = true;
+    const ArtId id = makeRecord(std::move(group));
+    const bool hadLayers = layerCount() > 0;
+    editLayers([&](std::vector<Layer>& layers) {
+        layers.insert(layers.begin() + static_cast<std::ptrdiff_t>(index),
+                      Layer{std::move(name), false, false, ArtHandle{id}});
+        return true;
+    });
+    if (hadLayers && index <= current.currentLayer) {
+        ++current.currentLayer;
+    }
+    return index;
+}
+
+bool Document::removeLayer(std::size_t index) {
+    if (index >= layerCount() || layerCount() == 1) {
+        return false;
+    }
+    eraseSubtree((*current.layers)[index].group.id);
+    editLayers([&](std::vector<Layer>& layers) {
+        layers.erase(layers.begin() + static_cast<std::ptrdiff_t>(index));
+        return true;
+    });
+    if (current.currentLayer > index || current.currentLayer >= layerCount()) {
+        --current.currentLayer;
+    }
+    return true;
+}
+
+bool Document::setLayerName(std::size_t index, std::string name) {
+    return index < layerCount() && editLayers([&](std::vector<Layer>& layers) {
+               layers[index].name = std::move(name);
+               return true;
+           });
+}
+
+bool Document::setLayerLocked(std::size_t index, bool locked) {
+    return index < layerCount() && editLayers([&](std::vector<Layer>& layers) {
+               layers[index].locked = locked;
+               return true;
+           });
+}
+
+bool Document::setLayerHidden(std::size_t index, bool hidden) {
+    return index < layerCount() && editLayers([&](std::vector<Layer>& layers) {
+               layers[index].hidden = hidden;
+               return true;
+           });
+}
+
+std::size_t Document::currentLayer() const noexcept {
+    return current.currentLayer;
+}
+
+bool Document::setCurrentLayer(std::size_t index) {
+    if (index >= layerCount()) {
+        return false;
+    }
+    current.currentLayer = index;
+    touch();
+    return true;
+}
+
+std::optional<std::size_t> Document::layerOf(ArtHandle art) const {
+    const ArtRecord* r = record(art);
+    if (!r) {
+        return std::nullopt;
+    }
+    ArtId id = art.id;
+    while (r->parent) {
+        id = r->parent;
+        r = record(id);
+    }
+    const auto& layers = *current.layers;
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        if (layers[i].group.id == id) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+// Art tree
+
+ArtHandle Document::newArt(ArtKind kind, PaintOrder order, ArtHandle prep) {
+    if (!artKindFromInt(static_cast<int>(kind)) || !paintOrderFromInt(static_cast<int>(order))) {
+        return {};
+    }
+    const auto to = destination(order, prep);
+    if (!to || inLockedLayer(to->parent)) {
+        return {};
+    }
+    ArtRecord rec;
+    rec.kind = kind;
+    if (kind == ArtKind::Path) {
+        rec.path = std::make_shared<const PathData>();
+    }
+    if (kind == ArtKind::Path || kind == ArtKind::CompoundPath) {
+        rec.style = current.currentStyle;
+    }
+    const ArtId id = makeRecord(std::move(rec));
+    link(id, *to);
+    if (kind == ArtKind::PluginGroup) {
+        link(makeRecord(ArtRecord{}), Destination{id, 0});
+        link(makeRecord(ArtRecord{}), Destination{id, 0});
+    }
+    return ArtHandle{id};
+}
+
+bool Document::dispose(ArtHandle art) {
+    const ArtRecord* r = record(art);
+    if (!r || r->layerGroup || record(r->parent)->kind == ArtKind::PluginGroup) {
+        return false;
+    }
+    unlink(art.id);
+    eraseSubtree(art.id);
+    return true;
+}
+
+ArtHandle Document::duplicate(ArtHandle art, PaintOrder order, ArtHandle prep) {
+    const ArtRecord* r = record(art);
+    if (!r || r->layerGroup || !paintOrderFromInt(static_cast<int>(order))) {
+        return {};
+    }
+    const auto to = destination(order, prep);
+    if (!to || inLockedLayer(to->parent)) {
+        return {};
+    }
+    const ArtId id = copySubtree(art.id, 0);
+    link(id, *to);
+    return ArtHandle{id};
+}
+
+bool Document::reorder(ArtHandle art, PaintOrder order, ArtHandle prep) {
+    const ArtRecord* r = record(art);
+    if (!r || r->layerGroup || record(r->parent)->kind == ArtKind::PluginGroup ||
+        !paintOrderFromInt(static_cast<int>(order))) {
+        return false;
+    }
+    const auto to = destination(order, prep);
+    if (!to || isAncestorOrSelf(art.id, to->parent) || inLockedLayer(to->parent)) {
+        return false;
+    }
+    if (to->next == art.id) {
+        return true; // already in place
+    }
+    unlink(art.id);
+    link(art.id, *to);
+    return true;
+}
+
+bool Document::isValid(ArtHandle art) const {
+    return record(art) != nullptr;
+}
+
+std::optional<ArtKind> Document::kind(ArtHandle art) const {
+    const ArtRecord* r = record(art);
+    return r ? std::optional<ArtKind>(r->kind) : std::nullopt;
+}
+
+ArtHandle Document::parent(ArtHandle art) const {
+    const ArtRecord* r = record(art);
+    return r ? ArtHandle{r->parent} : ArtHandle{};
+}
+
+ArtHandle Document::firstChild(ArtHandle art) const {
+    const ArtRecord* r = record(art);
+    return r ? ArtHandle{r->firstChild} : ArtHandle{};
+}
+
+ArtHandle Document::lastChild(ArtHandle art) const {
+    const ArtRecord* r = record(art);
+    return r ? ArtHandle{r->lastChild} : ArtHandle{};
+}
+
+ArtHandle Document::nextSibling(ArtHandle art) const {
+    const ArtRecord* r = record(art);
+    return r ? ArtHandle{r->next} : ArtHandle{};
+}
+
+ArtHandle Document::previousSibling(ArtHandle art) const {
+    const ArtRecord* r = record(art);
+    return r ? ArtHandle{r->prev} : ArtHandle{};
+}
+
+std::size_t Document::childCount(ArtHandle art) const {
+    const ArtRecord* r = record(art);
+    return r ? r->childCount : 0;
+}
+
+bool Document::isLayerGroup(ArtHandle art) const {
+    const ArtRecord* r = record(art);
+    return r && r->layerGroup;
+}
+
+ArtHandle Document::pluginGroupEditArt(ArtHandle art) const {
+    const ArtRecord* r = record(art);
+    return r && r->kind == ArtKind::PluginGroup ? ArtHandle{r->firstChild} : ArtHandle{};
+}
+
+ArtHandle Document::pluginGroupResultArt(ArtHandle art) const {
+    const ArtRecord* r = record(art);
+    return r && r->kind == ArtKind::PluginGroup ? ArtHandle{r->lastChild} : ArtHandle{};
+}
+
+std::optional<std::uint64_t> Document::uid(ArtHandle art) const {
+    return isValid(art) ? std::optional<std::uint64_t>(art.id) : std::nullopt;
+}
+
+ArtHandle Document::artByUid(std::uint64_t uid) const {
+    return isValid(ArtHandle{uid}) ? ArtHandle{uid} : ArtHandle{};
+}
+
+ArtHandle Document::artNamed(std::string_view name) const {
+    std::vector<ArtHandle> all;
+    for (const Layer& l : *current.layers) {
+        collectPreOrder(l.group.id, false, all);
+    }
+    for (ArtHandle h : all) {
+        if (record(h)->name == name) {
+            return h;
+        }
+    }
+    return {};
+}
+
+std::size_t Document::artCount() const noexcept {
+    return current.artCount;
+}
+
+std::string Document::name(ArtHandle art) const {
+    const ArtRecord* r = record(art);
+    return r ? r->name : std::string();
+}
+
+bool Document::setName(ArtHandle art, std::string name) {
+    return editRecord(art, [&](ArtRecord& r) { r.name = std::move(name); });
+}
+
+bool Document::hidden(ArtHandle art) const {
+    const ArtRecord* r = record(art);
+    return r && r->hidden;
+}
+
+bool Document::setHidden(ArtHandle art, bool hidden) {
+    return editRecord(art, [&](ArtRecord& r) { r.hidden = hidden; });
+}
+
+bool Document::locked(ArtHandle art) const {
+    const ArtRecord* r = record(art);
+    return r && r->locked;
+}
+
+bool Document::setLocked(ArtHandle art, bool locked) {
+    return editRecord(art, [&](ArtRecord& r) { r.locked = locked; });
+}
+
+bool Document::clipping(ArtHandle art) const {
+    const ArtRecord* r = record(art);
+    return r && r->clipping;
+}
+
+bool Document::setClipping(ArtHandle art, bool clipping) {
+    return editRecord(art, [&](ArtRecord& r) { r.clipping = clipping; });
+}
+
+bool Document::centerPointVisible(ArtHandle art) const {
+    const ArtRecord* r = record(art);
+    return r && r->centerPointVisible;
+}
+
+bool Document::setCenterPointVisible(ArtHandle art, bool visible) {
+    return editRecord(art, [&](ArtRecord& r) { r.centerPointVisible = visible; });
+}
+
+} // namespace host

@@ -1,0 +1,122 @@
+#include "host/document.h"
+#include "host/document_p.h"
+
+namespace host {
+
+std::optional<PathStyle> Document::style(ArtHandle art) const {
+    const ArtRecord* r = record(art);
+    if (!r || (r->kind != ArtKind::Path && r->kind != ArtKind::CompoundPath)) {
+        return std::nullopt;
+    }
+    return r->style;
+}
+
+bool Document::setStyle(ArtHandle art, const PathStyle& style) {
+    const auto k = kind(art);
+    if (k != ArtKind::Path && k != ArtKind::CompoundPath) {
+        return false;
+    }
+    return editRecord(art, [&](ArtRecord& r) { r.style = style; });
+}
+
+const PathStyle& Document::currentStyle() const noexcept {
+    return current.currentStyle;
+}
+
+void Document::setCurrentStyle(const PathStyle& style) {
+    current.currentStyle = style;
+    touch();
+}
+
+void Document::transformArt(ArtId id, const Affine& m, unsigned options) {
+    const ArtRecord* r = record(id);
+    const bool movePoints = (options & kTransformObjects) && r->path;
+    // A gradient's matrix maps its own space to the artboard, so the map applies after it.
+    const bool moveGradient = (options & kTransformFillGradients) &&
+                              r->style.fill.color.kind == ColorKind::Gradient &&
+                              (r->kind == ArtKind::Path || r->kind == ArtKind::CompoundPath);
+    const ArtId first = r->firstChild;
+    if (movePoints || moveGradient) {
+        ArtRecord rec = *r;
+        if (movePoints) {
+            PathData data = *rec.path;
+            for (SegPoint& s : data.points) {
+                s.p = m.apply(s.p);
+                s.in = m.apply(s.in);
+                s.out = m.apply(s.out);
+            }
+            rec.path = std::make_shared<const PathData>(std::move(data));
+        }
+        if (moveGradient) {
+            rec.style.fill.color.gradient.matrix = rec.style.fill.color.gradient.matrix * m;
+        }
+        store(id, std::move(rec));
+    }
+    if (options & kTransformChildren) {
+        for (ArtId child = first; child; child = record(child)->next) {
+            transformArt(child, m, options);
+        }
+    }
+}
+
+bool Document::transform(ArtHandle art, const Affine& m, unsigned options) {
+    if (!isValid(art)) {
+        return false;
+    }
+    transformArt(art.id, m, options);
+    return true;
+}
+
+const Dictionary& Document::dictionary() const noexcept {
+    return current.dictionary;
+}
+
+void Document::setDictionary(Dictionary dictionary) {
+    current.dictionary = std::move(dictionary);
+    touch();
+}
+
+std::optional<Dictionary> Document::artDictionary(ArtHandle art) const {
+    const ArtRecord* r = record(art);
+    return r ? std::optional<Dictionary>(r->dictionary) : std::nullopt;
+}
+
+bool Document::setArtDictionary(ArtHandle art, Dictionary dictionary) {
+    return editRecord(art, [&](ArtRecord& r) { r.dictionary = std::move(dictionary); });
+}
+
+std::optional<std::string> Document::tag(ArtHandle art, std::string_view key) const {
+    const ArtRecord* r = record(art);
+    if (!r) {
+        return std::nullopt;
+    }
+    const auto it = r->tags.find(key);
+    return it != r->tags.end() ? std::optional<std::string>(it->second) : std::nullopt;
+}
+
+std::vector<std::pair<std::string, std::string>> Document::tags(ArtHandle art) const {
+    const ArtRecord* r = record(art);
+    if (!r) {
+        return {};
+    }
+    return {r->tags.begin(), r->tags.end()};
+}
+
+bool Document::setTag(ArtHandle art, std::string key, std::string value) {
+    return editRecord(art, [&](ArtRecord& r) { r.tags[std::move(key)] = std::move(value); });
+}
+
+bool Document::removeTag(ArtHandle art, std::string_view key) {
+    if (!tag(art, key)) {
+        return false;
+    }
+    editRecord(art, [&](ArtRecord& r) { r.tags.erase(r.tags.find(key)); });
+    removedTags.push_back(TagRemoval{art, std::string(key)});
+    return true;
+}
+
+const std::vector<TagRemoval>& Document::tagRemovals() const noexcept {
+    return removedTags;
+}
+
+} // namespace host

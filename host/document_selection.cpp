@@ -1,0 +1,149 @@
+#include "host/document.h"
+#include "host/document_p.h"
+
+#include <algorithm>
+
+namespace host {
+
+namespace {
+
+bool anyPointSelected(const PathData& d) noexcept {
+    return std::any_of(d.selection.begin(), d.selection.end(),
+                       [](std::uint8_t code) { return code != 0; });
+}
+
+} // namespace
+
+// The selected flag keeps one invariant: art with a selected child is selected itself, and
+// each record counts its selected children, so marking or unmarking walks up only as far as
+// the flags change.
+void Document::markSelected(ArtId id, bool selected) {
+    const ArtRecord* r = record(id);
+    if (!r || r->selected == selected) {
+        return;
+    }
+    const ArtId parentId = r->parent;
+    editRecord(ArtHandle{id}, [&](ArtRecord& rec) { rec.selected = selected; });
+    const ArtRecord* p = record(parentId);
+    if (!p) {
+        return;
+    }
+    const std::size_t count = p->selectedChildren + (selected ? 1 : 0) - (selected ? 0 : 1);
+    const bool parentSelected = p->selected;
+    editRecord(ArtHandle{parentId}, [&](ArtRecord& rec) { rec.selectedChildren = count; });
+    if (selected && !parentSelected) {
+        markSelected(parentId, true);
+    } else if (!selected && count == 0 && parentSelected) {
+        markSelected(parentId, false);
+    }
+}
+
+// Sets the flags of every descendant (and the points of every path, the root's included);
+// the root's own flag is left to markSelected so that its ancestors follow.
+void Document::applySubtreeSelection(ArtId id, bool selected, bool isRoot) {
+    const ArtRecord* r = record(id);
+    if (!selected && !r->selected) {
+        return; // nothing below unselected art is selected
+    }
+    ArtRecord rec = *r;
+    if (!isRoot) {
+        rec.selected = selected;
+    }
+    rec.selectedChildren = selected ? rec.childCount : 0;
+    if (rec.path) {
+        const std::uint8_t code = selected ? kSegPointSelected : 0;
+        if (std::any_of(rec.path->selection.begin(), rec.path->selection.end(),
+                        [&](std::uint8_t c) { return c != code; })) {
+            PathData data = *rec.path;
+            std::fill(data.selection.begin(), data.selection.end(), code);
+            rec.path = std::make_shared<const PathData>(std::move(data));
+        }
+    }
+    const ArtId first = rec.firstChild;
+    store(id, std::move(rec));
+    for (ArtId child = first; child; child = record(child)->next) {
+        applySubtreeSelection(child, selected, false);
+    }
+}
+
+bool Document::selected(ArtHandle art) const {
+    const ArtRecord* r = record(art);
+    return r && r->selected;
+}
+
+bool Document::fullySelected(ArtHandle art) const {
+    const ArtRecord* r = record(art);
+    if (!r || !r->selected) {
+        return false;
+    }
+    if (r->path) {
+        return std::all_of(r->path->selection.begin(), r->path->selection.end(),
+                           [](std::uint8_t c) { return c == kSegPointSelected; });
+    }
+    for (ArtId child = r->firstChild; child; child = record(child)->next) {
+        if (!fullySelected(ArtHandle{child})) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Document::setSelected(ArtHandle art, bool selected) {
+    if (!isValid(art)) {
+        return false;
+    }
+    applySubtreeSelection(art.id, selected, true);
+    markSelected(art.id, selected);
+    return true;
+}
+
+std::uint8_t Document::segPointSelection(ArtHandle art, std::size_t i) const {
+    const ArtRecord* r = record(art);
+    if (!r || !r->path || i >= r->path->selection.size()) {
+        return 0;
+    }
+    return r->path->selection[i];
+}
+
+bool Document::setSegPointSelection(ArtHandle art, std::size_t i, std::uint8_t code) {
+    const ArtRecord* r = record(art);
+    if (!r || !r->path || i >= r->path->points.size() || code > kSegPointSelected) {
+        return false;
+    }
+    PathData data = *r->path;
+    data.selection[i] = code;
+    const bool any = anyPointSelected(data);
+    editRecord(
+        art, [&](ArtRecord& rec) { rec.path = std::make_shared<const PathData>(std::move(data)); });
+    markSelected(art.id, any);
+    return true;
+}
+
+bool Document::allSegPointsSelected(ArtHandle art) const {
+    const ArtRecord* r = record(art);
+    return r && r->path &&
+           std::all_of(r->path->selection.begin(), r->path->selection.end(),
+                       [](std::uint8_t c) { return c == kSegPointSelected; });
+}
+
+std::vector<ArtHandle> Document::selection() const {
+    std::vector<ArtHandle> out;
+    for (const Layer& l : *current.layers) {
+        collectPreOrder(l.group.id, true, out);
+    }
+    return out;
+}
+
+bool Document::hasSelection() const {
+    return std::any_of(current.layers->begin(), current.layers->end(),
+                       [&](const Layer& l) { return record(l.group)->selected; });
+}
+
+bool Document::deselectAll() {
+    for (const Layer& l : *current.layers) {
+        setSelected(l.group, false);
+    }
+    return true;
+}
+
+} // namespace host

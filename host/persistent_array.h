@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace host {
+
+/// A sparse array from 64-bit indices to values, held in a 32-way trie of shared, immutable
+/// nodes. Copying the array is O(1) and shares every node; set() copies only the nodes on
+/// the path from the root to the index (depth log32 of the largest index), so two copies
+/// never see each other's changes. An index never set reads as a value-initialised T.
+/// T should be cheap to copy (a handle or a shared pointer).
+template <class T>
+class PersistentArray {
+public:
+    /// The value at index, or a value-initialised T when none was set.
+    [[nodiscard]] T get(std::uint64_t index) const {
+        if (!root || !fits(index)) {
+            return T{};
+        }
+        const NodeBase* node = root.get();
+        for (unsigned level = levels - 1; level > 0; --level) {
+            const auto* inner = static_cast<const Inner*>(node);
+            node = inner->children[(index >> (kBits * level)) & kMask].get();
+            if (!node) {
+                return T{};
+            }
+        }
+        return static_cast<const Leaf*>(node)->items[index & kMask];
+    }
+
+    /// The stored slot at index, or null when no node holds it (an index in an existing leaf
+    /// that was never set points at a value-initialised T). Valid until the next set().
+    [[nodiscard]] const T* find(std::uint64_t index) const noexcept {
+        if (!root || !fits(index)) {
+            return nullptr;
+        }
+        const NodeBase* node = root.get();
+        for (unsigned level = levels - 1; level > 0; --level) {
+            node =
+                static_cast<const Inner*>(node)->children[(index >> (kBits * level)) & kMask].get();
+            if (!node) {
+                return nullptr;
+            }
+        }
+        return &static_cast<const Leaf*>(node)->items[index & kMask];
+    }
+
+    /// Stores value at index, copying the nodes on its path.
+    void set(std::uint64_t index, T value) {
+        while (!fits(index)) {
+            auto grown = std::make_shared<Inner>();
+            grown->children[0] = root;
+            root = std::move(grown);
+            ++levels;
+        }
+        root = setIn(root.get(), levels - 1, index, std::move(value));
+    }
+
+private:
+    static constexpr unsigned kBits = 5;
+    static constexpr std::uint64_t kWidth = 1u << kBits;
+    static constexpr std::uint64_t kMask = kWidth - 1;
+    // 13 levels of 5 bits cover every 64-bit index.
+    static constexpr unsigned kMaxLevels = 13;
+
+    struct NodeBase {};
+    struct Inner : NodeBase {
+        std::array<std::shared_ptr<const NodeBase>, kWidth> children{};
+    };
+    struct Leaf : NodeBase {
+        std::array<T, kWidth> items{};
+    };
+
+    [[nodiscard]] bool fits(std::uint64_t index) const noexcept {
+        return levels >= kMaxLevels || (index >> (kBits * levels)) == 0;
+    }
+
+    static std::shared_ptr<const NodeBase> setIn(const NodeBase* node, unsigned level,
+                                                 std::uint64_t index, T value) {
+        if (level == 0) {
+            auto leaf = node ? std::make_shared<Leaf>(*static_cast<const Leaf*>(node))
+                             : std::make_shared<Leaf>();
+            leaf->items[index & kMask] = std::move(value);
+            return leaf;
+        }
+        auto inner = node ? std::make_shared<Inner>(*static_cast<const Inner*>(node))
+                          : std::make_shared<Inner>();
+        auto& slot = inner->children[(index >> (kBits * level)) & kMask];
+        slot = setIn(slot.get(), level - 1, index, std::move(value));
+        return inner;
+    }
+
+    // Leaves sit at level 0; an empty array is one (absent) leaf level.
+    std::shared_ptr<const NodeBase> root;
+    unsigned levels = 1;
+};
+
+} // namespace host

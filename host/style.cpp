@@ -1,0 +1,49 @@
+#include "host/style.h"
+
+namespace host {
+
+std::optional<ColorKind> colorKindFromInt(int value) noexcept {
+    switch (value) {
+    case 0:
+    case 1:
+    case 4:
+    case 5:
+    case 6:
+        return static_cast<ColorKind>(value);
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<std::array<double, 3>> toRgb(const Color& c) noexcept {
+    const auto& ch = c.channels;
+    switch (c.kind) {
+    case ColorKind::Gray:
+        return std::array<double, 3>{1.0 - ch[0], 1.0 - ch[0], 1.0 - ch[0]};
+    case ColorKind::Rgb:
+        return std::array<double, 3>{ch[0], ch[1], ch[2]};
+    case ColorKind::Cmyk:
+        return std::array<double, 3>{(1.0 - ch[0]) * (1.0 - ch[3]), (1.0 - ch[1]) * (1.0 - ch[3]),
+                                     (1.0 - ch[2]) * (1.0 - ch[3])};
+    case ColorKind::Gradient:
+    case ColorKind::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<LineCap> lineCapFromInt(int value) noexcept {
+    if (value == 100 || value == 110 || value == 120) {
+        return static_cast<LineCap>(value);
+    }
+    return std::nullopt;
+}
+
+std::optional<LineJoin> lineJoinFromInt(int value) noexcept {
+    if (value == 100 || value == 110 || value == 120) {
+        return static_cast<LineJoin>(value);
+    }
+    return std::nullopt;
+}
+
+} // namespace host

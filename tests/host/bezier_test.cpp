@@ -1,0 +1,209 @@
+#include "tests/support/near.h"
+
+#include "host/bezier.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using host::Cubic;
+using host::SegPoint;
+using host::Vec2;
+using kyn::test::isNear;
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kCircle = 0.5522847498307935; // handle length of a four-curve unit circle
+
+// A straight segment with handles on the thirds, so that t runs at constant speed.
+Cubic line(Vec2 a, Vec2 b) {
+    return {a, host::lerp(a, b, 1.0 / 3.0), host::lerp(a, b, 2.0 / 3.0), b};
+}
+
+// Quarter circle of radius r about the origin from (r, 0) to (0, r).
+Cubic quarter(double r) {
+    return {{r, 0.0}, {r, kCircle * r}, {kCircle * r, r}, {0.0, r}};
+}
+
+// Arc length by a fine polyline: an independent estimate.
+double polylineLength(const Cubic& c, int steps) {
+    double sum = 0.0;
+    Vec2 prev = host::pointAt(c, 0.0);
+    for (int i = 1; i <= steps; ++i) {
+        const Vec2 p = host::pointAt(c, double(i) / steps);
+        sum += host::distance(prev, p);
+        prev = p;
+    }
+    return sum;
+}
+
+// A closed path through the anchors with retracted handles.
+std::vector<SegPoint> polygon(std::initializer_list<Vec2> anchors) {
+    std::vector<SegPoint> out;
+    for (Vec2 a : anchors) {
+        out.push_back(SegPoint{a, a, a, true});
+    }
+    return out;
+}
+
+std::vector<SegPoint> circle(Vec2 c, double r) {
+    const double k = kCircle * r;
+    return {SegPoint{{c.x + r, c.y}, {c.x + r, c.y - k}, {c.x + r, c.y + k}, false},
+            SegPoint{{c.x, c.y + r}, {c.x + k, c.y + r}, {c.x - k, c.y + r}, false},
+            SegPoint{{c.x - r, c.y}, {c.x - r, c.y + k}, {c.x - r, c.y - k}, false},
+            SegPoint{{c.x, c.y - r}, {c.x - k, c.y - r}, {c.x + k, c.y - r}, false}};
+}
+
+TEST(Bezier, StraightSegmentLengthIsTheChordWhateverTheHandles) {
+    const Vec2 a{10.0, 20.0};
+    const Vec2 b{13.0, 24.0};
+    EXPECT_TRUE(isNear(host::arcLength(line(a, b)), 5.0, 1e-12));
+    EXPECT_TRUE(isNear(host::arcLength(Cubic{a, a, b, b}), 5.0, 1e-9));
+}
+
+TEST(Bezier, QuarterCircleLengthAndBounds) {
+    const Cubic q = quarter(100.0);
+    const double len = host::arcLength(q);
+    EXPECT_TRUE(isNear(len, polylineLength(q, 200000), 1e-6));
+    EXPECT_TRUE(isNear(len, kPi * 50.0, 0.03)); // the approximation is within 0.03% of a circle
+    EXPECT_EQ(host::arcLength(q), len);         // deterministic to the bit
+
+    const host::Rect r = host::bounds(q);
+    EXPECT_TRUE(isNear(r.left, 0.0, 1e-12));
+    EXPECT_TRUE(isNear(r.top, 0.0, 1e-12));
+    EXPECT_TRUE(isNear(r.right, 100.0, 1e-12));
+    EXPECT_TRUE(isNear(r.bottom, 100.0, 1e-12));
+}
+
+TEST(Bezier, BoundsAreTightNotTheControlPolygon) {
+    // Symmetric bump: the top is B(0.5).y = 0.75 * -100, not the handles' -100.
+    const Cubic bump{{0.0, 0.0}, {0.0, -100.0}, {100.0, -100.0}, {100.0, 0.0}};
+    const host::Rect r = host::bounds(bump);
+    EXPECT_TRUE(isNear(r.top, -75.0, 1e-12));
+    EXPECT_TRUE(isNear(r.bottom, 0.0, 1e-12));
+    EXPECT_TRUE(isNear(r.left, 0.0, 1e-12));
+    EXPECT_TRUE(isNear(r.right, 100.0, 1e-12));
+}
+
+TEST(Bezier, SplitHalvesJoinExactlyAndFollowTheCurve) {
+    const Cubic c{{0.0, 0.0}, {30.0, -80.0}, {90.0, 60.0}, {120.0, 10.0}};
+    for (double t : {0.1, 0.37, 0.5, 0.9}) {
+        SCOPED_TRACE(t);
+        const auto [first, second] = host::split(c, t);
+        EXPECT_EQ(first.p3, second.p0);
+        EXPECT_EQ(first.p0, c.p0);
+        EXPECT_EQ(second.p3, c.p3);
+        EXPECT_TRUE(isNear(host::pointAt(first, 0.5), host::pointAt(c, t * 0.5), 1e-9));
+        EXPECT_TRUE(isNear(host::pointAt(second, 0.5), host::pointAt(c, t + (1 - t) * 0.5), 1e-9));
+        EXPECT_TRUE(
+            isNear(host::arcLength(first) + host::arcLength(second), host::arcLength(c), 1e-9));
+    }
+}
+
+TEST(Bezier, NearestPointOnALine) {
+    const struct {
+        const char* name;
+        Cubic curve;
+        Vec2 p;
+        Vec2 point;
+        double distance;
+    } rows[] = {
+        {"above the middle", line({0, 0}, {10, 0}), {3, 4}, {3, 0}, 4.0},
+        {"retracted handles", Cubic{{0, 0}, {0, 0}, {10, 0}, {10, 0}}, {3, -4}, {3, 0}, 4.0},
+        {"beyond the end", line({0, 0}, {10, 0}), {13, 4}, {10, 0}, 5.0},
+        {"on the line", line({0, 0}, {10, 10}), {5, 5}, {5, 5}, 0.0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const host::NearestPoint n = host::nearestPoint(row.curve, row.p);
+        EXPECT_TRUE(isNear(n.point, row.point, 1e-9));
+        EXPECT_TRUE(isNear(n.distance, row.distance, 1e-9));
+        EXPECT_TRUE(isNear(host::pointAt(row.curve, n.t), n.point, 1e-12));
+    }
+}
+
+TEST(Bezier, TangentIsTheDirectionOfMotionEvenWithRetractedHandles) {
+    const Cubic c{{0, 0}, {0, 0}, {10, 0}, {10, 0}};
+    const Vec2 start = host::tangentAt(c, 0.0);
+    const Vec2 end = host::tangentAt(c, 1.0);
+    EXPECT_GT(start.x, 0.0);
+    EXPECT_EQ(start.y, 0.0);
+    EXPECT_GT(end.x, 0.0);
+    EXPECT_EQ(end.y, 0.0);
+    // Quarter circle from (r, 0) turning towards (0, r): moving down (+y) at the start.
+    const Vec2 q = host::tangentAt(quarter(1.0), 0.0);
+    EXPECT_EQ(q.x, 0.0);
+    EXPECT_GT(q.y, 0.0);
+}
+
+TEST(Bezier, StraightTest) {
+    const struct {
+        const char* name;
+        Cubic curve;
+        bool straight;
+    } rows[] = {
+        {"retracted handles", Cubic{{0, 0}, {0, 0}, {5, 5}, {5, 5}}, true},
+        {"handles on the chord", line({0, 0}, {7, 3}), true},
+        {"handle beyond the anchor on the line", Cubic{{0, 0}, {-2, 0}, {5, 0}, {10, 0}}, true},
+        {"handle off by 1e-6", Cubic{{0, 0}, {3, 1e-6}, {6, 0}, {10, 0}}, false},
+        {"quarter circle", quarter(1.0), false},
+        {"point curve with a handle out", Cubic{{1, 1}, {2, 2}, {1, 1}, {1, 1}}, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(host::isStraight(row.curve), row.straight);
+    }
+}
+
+TEST(Bezier, PathCurvesCountAndWrap) {
+    const auto square = polygon({{0, 0}, {0, 10}, {10, 10}, {10, 0}});
+    EXPECT_EQ(host::curveCount(4, false), 3u);
+    EXPECT_EQ(host::curveCount(4, true), 4u);
+    EXPECT_EQ(host::curveCount(0, true), 0u);
+    EXPECT_EQ(host::curveAt(square, 3).p3, (Vec2{0, 0}));
+    EXPECT_TRUE(isNear(host::pathLength(square, false), 30.0, 1e-9));
+    EXPECT_TRUE(isNear(host::pathLength(square, true), 40.0, 1e-9));
+}
+
+TEST(Bezier, SignedAreaIsPositiveCounterClockwiseOnScreen) {
+    // Down, right, up on screen (y grows down): counter-clockwise.
+    const auto ccw = polygon({{0, 0}, {0, 10}, {10, 10}, {10, 0}});
+    EXPECT_TRUE(isNear(host::signedArea(ccw), 100.0, 1e-9));
+    const auto cw = polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    EXPECT_TRUE(isNear(host::signedArea(cw), -100.0, 1e-9));
+    // The four-curve circle encloses a little more than pi r^2 (its radius overshoots by
+    // at most 0.03%).
+    const double a = host::signedArea(circle({50, 50}, 10.0));
+    EXPECT_TRUE(isNear(std::abs(a), kPi * 100.0, kPi * 100.0 * 1e-3));
+}
+
+TEST(Bezier, PointInPathByOddCrossings) {
+    const auto square = polygon({{0, 0}, {0, 10}, {10, 10}, {10, 0}});
+    const auto round = circle({0, 0}, 10.0);
+    // A notch: the ray from (1, 5) passes through the reflex vertex (5, 5) of this shape.
+    const auto notch = polygon({{0, 0}, {10, 0}, {5, 5}, {10, 10}, {0, 10}});
+    const struct {
+        const char* name;
+        const std::vector<SegPoint>& path;
+        Vec2 p;
+        bool inside;
+    } rows[] = {
+        {"square centre", square, {5, 5}, true},
+        {"square outside", square, {15, 5}, false},
+        {"square left of it", square, {-5, 5}, false},
+        {"ray through a vertex", square, {-5, 0}, false},
+        {"circle centre", round, {0, 0}, true},
+        {"circle corner of its box", round, {9, 9}, false},
+        {"circle near the rim", round, {0, 9.9}, true},
+        {"ray through a reflex vertex", notch, {1, 5}, true},
+        {"inside the notch", notch, {8, 5}, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(host::containsPoint(row.path, row.p), row.inside);
+    }
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+#include "host/dictionary.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using host::DictArray;
+using host::Dictionary;
+using host::ValueType;
+
+TEST(Dictionary, TypedReadsFailOnMissingKeysAndOtherTypes) {
+    Dictionary d;
+    d.setBool("flag", true);
+    d.setInteger("objOrientation", std::int64_t{1} << 40);
+    d.setReal("scale", 0.5);
+    d.setString("name", "Kyn \xc3\xa9");
+
+    EXPECT_EQ(d.getBool("flag"), true);
+    EXPECT_EQ(d.getInteger("objOrientation"), std::int64_t{1} << 40);
+    EXPECT_EQ(d.getReal("scale"), 0.5);
+    EXPECT_EQ(d.getString("name"), "Kyn \xc3\xa9");
+
+    EXPECT_FALSE(d.getBool("missing"));
+    EXPECT_FALSE(d.getReal("objOrientation")); // an integer is not a real
+    EXPECT_FALSE(d.getInteger("scale"));
+    EXPECT_FALSE(d.getString("flag"));
+    EXPECT_FALSE(d.getDictionary("name"));
+    EXPECT_FALSE(d.getArray("name"));
+    EXPECT_EQ(d.size(), 4u); // failed reads change nothing
+}
+
+TEST(Dictionary, SetReplacesInPlaceAndRemoveIsSilent) {
+    Dictionary d;
+    d.setInteger("a", 1);
+    d.setInteger("b", 2);
+    d.setString("a", "one"); // another type replaces the entry, keeping its position
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d.entryAt(0)->key, "a");
+    EXPECT_EQ(d.typeOf("a"), ValueType::String);
+
+    d.removeKey("missing");
+    EXPECT_EQ(d.size(), 2u);
+    d.removeKey("a");
+    EXPECT_FALSE(d.contains("a"));
+    EXPECT_EQ(d.entryAt(0)->key, "b");
+}
+
+TEST(Dictionary, CopiesAreIndependentAtEveryDepth) {
+    Dictionary inner;
+    inner.setReal("x", 1.0);
+    DictArray views;
+    views.appendDictionary(inner);
+
+    Dictionary original;
+    original.setDictionary("qvKynDataDict", inner);
+    original.setArray("qvKynViews", views);
+
+    Dictionary copy = original;
+    EXPECT_EQ(copy, original);
+
+    auto nested = *original.getDictionary("qvKynDataDict");
+    nested.setReal("x", 2.0);
+    original.setDictionary("qvKynDataDict", nested);
+    auto list = *original.getArray("qvKynViews");
+    list.appendInteger(7);
+    original.setArray("qvKynViews", list);
+
+    EXPECT_EQ(copy.getDictionary("qvKynDataDict")->getReal("x"), 1.0);
+    EXPECT_EQ(copy.getArray("qvKynViews")->size(), 1u);
+    EXPECT_EQ(original.getArray("qvKynViews")->size(), 2u);
+    EXPECT_NE(copy, original);
+}
+
+TEST(Dictionary, ArraysHoldTypedElements) {
+    DictArray a;
+    a.appendInteger(3);
+    a.appendReal(2.5);
+    a.appendString("s");
+    Dictionary d;
+    d.setBool("k", false);
+    a.appendDictionary(d);
+
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_EQ(a.typeAt(0), ValueType::Integer);
+    EXPECT_EQ(a.getInteger(0), 3);
+    EXPECT_FALSE(a.getReal(0));
+    EXPECT_EQ(a.getReal(1), 2.5);
+    EXPECT_EQ(a.getString(2), "s");
+    EXPECT_EQ(a.getDictionary(3)->getBool("k"), false);
+    EXPECT_FALSE(a.typeAt(4));
+    EXPECT_FALSE(a.getInteger(4));
+    a.clear();
+    EXPECT_TRUE(a.empty());
+}
+
+} // namespace

@@ -1,0 +1,527 @@
+#include "tests/support/near.h"
+
+#include "host/document.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using host::ArtHandle;
+using host::ArtKind;
+using host::Document;
+using host::PaintOrder;
+using host::SegPoint;
+using host::Vec2;
+using kyn::test::isNear;
+
+constexpr double kCircle = 0.5522847498307935;
+
+std::vector<SegPoint> polyline(std::initializer_list<Vec2> anchors) {
+    std::vector<SegPoint> out;
+    for (Vec2 a : anchors) {
+        out.push_back(SegPoint{a, a, a, true});
+    }
+    return out;
+}
+
+std::vector<SegPoint> circle(Vec2 c, double r) {
+    const double k = kCircle * r;
+    return {SegPoint{{c.x + r, c.y}, {c.x + r, c.y - k}, {c.x + r, c.y + k}, false},
+            SegPoint{{c.x, c.y + r}, {c.x + k, c.y + r}, {c.x - k, c.y + r}, false},
+            SegPoint{{c.x - r, c.y}, {c.x - r, c.y + k}, {c.x - r, c.y - k}, false},
+            SegPoint{{c.x, c.y - r}, {c.x - k, c.y - r}, {c.x + k, c.y - r}, false}};
+}
+
+ArtHandle layerGroup(const Document& doc, std::size_t i = 0) {
+    return doc.layer(i)->group;
+}
+
+// A named path on top of the prep container (the current layer by default).
+ArtHandle addPath(Document& doc, const char* name, std::vector<SegPoint> points = {},
+                  ArtHandle container = {}) {
+    const ArtHandle prep = container.isNull() ? layerGroup(doc, doc.currentLayer()) : container;
+    const ArtHandle h = doc.newArt(ArtKind::Path, PaintOrder::InsideOnTop, prep);
+    doc.setName(h, name);
+    doc.setSegPoints(h, 0, points);
+    return h;
+}
+
+std::vector<std::string> childNames(const Document& doc, ArtHandle container) {
+    std::vector<std::string> out;
+    for (ArtHandle c = doc.firstChild(container); !c.isNull(); c = doc.nextSibling(c)) {
+        out.push_back(doc.name(c));
+    }
+    return out;
+}
+
+std::vector<std::string> names(const Document& doc, const std::vector<ArtHandle>& list) {
+    std::vector<std::string> out;
+    for (ArtHandle h : list) {
+        out.push_back(doc.isLayerGroup(h) ? "<layer>" : doc.name(h));
+    }
+    return out;
+}
+
+using Names = std::vector<std::string>;
+
+TEST(Document, PaintOrdersPlaceArtRelativeToThePrep) {
+    const struct {
+        const char* name;
+        PaintOrder order;
+        Names layer; // top to bottom
+        Names group;
+    } rows[] = {
+        {"above", PaintOrder::Above, {"top", "new", "group", "bottom"}, {"a", "b"}},
+        {"below", PaintOrder::Below, {"top", "group", "new", "bottom"}, {"a", "b"}},
+        {"inside on top", PaintOrder::InsideOnTop, {"top", "group", "bottom"}, {"new", "a", "b"}},
+        {"inside at the bottom",
+         PaintOrder::InsideOnBottom,
+         {"top", "group", "bottom"},
+         {"a", "b", "new"}},
+        {"above all", PaintOrder::AboveAll, {"new", "top", "group", "bottom"}, {"a", "b"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Document doc;
+        const ArtHandle layer = layerGroup(doc);
+        addPath(doc, "bottom");
+        const ArtHandle group = doc.newArt(ArtKind::Group, PaintOrder::InsideOnTop, layer);
+        doc.setName(group, "group");
+        addPath(doc, "top");
+        addPath(doc, "b", {}, group);
+        addPath(doc, "a", {}, group);
+
+        const ArtHandle made = doc.newArt(ArtKind::Path, row.order, group);
+        ASSERT_FALSE(made.isNull());
+        doc.setName(made, "new");
+        EXPECT_EQ(childNames(doc, layer), row.layer);
+        EXPECT_EQ(childNames(doc, group), row.group);
+        EXPECT_EQ(doc.childCount(layer), row.layer.size());
+        EXPECT_EQ(doc.childCount(group), row.group.size());
+        // The links agree in both directions.
+        Names backwards;
+        for (ArtHandle c = doc.lastChild(layer); !c.isNull(); c = doc.previousSibling(c)) {
+            backwards.insert(backwards.begin(), doc.name(c));
+        }
+        EXPECT_EQ(backwards, row.layer);
+    }
+}
+
+TEST(Document, CreationIntoALockedLayerIsRefused) {
+    Document doc;
+    const ArtHandle existing = addPath(doc, "p");
+    ASSERT_TRUE(doc.setLayerLocked(0, true));
+    const std::size_t before = doc.artCount();
+    EXPECT_TRUE(doc.newArt(ArtKind::Path, PaintOrder::InsideOnTop, layerGroup(doc)).isNull());
+    EXPECT_TRUE(doc.newArt(ArtKind::Group, PaintOrder::Above, existing).isNull());
+    EXPECT_TRUE(doc.newArt(ArtKind::Path, PaintOrder::AboveAll, {}).isNull());
+    EXPECT_TRUE(doc.duplicate(existing, PaintOrder::Above, existing).isNull());
+    EXPECT_EQ(doc.artCount(), before);
+
+    // Another, unlocked layer still takes art.
+    ASSERT_EQ(doc.insertLayer(1, "Layer 2"), 1u);
+    EXPECT_FALSE(doc.newArt(ArtKind::Path, PaintOrder::InsideOnTop, layerGroup(doc, 1)).isNull());
+}
+
+TEST(Document, UnsuitablePrepArtIsRefused) {
+    Document doc;
+    const ArtHandle path = addPath(doc, "p");
+    EXPECT_TRUE(doc.newArt(ArtKind::Path, PaintOrder::InsideOnTop, path).isNull());
+    EXPECT_TRUE(doc.newArt(ArtKind::Path, PaintOrder::Above, layerGroup(doc)).isNull());
+    EXPECT_TRUE(doc.newArt(ArtKind::Path, PaintOrder::Above, ArtHandle{999}).isNull());
+    EXPECT_TRUE(doc.newArt(static_cast<ArtKind>(111), PaintOrder::Above, path).isNull());
+}
+
+TEST(Document, DisposedArtIsInvalidOnEveryCopyAndOperationsAreHarmless) {
+    Document doc;
+    const ArtHandle group = doc.newArt(ArtKind::Group, PaintOrder::InsideOnTop, layerGroup(doc));
+    const ArtHandle inner = addPath(doc, "inner", polyline({{0, 0}, {10, 0}}), group);
+    const ArtHandle copy = inner;
+    ASSERT_TRUE(doc.dispose(group));
+
+    for (ArtHandle h : {group, inner, copy}) {
+        EXPECT_FALSE(doc.isValid(h));
+        EXPECT_FALSE(doc.kind(h));
+        EXPECT_TRUE(doc.parent(h).isNull());
+        EXPECT_FALSE(doc.setName(h, "x"));
+        EXPECT_FALSE(doc.setSelected(h, true));
+        EXPECT_FALSE(doc.transform(h, host::Affine::translation(1, 1), host::kTransformObjects));
+        EXPECT_FALSE(doc.dispose(h));
+        EXPECT_TRUE(doc.segPoints(h).empty());
+        EXPECT_FALSE(doc.bounds(h));
+        EXPECT_TRUE(doc.duplicate(h, PaintOrder::AboveAll, {}).isNull());
+    }
+    EXPECT_EQ(doc.artCount(), 0u);
+    EXPECT_EQ(doc.childCount(layerGroup(doc)), 0u);
+    // Ids are never reused.
+    const ArtHandle next = addPath(doc, "next");
+    EXPECT_NE(next, group);
+    EXPECT_NE(next, inner);
+    EXPECT_FALSE(doc.isValid(inner));
+}
+
+TEST(Document, LayerGroupsAndPluginGroupPartsCannotBeDisposedAlone) {
+    Document doc;
+    const ArtHandle pg = doc.newArt(ArtKind::PluginGroup, PaintOrder::InsideOnTop, layerGroup(doc));
+    const ArtHandle edit = doc.pluginGroupEditArt(pg);
+    const ArtHandle result = doc.pluginGroupResultArt(pg);
+    ASSERT_FALSE(edit.isNull());
+    ASSERT_FALSE(result.isNull());
+    EXPECT_NE(edit, result);
+    EXPECT_EQ(doc.childCount(pg), 2u);
+    EXPECT_EQ(doc.kind(edit), ArtKind::Group);
+
+    EXPECT_FALSE(doc.dispose(edit));
+    EXPECT_FALSE(doc.dispose(layerGroup(doc)));
+    EXPECT_TRUE(doc.newArt(ArtKind::Path, PaintOrder::Above, edit).isNull());
+    // Art goes inside the edit group.
+    EXPECT_FALSE(doc.newArt(ArtKind::Path, PaintOrder::InsideOnTop, edit).isNull());
+    EXPECT_TRUE(doc.dispose(pg));
+    EXPECT_FALSE(doc.isValid(edit));
+}
+
+TEST(Document, SelectionIsInTreePreOrderWithMembersOfSelectedGroups) {
+    Document doc;
+    const ArtHandle layer = layerGroup(doc);
+    const ArtHandle lone = addPath(doc, "lone", polyline({{0, 0}, {1, 1}}));
+    const ArtHandle group = doc.newArt(ArtKind::Group, PaintOrder::InsideOnTop, layer);
+    doc.setName(group, "group");
+    const ArtHandle compound = doc.newArt(ArtKind::CompoundPath, PaintOrder::InsideOnTop, group);
+    doc.setName(compound, "compound");
+    addPath(doc, "member", polyline({{0, 0}, {1, 0}}), compound);
+    addPath(doc, "g2", polyline({{0, 0}, {2, 0}}), group);
+    addPath(doc, "unselected", {}, layer);
+
+    doc.setSelected(lone, true);
+    doc.setSelected(group, true);
+    EXPECT_EQ(names(doc, doc.selection()),
+              (Names{"<layer>", "group", "g2", "compound", "member", "lone"}));
+    EXPECT_TRUE(doc.hasSelection());
+    EXPECT_TRUE(doc.fullySelected(group));
+    EXPECT_FALSE(doc.fullySelected(layer));
+
+    // One point off: the path and its ancestors stay selected but are no longer full.
+    const ArtHandle g2 = doc.firstChild(group);
+    ASSERT_TRUE(doc.setSegPointSelection(g2, 1, 0));
+    EXPECT_TRUE(doc.selected(g2));
+    EXPECT_FALSE(doc.fullySelected(g2));
+    EXPECT_FALSE(doc.fullySelected(group));
+    EXPECT_TRUE(doc.fullySelected(compound));
+
+    // Deselecting everything below a container unmarks it and, in turn, its ancestors.
+    doc.setSelected(group, false);
+    EXPECT_EQ(names(doc, doc.selection()), (Names{"<layer>", "lone"}));
+    doc.setSegPointSelection(lone, 0, 0);
+    doc.setSegPointSelection(lone, 1, 0);
+    EXPECT_FALSE(doc.selected(lone));
+    EXPECT_FALSE(doc.hasSelection());
+    EXPECT_TRUE(doc.selection().empty());
+}
+
+TEST(Document, SelectionListStaysWalkableAfterDisposingMembers) {
+    Document doc;
+    const ArtHandle a = addPath(doc, "a");
+    const ArtHandle b = addPath(doc, "b");
+    doc.setSelected(a, true);
+    doc.setSelected(b, true);
+    const auto list = doc.selection();
+    ASSERT_EQ(list.size(), 3u);
+    doc.dispose(b);
+    EXPECT_FALSE(doc.isValid(list[1]));
+    EXPECT_TRUE(doc.isValid(list[2]));
+    EXPECT_EQ(names(doc, doc.selection()), (Names{"<layer>", "a"}));
+    doc.dispose(a);
+    EXPECT_FALSE(doc.hasSelection()); // the layer lost its last selected child
+}
+
+TEST(Document, DuplicateCopiesTheSubtreeAndDictionaries) {
+    Document doc;
+    const ArtHandle group = doc.newArt(ArtKind::Group, PaintOrder::InsideOnTop, layerGroup(doc));
+    doc.setName(group, "Kyn Extrusion");
+    const ArtHandle path = addPath(doc, "face", polyline({{0, 0}, {5, 5}}), group);
+    host::Dictionary d;
+    d.setInteger("kind", 3);
+    doc.setArtDictionary(group, d);
+    doc.setArtDictionary(path, d);
+    doc.setTag(path, "BBAccumRotation", "0.5");
+    doc.setSelected(group, true);
+
+    const ArtHandle copy = doc.duplicate(group, PaintOrder::Below, group);
+    ASSERT_FALSE(copy.isNull());
+    EXPECT_NE(copy, group);
+    EXPECT_EQ(doc.nextSibling(group), copy);
+    EXPECT_EQ(doc.name(copy), "Kyn Extrusion");
+    EXPECT_EQ(doc.artDictionary(copy), d);
+    const ArtHandle copiedPath = doc.firstChild(copy);
+    ASSERT_FALSE(copiedPath.isNull());
+    EXPECT_NE(copiedPath, path);
+    EXPECT_EQ(doc.segPoints(copiedPath), doc.segPoints(path));
+    EXPECT_EQ(doc.artDictionary(copiedPath), d);
+    EXPECT_EQ(doc.tag(copiedPath, "BBAccumRotation"), "0.5");
+    EXPECT_FALSE(doc.selected(copy));
+    EXPECT_FALSE(doc.selected(copiedPath));
+
+    // Changing the copy leaves the source alone.
+    doc.setSegPoints(copiedPath, 0, polyline({{9, 9}}));
+    EXPECT_EQ(doc.segPoints(path)[0].p, (Vec2{0, 0}));
+}
+
+TEST(Document, ReorderMovesArtButNotIntoItself) {
+    Document doc;
+    const ArtHandle layer = layerGroup(doc);
+    addPath(doc, "c");
+    addPath(doc, "b");
+    const ArtHandle a = addPath(doc, "a");
+    const ArtHandle group = doc.newArt(ArtKind::Group, PaintOrder::InsideOnBottom, layer);
+    doc.setName(group, "g");
+    const ArtHandle inner = addPath(doc, "inner", {}, group);
+
+    EXPECT_TRUE(doc.reorder(a, PaintOrder::Below, doc.nextSibling(doc.nextSibling(a))));
+    EXPECT_EQ(childNames(doc, layer), (Names{"b", "c", "a", "g"}));
+    EXPECT_TRUE(doc.reorder(a, PaintOrder::InsideOnTop, group));
+    EXPECT_EQ(childNames(doc, layer), (Names{"b", "c", "g"}));
+    EXPECT_EQ(childNames(doc, group), (Names{"a", "inner"}));
+    EXPECT_FALSE(doc.reorder(group, PaintOrder::Above, inner));
+    EXPECT_FALSE(doc.reorder(group, PaintOrder::InsideOnTop, group));
+    EXPECT_TRUE(doc.reorder(inner, PaintOrder::Above, inner));
+    EXPECT_EQ(childNames(doc, group), (Names{"a", "inner"}));
+}
+
+TEST(Document, RestoreIsInPlace) {
+    Document doc;
+    const ArtHandle kept = addPath(doc, "kept", polyline({{0, 0}, {10, 0}}));
+    const ArtHandle doomed = addPath(doc, "doomed", polyline({{0, 5}, {10, 5}}));
+    doc.setSelected(kept, true);
+    host::Dictionary d;
+    d.setString("qvKynDataDict", "before");
+    doc.setDictionary(d);
+    const auto uid = doc.uid(kept);
+    const auto snap = doc.snapshot();
+
+    // A drag step: preview art, a move, a disposal, a deselection, document data.
+    const ArtHandle preview = addPath(doc, "preview", polyline({{1, 1}, {2, 2}}));
+    doc.transform(kept, host::Affine::translation(5, 5), host::kTransformObjects);
+    doc.dispose(doomed);
+    doc.setSelected(kept, false);
+    host::Dictionary changed;
+    changed.setString("qvKynDataDict", "after");
+    doc.setDictionary(changed);
+    const auto gradient = doc.newGradient();
+    doc.newSwatchGroup("Kyn Gradients");
+
+    ASSERT_TRUE(doc.restore(snap));
+    EXPECT_TRUE(doc.isValid(kept));
+    EXPECT_EQ(doc.uid(kept), uid);
+    EXPECT_EQ(doc.artByUid(*uid), kept);
+    EXPECT_EQ(doc.segPoints(kept)[1].p, (Vec2{10, 0}));
+    EXPECT_TRUE(doc.fullySelected(kept));
+    EXPECT_TRUE(doc.isValid(doomed));
+    EXPECT_EQ(doc.name(doomed), "doomed");
+    EXPECT_FALSE(doc.isValid(preview));
+    EXPECT_EQ(doc.dictionary(), d);
+    EXPECT_FALSE(doc.gradient(gradient));
+    EXPECT_EQ(doc.swatchGroupCount(), 0u);
+    EXPECT_EQ(childNames(doc, layerGroup(doc)), (Names{"doomed", "kept"}));
+
+    // The next step starts from the same state; new art never takes an old id.
+    const ArtHandle again = addPath(doc, "preview");
+    EXPECT_NE(again, preview);
+    ASSERT_TRUE(doc.restore(snap));
+    EXPECT_FALSE(doc.isValid(again));
+    EXPECT_EQ(doc.artCount(), 2u);
+
+    Document other;
+    EXPECT_FALSE(other.restore(snap));
+    EXPECT_FALSE(doc.restore(Document::Snapshot{}));
+}
+
+TEST(Document, PathEditing) {
+    Document doc;
+    const ArtHandle p = addPath(doc, "p", polyline({{0, 0}, {10, 0}, {10, 10}}));
+    EXPECT_EQ(doc.bezierCount(p), 2u);
+    EXPECT_TRUE(isNear(doc.pathLength(p), 20.0, 1e-9));
+    doc.setClosed(p, true);
+    EXPECT_EQ(doc.bezierCount(p), 3u);
+
+    // Splitting the closing curve appends the new point.
+    const auto at = doc.splitSegment(p, 2, 0.5);
+    ASSERT_EQ(at, 3u);
+    EXPECT_TRUE(isNear(doc.segPoints(p)[3].p, Vec2{5, 5}, 1e-12));
+    EXPECT_TRUE(isNear(doc.pathLength(p), 20.0 + std::sqrt(200.0), 1e-9));
+    EXPECT_FALSE(doc.splitSegment(p, 4, 0.5));
+    EXPECT_FALSE(doc.splitSegment(p, 0, 1.0));
+
+    const auto before = doc.segPoints(p);
+    doc.reversePath(p);
+    const auto reversed = doc.segPoints(p);
+    EXPECT_EQ(reversed.front().p, before.back().p);
+    EXPECT_EQ(doc.endPoints(p)->second, before.front().p);
+    EXPECT_TRUE(isNear(doc.pathLength(p), 20.0 + std::sqrt(200.0), 1e-9));
+
+    EXPECT_TRUE(doc.setStartSegPoint(p, 2));
+    EXPECT_EQ(doc.segPoints(p)[0].p, reversed[2].p);
+
+    EXPECT_TRUE(doc.removeSegPoints(p, 1, 2));
+    EXPECT_EQ(doc.segPointCount(p), 2u);
+    EXPECT_FALSE(doc.removeSegPoints(p, 1, 2));
+    EXPECT_FALSE(doc.setSegPoints(p, 3, polyline({{1, 1}})));
+    EXPECT_TRUE(doc.insertSegPoints(p, 0, polyline({{7, 7}})));
+    EXPECT_EQ(doc.segPoints(p)[0].p, (Vec2{7, 7}));
+    EXPECT_EQ(doc.segPointsRange(p, 1, 10).size(), 2u);
+}
+
+TEST(Document, FourCurveRoundPaths) {
+    Document doc;
+    const auto round = [&](std::vector<SegPoint> pts, bool closed = true) {
+        const ArtHandle h = addPath(doc, "r", std::move(pts));
+        doc.setClosed(h, closed);
+        return doc.isFourCurveRound(h);
+    };
+    EXPECT_TRUE(round(circle({100, 100}, 50)));
+    // An ellipse sheared by a projection is still round.
+    auto sheared = circle({0, 0}, 40);
+    const host::Affine m{1.0, 0.3, 0.5, 0.8, 10, 20};
+    for (SegPoint& s : sheared) {
+        s = SegPoint{m.apply(s.p), m.apply(s.in), m.apply(s.out), s.corner};
+    }
+    EXPECT_TRUE(round(sheared));
+    EXPECT_FALSE(round(circle({0, 0}, 10), false));
+    EXPECT_FALSE(round(polyline({{0, 0}, {0, 10}, {10, 10}, {10, 0}})));
+    auto bulged = circle({0, 0}, 40);
+    bulged[0].out.y += 10; // one curve bulges further than its opposite
+    bulged[1].in.x += 10;
+    EXPECT_FALSE(round(bulged));
+}
+
+TEST(Document, TransformOptions) {
+    Document doc;
+    const ArtHandle group = doc.newArt(ArtKind::Group, PaintOrder::InsideOnTop, layerGroup(doc));
+    const ArtHandle path = addPath(doc, "p", polyline({{0, 0}, {10, 0}}), group);
+    host::PathStyle style = *doc.style(path);
+    style.fill.painted = true;
+    host::GradientRef ref;
+    ref.gradient = doc.newGradient();
+    style.fill.color = host::Color::fromGradient(ref);
+    doc.setStyle(path, style);
+    const auto move = host::Affine::translation(3, 4);
+    const auto gradientMatrix = [&] { return doc.style(path)->fill.color.gradient.matrix; };
+
+    // Without the children bit a group transform leaves its members alone.
+    doc.transform(group, move, host::kTransformObjects | host::kTransformFillGradients);
+    EXPECT_EQ(doc.segPoints(path)[0].p, (Vec2{0, 0}));
+    EXPECT_EQ(gradientMatrix(), host::Affine{});
+
+    // Gradient bit only: the gradient moves, the geometry does not.
+    doc.transform(path, move, host::kTransformFillGradients);
+    EXPECT_EQ(doc.segPoints(path)[0].p, (Vec2{0, 0}));
+    EXPECT_EQ(gradientMatrix(), move);
+
+    doc.transform(group, move, host::kTransformObjects | host::kTransformChildren);
+    EXPECT_EQ(doc.segPoints(path)[1].p, (Vec2{13, 4}));
+    EXPECT_EQ(gradientMatrix(), move);
+    EXPECT_EQ(doc.bounds(group), (host::Rect{3, 4, 13, 4}));
+}
+
+TEST(Document, GradientsAndSwatches) {
+    Document doc;
+    const auto g1 = doc.newGradient("extruded gradient");
+    const auto g2 = doc.newGradient("extruded gradient");
+    EXPECT_EQ(doc.gradient(g1)->name, "extruded gradient");
+    EXPECT_EQ(doc.gradient(g2)->name, "extruded gradient 2");
+    EXPECT_FALSE(doc.setGradientName(g2, "extruded gradient"));
+    EXPECT_EQ(doc.findGradient("extruded gradient 2"), g2);
+
+    const auto stops = doc.gradient(g1)->stops;
+    ASSERT_EQ(stops.size(), 2u);
+    EXPECT_EQ(stops[0].rampPosition, 0.0);
+    EXPECT_EQ(stops[1].rampPosition, 100.0);
+
+    host::GradientStop first = stops[0];
+    first.midpoint = 30.0;
+    first.opacity = 0.5;
+    first.color = host::Color::rgb(1, 0, 0);
+    ASSERT_TRUE(doc.setGradientStop(g1, 0, first));
+    host::GradientStop added{40.0, 80.0, host::Color::rgb(0, 0, 1), 1.0};
+    ASSERT_TRUE(doc.insertGradientStop(g1, 1, added));
+    const auto inserted = doc.gradient(g1)->stops[1];
+    EXPECT_EQ(inserted.midpoint, 30.0); // copied from the neighbour
+    EXPECT_EQ(inserted.opacity, 0.5);
+    EXPECT_EQ(inserted.color, added.color);
+    host::GradientStop late = added;
+    late.rampPosition = 60.0;
+    EXPECT_FALSE(doc.insertGradientStop(g1, 1, late)); // out of order
+    late.rampPosition = 100.0;
+    EXPECT_FALSE(doc.insertGradientStop(g1, 9, late)); // out of range
+
+    // At the midpoint (30% of the way from 0 to 40) the colours mix half and half.
+    const auto mixed = doc.gradientColorAt(g1, 12.0);
+    ASSERT_TRUE(mixed);
+    EXPECT_EQ(mixed->kind, host::ColorKind::Rgb);
+    EXPECT_TRUE(isNear(mixed->channels[0], 0.5, 1e-12));
+    EXPECT_TRUE(isNear(mixed->channels[2], 0.5, 1e-12));
+    EXPECT_EQ(doc.gradientColorAt(g1, -5.0), first.color);
+
+    const auto group = doc.newSwatchGroup("Kyn Gradients");
+    ASSERT_EQ(doc.appendSwatch(group, host::Color::gray(0.5)), 0u);
+    ASSERT_EQ(doc.appendSwatch(group, host::Color::gray(1.0), "Black"), 1u);
+    EXPECT_FALSE(doc.swatchGroup(group)->swatches[0].name); // unnamed
+    EXPECT_EQ(doc.findSwatch(group, "Black"), 1u);
+    EXPECT_TRUE(doc.removeSwatch(group, 0));
+    EXPECT_EQ(doc.findSwatch(group, "Black"), 0u);
+    EXPECT_FALSE(doc.appendSwatch(5, host::Color::none()));
+}
+
+TEST(Document, TagRemovalsAreRecorded) {
+    Document doc;
+    const ArtHandle p = addPath(doc, "p");
+    doc.setTag(p, "BBAccumRotation", "0.25");
+    EXPECT_TRUE(doc.removeTag(p, "BBAccumRotation"));
+    EXPECT_FALSE(doc.removeTag(p, "BBAccumRotation"));
+    EXPECT_FALSE(doc.tag(p, "BBAccumRotation"));
+    ASSERT_EQ(doc.tagRemovals().size(), 1u);
+    EXPECT_EQ(doc.tagRemovals()[0], (host::TagRemoval{p, "BBAccumRotation"}));
+}
+
+TEST(Document, UndoFoldsEachCallbackIntoOneStep) {
+    Document doc;
+    auto& undo = doc.undo();
+    undo.beginStep();
+    const ArtHandle p = addPath(doc, "p", polyline({{0, 0}, {1, 1}}));
+    undo.setUndoText("Undo Kyn Project", "Redo Kyn Project");
+    doc.transform(p, host::Affine::scaling(2, 2), host::kTransformObjects);
+    undo.setUndoText("Undo Kyn Extrude", "Redo Kyn Extrude");
+    undo.endStep();
+
+    undo.beginStep(); // a dial drag under a silent context
+    undo.setSilent();
+    doc.setName(p, "q");
+    undo.endStep();
+
+    undo.beginStep(); // a callback that changes nothing
+    (void)doc.selection();
+    undo.endStep();
+
+    ASSERT_EQ(undo.steps().size(), 1u);
+    EXPECT_EQ(undo.steps()[0], (host::UndoStep{"Undo Kyn Extrude", "Redo Kyn Extrude"}));
+}
+
+TEST(Document, LayersKeepTheCurrentLayerAndTheirArt) {
+    Document doc;
+    ASSERT_EQ(doc.layerCount(), 1u);
+    EXPECT_EQ(doc.layer(0)->name, "Layer 1");
+    addPath(doc, "in first");
+    doc.insertLayer(0, "Layer 2");
+    EXPECT_EQ(doc.currentLayer(), 1u); // still "Layer 1"
+    const ArtHandle top = doc.newArt(ArtKind::Path, PaintOrder::AboveAll, {});
+    EXPECT_EQ(doc.layerOf(top), 0u);
+    EXPECT_TRUE(doc.removeLayer(0));
+    EXPECT_FALSE(doc.isValid(top));
+    EXPECT_EQ(doc.currentLayer(), 0u);
+    EXPECT_EQ(doc.artCount(), 1u);
+    EXPECT_FALSE(doc.removeLayer(0)); // the last layer stays
+    EXPECT_EQ(doc.artNamed("in first"), doc.firstChild(layerGroup(doc)));
+}
+
+} // namespace
