@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/dictionary.h"
+
 namespace hdi::core {
 
 /// The current document's view: zoom is view pixels per artboard point.
@@ -15,6 +17,8 @@ public:
     /// 0 or 1000 for a host unit outside that list.
     [[nodiscard]] int rulerUnits() const noexcept;
     [[nodiscard]] DocumentView currentView() const noexcept;
+    /// The document's own dictionary, saved with the document.
+    [[nodiscard]] ai::Dictionary dictionary() const;
 };
 
 /// The host application as the kit presents it.
