@@ -1,5 +1,6 @@
 #include "shell/prefs.h"
 
+#include "shell/document_data.h"
 #include "shell/globals.h"
 
 #include "kit/alerts.h"
@@ -68,16 +69,15 @@ constexpr std::array<ProjectionPreset, 8> kBuiltinPresets{{
     {"-30", "-30", "Isometric below (-30\u00B0/-30\u00B0)"},
 }};
 
-// A drawing scale of 1 : ratio must give a usable factor 1 / ratio.
-double usableScaleRatio(double ratio) {
-    return std::isfinite(ratio) && ratio != 0.0 && std::isfinite(1.0 / ratio) ? ratio : 1.0;
-}
-
 bool documentOpen() {
     return hdi::core::app->documentCount() > 0;
 }
 
 } // namespace
+
+double usableScaleRatio(double ratio) {
+    return std::isfinite(ratio) && ratio != 0.0 && std::isfinite(1.0 / ratio) ? ratio : 1.0;
+}
 
 std::string builtinProjectionMenuText() {
     std::string text;
@@ -412,6 +412,8 @@ void qvPrefs::storeFromGlobals() {
         extrudeSeparateSegments.setBoolValue(g.extrudeSeparateSegments);
     }
     defaultWt.setFloatValue(g.defaultWt);
+
+    kyn::writeDocumentData();
 
     // One save covers the update-check items and the product items alike.
     if (hasPrefsFile()) {

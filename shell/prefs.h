@@ -181,6 +181,10 @@ public:
     std::string xformPopMenuData;
 };
 
+/// A drawing scale ratio (1 : ratio) as the settings take it: 1.0 in place of 0, of a number
+/// that is not finite and of one too small to give a finite scale factor.
+[[nodiscard]] double usableScaleRatio(double ratio);
+
 /// The projection preset list used while the stored one is empty.
 [[nodiscard]] std::string builtinProjectionMenuText();
 
