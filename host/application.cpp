@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
-
 #include <memory>
 #include <utility>
 
@@ -146,6 +145,10 @@ void Application::unload() {
     // Nothing of the plug-in may be called once its module is gone.
     scheduler.dropAll();
     send(sdk::kCallerLifeCycle, sdk::kSelectorUnload);
+    // Whatever the plug-in left registered goes with its module.
+    toolbox.removeOwnedBy(self);
+    menuModel.removeOwnedBy(self);
+    pluginRegistrations = {};
     lifeCycle = LifeCycleState::NotLoaded;
     entryPoint = nullptr;
     self = 0;
@@ -182,8 +185,66 @@ bool Application::sendRawMessage(std::int64_t code) {
 }
 
 bool Application::pressKey(std::int64_t keyCode) {
-    return eventsAllowed() &&
+    return eventsAllowed() && pluginRegistrations.monitorsKey(keyCode) &&
            send(sdk::kCallerDispatch, sdk::kSelectorKeyDown, keyCode) == sdk::kNoError;
+}
+
+bool Application::sendToolEvent(std::uint16_t number, sdk::ToolEvent event) {
+    const ToolRecord* tool = toolbox.find(number);
+    return eventsAllowed() && tool != nullptr && tool->owner == self && self != 0 &&
+           send(sdk::kCallerDispatch, sdk::kSelectorTool, number,
+                static_cast<std::uint64_t>(event)) == sdk::kNoError;
+}
+
+bool Application::selectTool(std::uint16_t number) {
+    if (toolbox.find(number) == nullptr) {
+        return false;
+    }
+    const std::uint16_t previous = toolbox.current();
+    if (previous == number) {
+        sendToolEvent(number, sdk::ToolEvent::Reselect);
+        return true;
+    }
+    if (previous != 0) {
+        sendToolEvent(previous, sdk::ToolEvent::Deselect);
+    }
+    toolbox.setCurrent(number);
+    sendToolEvent(number, sdk::ToolEvent::Select);
+    return true;
+}
+
+bool Application::openMenus() {
+    return eventsAllowed() && send(sdk::kCallerDispatch, sdk::kSelectorMenuUpdate) == sdk::kNoError;
+}
+
+bool Application::chooseMenuItem(std::string_view path, std::string& error) {
+    if (!eventsAllowed()) {
+        error = "the plug-in is not running";
+        return false;
+    }
+    openMenus();
+    const auto id = menuModel.resolve(path, error);
+    if (!id) {
+        return false;
+    }
+    const MenuEntry* item = menuModel.find(*id);
+    if (item->kind != MenuEntry::Kind::Item) {
+        error = "\"" + std::string(path) + "\" is not a menu item";
+        return false;
+    }
+    if (!item->enabled) {
+        error = "\"" + std::string(path) + "\" is disabled";
+        return false;
+    }
+    if (item->owner != self || self == 0) {
+        // Another plug-in's item: nothing of this plug-in runs.
+        return true;
+    }
+    if (send(sdk::kCallerDispatch, sdk::kSelectorMenuItem, 0, *id) != sdk::kNoError) {
+        error = "\"" + std::string(path) + "\" failed";
+        return false;
+    }
+    return true;
 }
 
 int Application::send(const char* caller, const char* selector, std::int64_t code,

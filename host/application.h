@@ -2,17 +2,21 @@
 
 #include "host/alerts.h"
 #include "host/host_preferences.h"
+#include "host/menu_model.h"
 #include "host/plugin_loader.h"
+#include "host/plugin_registrations.h"
 #include "host/scheduler.h"
 #include "host/sdk/plugin_message.h"
 #include "host/served_suites.h"
 #include "host/suite_registry.h"
+#include "host/tool_registry.h"
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -80,7 +84,9 @@ public:
 
     /// The folder under which the plug-in keeps its own files (the kit's local application-data
     /// folder): $KYN_USER_DATA when set, else $XDG_DATA_HOME, else ~/.local/share.
-    [[nodiscard]] const std::filesystem::path& userDataFolder() const noexcept { return dataFolder; }
+    [[nodiscard]] const std::filesystem::path& userDataFolder() const noexcept {
+        return dataFolder;
+    }
     void setUserDataFolder(std::filesystem::path folder) { dataFolder = std::move(folder); }
     /// The date when the clock stood at 0 (the system's date when the application started);
     /// the host's today is that date plus the whole days the clock has run since.
@@ -131,7 +137,26 @@ public:
     /// plug-in, or the plug-in answered an error).
     bool fireNotifier(std::int64_t code);
     bool sendRawMessage(std::int64_t code);
+    /// A key goes down. Only the plug-in's key monitors of that code see it: false (the key
+    /// reaches the host unchanged) when none is registered.
     bool pressKey(std::int64_t keyCode);
+
+    /// The toolbox. Selecting a tool deselects the current one and selects the new one (or
+    /// reselects it when it is current already); a tool of the plug-in gets its events.
+    [[nodiscard]] ToolRegistry& tools() noexcept { return toolbox; }
+    bool selectTool(std::uint16_t number);
+    /// Sends one tool event to the plug-in's tool with that number.
+    bool sendToolEvent(std::uint16_t number, sdk::ToolEvent event);
+
+    /// The menus. Opening them runs the plug-in's menu-update callback; choosing an item by its
+    /// path of titles opens the menus first and then runs the item's callback when it is
+    /// enabled. False with the reason in error otherwise.
+    [[nodiscard]] MenuModel& menus() noexcept { return menuModel; }
+    bool openMenus();
+    bool chooseMenuItem(std::string_view path, std::string& error);
+
+    /// The plug-in's event registrations, kept current by the kit.
+    [[nodiscard]] PluginRegistrations& registrations() noexcept { return pluginRegistrations; }
 
 private:
     bool step(LifeCycleState from, LifeCycleState to, const char* selector);
@@ -149,6 +174,9 @@ private:
     AlertLog alertLog;
     std::optional<CursorRecord> cursor;
     std::vector<std::string> errorLog;
+    ToolRegistry toolbox;
+    MenuModel menuModel;
+    PluginRegistrations pluginRegistrations;
 
     LifeCycleState lifeCycle = LifeCycleState::NotLoaded;
     std::optional<PluginModule> module;

@@ -38,4 +38,23 @@ CurrentDocument* Illustrator::currentDocument() const noexcept {
     return nullptr;
 }
 
+std::size_t Illustrator::menuGroupCount() const noexcept {
+    host::Application* host = internal::hostApp();
+    return host != nullptr ? host->menus().groups().size() : 0;
+}
+
+MenuGroup Illustrator::menuGroupAtIndex(std::size_t index) const {
+    host::Application* host = internal::hostApp();
+    if (host == nullptr) {
+        return {};
+    }
+    const auto groups = host->menus().groups();
+    if (index >= groups.size()) {
+        return {};
+    }
+    auto found = std::make_shared<internal::MenuEntryState>();
+    found->id = groups[index]->id;
+    return MenuGroup(std::move(found));
+}
+
 } // namespace hdi::core

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "kit/menu.h"
+
+#include <cstddef>
+
 namespace hdi::core {
 
 /// The current document's view: zoom is view pixels per artboard point.
@@ -24,6 +28,12 @@ public:
     [[nodiscard]] int documentCount() const noexcept;
     /// The current document, or null when none is open.
     [[nodiscard]] CurrentDocument* currentDocument() const noexcept;
+    /// The host's menu groups, built-in ones first, then every submenu group of any plug-in in
+    /// the order they were made. A group found this way is not the finder's: destroying the
+    /// wrapper leaves the group in the host.
+    [[nodiscard]] std::size_t menuGroupCount() const noexcept;
+    /// The group at index, or an empty group when index is out of range.
+    [[nodiscard]] MenuGroup menuGroupAtIndex(std::size_t index) const;
 };
 
 /// The kit's one host-application object.

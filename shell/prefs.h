@@ -33,6 +33,8 @@ public:
         return pendingCallbackIds;
     }
 
+    /// Set when the preferences file did not exist before this start.
+    bool newPrefsFile = false;
     hdi::core::MenuItem prefsMenuItem;
     hdi::core::ModalDialog updateDialog;
     hdi::core::ModalDialog prefsDialog;
