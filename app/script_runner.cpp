@@ -27,6 +27,7 @@ std::vector<std::string> CommandTable::usages() const {
 CommandTable standardCommands() {
     CommandTable table;
     addSessionCommands(table);
+    addDocumentCommands(table);
     return table;
 }
 

@@ -1,6 +1,8 @@
 #include "kit/art_builders.h"
 
+#include "host/shapes.h"
 #include "kit/art_path.h"
+#include "kit/host_values_p.h"
 
 #include <array>
 #include <cmath>
@@ -27,6 +29,14 @@ ArtboardSegPoint corner(ArtboardPoint p) {
     return {p, p, p, true};
 }
 
+std::array<ArtboardSegPoint, 4> fromHostPoints(const std::array<host::SegPoint, 4>& points) {
+    std::array<ArtboardSegPoint, 4> out;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        out[i] = internal::fromHost(points[i]);
+    }
+    return out;
+}
+
 } // namespace
 
 Art newLineArtObject(ArtboardPoint p1, ArtboardPoint p2, const Art& prep) {
@@ -39,10 +49,8 @@ Art newLineArt(ArtboardPoint p1, ArtboardPoint p2) {
 }
 
 Art newRectArt(const ArtboardRect& rect, const Art& prep) {
-    const ArtboardRect r = rect.normalized();
-    const std::array points{corner({r.left(), r.top()}), corner({r.right(), r.top()}),
-                            corner({r.right(), r.bottom()}), corner({r.left(), r.bottom()})};
-    return newPath(points, true, prep);
+    const auto corners = host::rectanglePoints(internal::toHost(rect));
+    return newPath(fromHostPoints(corners), true, prep);
 }
 
 Art newRectArt(ArtboardPoint origin, double width, double height) {
@@ -51,20 +59,8 @@ Art newRectArt(ArtboardPoint origin, double width, double height) {
 
 Art newEllipseArt(ArtboardPoint center, double width, double height, bool /*option*/,
                   const Art& prep) {
-    const double rx = width / 2.0;
-    const double ry = height / 2.0;
-    const double hx = rx * kCircleKappa;
-    const double hy = ry * kCircleKappa;
-    const double cx = center.x;
-    const double cy = center.y;
-    // Right, top, left, bottom: counter-clockwise on screen, where top is the smaller y.
-    const std::array points{
-        ArtboardSegPoint{{cx + rx, cy}, {cx + rx, cy + hy}, {cx + rx, cy - hy}, false},
-        ArtboardSegPoint{{cx, cy - ry}, {cx + hx, cy - ry}, {cx - hx, cy - ry}, false},
-        ArtboardSegPoint{{cx - rx, cy}, {cx - rx, cy - hy}, {cx - rx, cy + hy}, false},
-        ArtboardSegPoint{{cx, cy + ry}, {cx - hx, cy + ry}, {cx + hx, cy + ry}, false},
-    };
-    return newPath(points, true, prep);
+    const auto points = host::ellipsePoints(internal::toHost(center), width, height);
+    return newPath(fromHostPoints(points), true, prep);
 }
 
 Art newArcArt(ArtboardPoint center, ArtboardPoint from, ArtboardPoint to) {

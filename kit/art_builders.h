@@ -31,7 +31,4 @@ namespace hdi::core {
 /// lies in the direction of `from` the arc is a whole turn. Empty when from is the centre.
 [[nodiscard]] Art newArcArt(ArtboardPoint center, ArtboardPoint from, ArtboardPoint to);
 
-/// Handle length of a quarter circle of radius 1 drawn as one cubic: 4/3 * (sqrt 2 - 1).
-inline constexpr double kCircleKappa = 0.55228474983079339840;
-
 } // namespace hdi::core
