@@ -1,5 +1,6 @@
 #include "host/application.h"
 #include "host/document_file.h"
+#include "host/svg_export.h"
 
 namespace host {
 
@@ -31,6 +32,15 @@ bool Application::saveDocument(const std::filesystem::path& file, std::string& e
     entry->file = file;
     entry->document->setModified(false);
     return true;
+}
+
+bool Application::exportSvg(const std::filesystem::path& file, std::string& error) {
+    const Document* doc = currentDocument();
+    if (!doc) {
+        error = "no document is open";
+        return false;
+    }
+    return host::exportSvg(*doc, file, error);
 }
 
 } // namespace host
