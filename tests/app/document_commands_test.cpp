@@ -1,7 +1,6 @@
-#include "tests/support/plugin_host.h"
-
 #include "app/script_runner.h"
 #include "app/session.h"
+#include "tests/support/plugin_host.h"
 
 #include <gtest/gtest.h>
 
@@ -97,9 +96,7 @@ TEST_F(DocumentCommandsTest, ChecksNameTheDifference) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(run(std::string("new d\nrect box 10,20 30 40\n") + row.line +
-                      "\n"),
-                  row.error);
+        EXPECT_EQ(run(std::string("new d\nrect box 10,20 30 40\n") + row.line + "\n"), row.error);
         session->app().closeDocument();
     }
     EXPECT_EQ(run("rect box 0,0 1 1\n"), "test.kyn:1: no document is open\n");
@@ -174,8 +171,7 @@ TEST_F(DocumentCommandsTest, DocumentsSaveOpenSwitchAndClose) {
     svgText << svg.rdbuf();
     EXPECT_NE(svgText.str().find("<radialGradient"), std::string::npos);
 
-    EXPECT_EQ(run("switch first\nswitch nowhere\n"),
-              "test.kyn:2: no document named \"nowhere\"\n");
+    EXPECT_EQ(run("switch first\nswitch nowhere\n"), "test.kyn:2: no document named \"nowhere\"\n");
     EXPECT_NE(run("open missing.json\n").find("test.kyn:1: "), std::string::npos);
     EXPECT_EQ(session->app().documentCount(), 1u) << "a failed open changes nothing";
 }
