@@ -28,6 +28,7 @@ CommandTable standardCommands() {
     CommandTable table;
     addSessionCommands(table);
     addMenuCommands(table);
+    addDocumentCommands(table);
     return table;
 }
 

@@ -39,6 +39,10 @@ Application::Application(std::filesystem::path hostPreferencesFile)
     , dataFolder(defaultUserDataFolder())
     , firstDay(systemToday()) {
     served.registerWith(registry);
+    served.undo.history = [this]() -> UndoRecorder* {
+        Document* doc = currentDocument();
+        return doc ? &doc->undo() : nullptr;
+    };
     if (!prefs.loadError().empty()) {
         errorLog.push_back(prefs.loadError());
     }
@@ -254,7 +258,22 @@ int Application::send(const char* caller, const char* selector, std::int64_t cod
     }
     sent.emplace_back(selector);
     sdk::PluginMessage message{this, self, code, id};
-    return entryPoint(caller, selector, &message);
+    // Everything one event changes in the document in front folds into one undo step.
+    const bool event = std::string_view(caller) == sdk::kCallerDispatch;
+    const std::uint32_t docSerial = currentEntry() ? currentEntry()->serial : 0;
+    if (Document* doc = currentDocument(); event && doc) {
+        doc->undo().beginStep();
+    }
+    ++sendDepth;
+    const int result = entryPoint(caller, selector, &message);
+    --sendDepth;
+    if (OpenDocument* entry = documentBySerial(docSerial); event && entry) {
+        entry->document->undo().endStep();
+    }
+    if (sendDepth == 0 && selectionPending) {
+        noteSelectionChanged();
+    }
+    return result;
 }
 
 } // namespace host

@@ -8,22 +8,11 @@ namespace hdi::core {
 namespace {
 // Stateless: every query goes to the connected host.
 Illustrator theApp;
+CurrentDocument theDocument;
 constexpr int kBuiltForVersion = 23;
 } // namespace
 
 Illustrator* const app = &theApp;
-
-double DocumentView::zoom() const noexcept {
-    return 1.0;
-}
-
-int CurrentDocument::rulerUnits() const noexcept {
-    return 50;
-}
-
-DocumentView CurrentDocument::currentView() const noexcept {
-    return {};
-}
 
 int Illustrator::majorVersion() const noexcept {
     const host::Application* host = internal::hostApp();
@@ -31,11 +20,13 @@ int Illustrator::majorVersion() const noexcept {
 }
 
 int Illustrator::documentCount() const noexcept {
-    return 0;
+    const host::Application* host = internal::hostApp();
+    return host != nullptr ? static_cast<int>(host->documentCount()) : 0;
 }
 
 CurrentDocument* Illustrator::currentDocument() const noexcept {
-    return nullptr;
+    const host::Application* host = internal::hostApp();
+    return host != nullptr && host->currentDocument() != nullptr ? &theDocument : nullptr;
 }
 
 std::size_t Illustrator::menuGroupCount() const noexcept {
