@@ -103,7 +103,7 @@ public:
             layer["locked"] = l.locked;
             layer["hidden"] = l.hidden;
             layer["group"] = attributes(l.group);
-            layer["art"] = children(l.group);
+            layer["art"] = children(l.group, 1);
             layers.push_back(std::move(layer));
         }
         out["layers"] = std::move(layers);
@@ -161,15 +161,20 @@ private:
         return out;
     }
 
-    Json children(ArtHandle container) const {
+    // Art nested deeper than the file may hold stops here; the nesting check of
+    // saveDocument then refuses the save, so the cut tree is never written.
+    Json children(ArtHandle container, int level) const {
         Json out = Json::array();
+        if (level > kMaxDocumentNesting) {
+            return out;
+        }
         for (ArtHandle c = doc.firstChild(container); !c.isNull(); c = doc.nextSibling(c)) {
-            out.push_back(art(c));
+            out.push_back(art(c, level + 1));
         }
         return out;
     }
 
-    Json art(ArtHandle h) const {
+    Json art(ArtHandle h, int level) const {
         const ArtKind kind = *doc.kind(h);
         Json out = Json::object();
         out["kind"] = kindName(kind);
@@ -196,14 +201,14 @@ private:
         }
         case ArtKind::CompoundPath:
             out["style"] = style(*doc.style(h));
-            out["children"] = children(h);
+            out["children"] = children(h, level);
             break;
         case ArtKind::Group:
-            out["children"] = children(h);
+            out["children"] = children(h, level);
             break;
         case ArtKind::PluginGroup:
-            out["edit"] = group(doc.pluginGroupEditArt(h));
-            out["result"] = group(doc.pluginGroupResultArt(h));
+            out["edit"] = group(doc.pluginGroupEditArt(h), level + 1);
+            out["result"] = group(doc.pluginGroupResultArt(h), level + 1);
             break;
         case ArtKind::Raster:
             break;
@@ -212,10 +217,10 @@ private:
     }
 
     // A plug-in group's edit or result group.
-    Json group(ArtHandle h) const {
+    Json group(ArtHandle h, int level) const {
         Json out = attributes(h);
         out["selected"] = doc.selected(h);
-        out["children"] = children(h);
+        out["children"] = children(h, level);
         return out;
     }
 

@@ -245,6 +245,19 @@ TEST_F(DocumentFileTest, UnwritableNumbersFailTheSaveAndKeepTheOldFile) {
     EXPECT_EQ(kyn::test::readFile(folder / "doc.json"), "old");
 }
 
+TEST_F(DocumentFileTest, ArtTooDeepToOpenIsNotSaved) {
+    Document doc;
+    ArtHandle container = doc.layer(0)->group;
+    for (int i = 0; i < 300; ++i) {
+        container = doc.newArt(ArtKind::Group, PaintOrder::InsideOnTop, container);
+    }
+    EXPECT_FALSE(host::saveDocument(doc, folder / "deep.json", error));
+    EXPECT_NE(error.find(".children[0]: expected at most 512 levels of nesting, got deeper"),
+              std::string::npos)
+        << error;
+    EXPECT_FALSE(std::filesystem::exists(folder / "deep.json"));
+}
+
 TEST_F(DocumentFileTest, MalformedFilesAreRefusedNamingThePlace) {
     const std::string valid = savedText(*fixture());
     const Json json = Json::parse(valid);
