@@ -27,6 +27,8 @@ std::vector<std::string> CommandTable::usages() const {
 CommandTable standardCommands() {
     CommandTable table;
     addSessionCommands(table);
+    addMenuCommands(table);
+    addDocumentCommands(table);
     return table;
 }
 

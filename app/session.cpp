@@ -22,8 +22,7 @@ bool Session::start(std::string& error) {
     const std::size_t errorsBefore = a.errors().size();
     const bool ok = a.loadPlugin(options.pluginModule) && a.startup() && a.postStartup();
     if (!ok) {
-        error = a.errors().size() > errorsBefore ? a.errors().back()
-                                                 : "the plug-in did not start";
+        error = a.errors().size() > errorsBefore ? a.errors().back() : "the plug-in did not start";
     }
     return ok;
 }
@@ -53,8 +52,8 @@ std::optional<std::filesystem::path> Session::outputPath(std::string_view name,
     }
     for (const auto& part : relative) {
         if (part == "..") {
-            error = "expected a file name inside the output folder, got \"" + std::string(name) +
-                    "\"";
+            error =
+                "expected a file name inside the output folder, got \"" + std::string(name) + "\"";
             return std::nullopt;
         }
     }
@@ -67,6 +66,16 @@ std::optional<std::filesystem::path> Session::outputPath(std::string_view name,
 std::filesystem::path Session::inputPath(std::string_view name) const {
     const std::filesystem::path path(name);
     return path.is_absolute() ? path : options.scriptFolder / path;
+}
+
+std::filesystem::path Session::documentPath(std::string_view name) const {
+    const std::filesystem::path path(name);
+    if (path.is_absolute()) {
+        return path;
+    }
+    std::error_code ec;
+    const auto saved = options.outputFolder / path;
+    return std::filesystem::is_regular_file(saved, ec) ? saved : inputPath(name);
 }
 
 } // namespace app

@@ -48,6 +48,9 @@ public:
     /// The path of an input file named by a script: relative paths are taken from the script's
     /// folder.
     [[nodiscard]] std::filesystem::path inputPath(std::string_view name) const;
+    /// The path of a document file to open: a relative name is looked for in the output folder
+    /// first (where the script saves), then beside the script.
+    [[nodiscard]] std::filesystem::path documentPath(std::string_view name) const;
 
 private:
     SessionOptions options;

@@ -103,15 +103,14 @@ bool printAlertsCommand(Session& session, WordReader& words) {
 
 void addSessionCommands(CommandTable& table) {
     table.add("start", {"start                      load and start the plug-in", startCommand});
-    table.add("stop", {"stop                       shut the plug-in down and unload it",
-                       stopCommand});
+    table.add("stop",
+              {"stop                       shut the plug-in down and unload it", stopCommand});
     table.add("clock", {"clock SECONDS              advance the host's clock", clockCommand});
     table.add("answer", {"answer ok|cancel|yes|no    answer the next alert", answerCommand});
     table.add("expect alert",
               {"expect alert TEXT          an alert with this text was shown", expectAlertCommand});
-    table.add("expect no-alert",
-              {"expect no-alert            no alert is waiting to be checked",
-               expectNoAlertCommand});
+    table.add("expect no-alert", {"expect no-alert            no alert is waiting to be checked",
+                                  expectNoAlertCommand});
     table.add("print alerts",
               {"print alerts               print the alerts not yet checked", printAlertsCommand});
 }

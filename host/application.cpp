@@ -39,6 +39,10 @@ Application::Application(std::filesystem::path hostPreferencesFile)
     , dataFolder(defaultUserDataFolder())
     , firstDay(systemToday()) {
     served.registerWith(registry);
+    served.undo.history = [this]() -> UndoRecorder* {
+        Document* doc = currentDocument();
+        return doc ? &doc->undo() : nullptr;
+    };
     if (!prefs.loadError().empty()) {
         errorLog.push_back(prefs.loadError());
     }
@@ -145,6 +149,10 @@ void Application::unload() {
     // Nothing of the plug-in may be called once its module is gone.
     scheduler.dropAll();
     send(sdk::kCallerLifeCycle, sdk::kSelectorUnload);
+    // Whatever the plug-in left registered goes with its module.
+    toolbox.removeOwnedBy(self);
+    menuModel.removeOwnedBy(self);
+    pluginRegistrations = {};
     lifeCycle = LifeCycleState::NotLoaded;
     entryPoint = nullptr;
     self = 0;
@@ -183,8 +191,66 @@ bool Application::sendRawMessage(std::int64_t code) {
 }
 
 bool Application::pressKey(std::int64_t keyCode) {
-    return eventsAllowed() &&
+    return eventsAllowed() && pluginRegistrations.monitorsKey(keyCode) &&
            send(sdk::kCallerDispatch, sdk::kSelectorKeyDown, keyCode) == sdk::kNoError;
+}
+
+bool Application::sendToolEvent(std::uint16_t number, sdk::ToolEvent event) {
+    const ToolRecord* tool = toolbox.find(number);
+    return eventsAllowed() && tool != nullptr && tool->owner == self && self != 0 &&
+           send(sdk::kCallerDispatch, sdk::kSelectorTool, number,
+                static_cast<std::uint64_t>(event)) == sdk::kNoError;
+}
+
+bool Application::selectTool(std::uint16_t number) {
+    if (toolbox.find(number) == nullptr) {
+        return false;
+    }
+    const std::uint16_t previous = toolbox.current();
+    if (previous == number) {
+        sendToolEvent(number, sdk::ToolEvent::Reselect);
+        return true;
+    }
+    if (previous != 0) {
+        sendToolEvent(previous, sdk::ToolEvent::Deselect);
+    }
+    toolbox.setCurrent(number);
+    sendToolEvent(number, sdk::ToolEvent::Select);
+    return true;
+}
+
+bool Application::openMenus() {
+    return eventsAllowed() && send(sdk::kCallerDispatch, sdk::kSelectorMenuUpdate) == sdk::kNoError;
+}
+
+bool Application::chooseMenuItem(std::string_view path, std::string& error) {
+    if (!eventsAllowed()) {
+        error = "the plug-in is not running";
+        return false;
+    }
+    openMenus();
+    const auto id = menuModel.resolve(path, error);
+    if (!id) {
+        return false;
+    }
+    const MenuEntry* item = menuModel.find(*id);
+    if (item->kind != MenuEntry::Kind::Item) {
+        error = "\"" + std::string(path) + "\" is not a menu item";
+        return false;
+    }
+    if (!item->enabled) {
+        error = "\"" + std::string(path) + "\" is disabled";
+        return false;
+    }
+    if (item->owner != self || self == 0) {
+        // Another plug-in's item: nothing of this plug-in runs.
+        return true;
+    }
+    if (send(sdk::kCallerDispatch, sdk::kSelectorMenuItem, 0, *id) != sdk::kNoError) {
+        error = "\"" + std::string(path) + "\" failed";
+        return false;
+    }
+    return true;
 }
 
 int Application::send(const char* caller, const char* selector, std::int64_t code,
@@ -194,7 +260,22 @@ int Application::send(const char* caller, const char* selector, std::int64_t cod
     }
     sent.emplace_back(selector);
     sdk::PluginMessage message{this, self, code, id};
-    return entryPoint(caller, selector, &message);
+    // Everything one event changes in the document in front folds into one undo step.
+    const bool event = std::string_view(caller) == sdk::kCallerDispatch;
+    const std::uint32_t docSerial = currentEntry() ? currentEntry()->serial : 0;
+    if (Document* doc = currentDocument(); event && doc) {
+        doc->undo().beginStep();
+    }
+    ++sendDepth;
+    const int result = entryPoint(caller, selector, &message);
+    --sendDepth;
+    if (OpenDocument* entry = documentBySerial(docSerial); event && entry) {
+        entry->document->undo().endStep();
+    }
+    if (sendDepth == 0 && selectionPending) {
+        noteSelectionChanged();
+    }
+    return result;
 }
 
 } // namespace host

@@ -1,18 +1,24 @@
 #pragma once
 
 #include "host/alerts.h"
+#include "host/document.h"
 #include "host/host_preferences.h"
+#include "host/menu_model.h"
 #include "host/plugin_loader.h"
+#include "host/plugin_registrations.h"
 #include "host/scheduler.h"
 #include "host/sdk/plugin_message.h"
 #include "host/served_suites.h"
 #include "host/suite_registry.h"
+#include "host/tool_registry.h"
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -49,6 +55,39 @@ struct CursorRecord {
     bool operator==(const CursorRecord&) const = default;
 };
 
+/// Notifier codes the host fires to the plug-in, as the kit numbers them.
+inline constexpr std::int64_t kNotifierArtSelectionChanged = 10;
+inline constexpr std::int64_t kNotifierIsolationChanged = 120;
+inline constexpr std::int64_t kNotifierIsolationChanging = 130;
+inline constexpr std::int64_t kNotifierDocumentChanged = 190;
+inline constexpr std::int64_t kNotifierDocumentAboutToClose = 200;
+inline constexpr std::int64_t kNotifierDocumentClosed = 210;
+inline constexpr std::int64_t kNotifierRulerUnitChanged = 270;
+
+/// Ruler unit codes: 10 inches, 20 cm, 30 mm, 40 picas, 50 points, 60 pixels, 70 feet;
+/// 0 and 1000 stand for host units outside that list.
+inline constexpr int kRulerPoints = 50;
+[[nodiscard]] bool isRulerUnitCode(int code) noexcept;
+
+/// Colour models of a document. 30 is the kit's CMYK; the host's RGB code is its own.
+inline constexpr int kColorModelRgb = 20;
+inline constexpr int kColorModelCmyk = 30;
+
+/// One open document and what the host keeps beside it: the name its window shows, the file
+/// it was opened from or saved to, its ruler units, colour model and isolation state. serial
+/// tells documents apart for the whole run (never reused), so that the kit's raw art handles
+/// can name their document.
+struct OpenDocument {
+    std::unique_ptr<Document> document;
+    std::string name;
+    std::filesystem::path file;
+    std::uint32_t serial = 0;
+    int rulerUnits = kRulerPoints;
+    int colorModel = kColorModelRgb;
+    /// The art the user isolated; null outside isolation mode.
+    ArtHandle isolated;
+};
+
 /// The headless host application. It owns everything of the host: the suites, its preferences,
 /// the virtual clock and its one-shot callbacks, the input state, the records tests read, and
 /// the one plug-in it loads. Host code keeps no state outside this object, because it is linked
@@ -80,7 +119,9 @@ public:
 
     /// The folder under which the plug-in keeps its own files (the kit's local application-data
     /// folder): $KYN_USER_DATA when set, else $XDG_DATA_HOME, else ~/.local/share.
-    [[nodiscard]] const std::filesystem::path& userDataFolder() const noexcept { return dataFolder; }
+    [[nodiscard]] const std::filesystem::path& userDataFolder() const noexcept {
+        return dataFolder;
+    }
     void setUserDataFolder(std::filesystem::path folder) { dataFolder = std::move(folder); }
     /// The date when the clock stood at 0 (the system's date when the application started);
     /// the host's today is that date plus the whole days the clock has run since.
@@ -131,9 +172,72 @@ public:
     /// plug-in, or the plug-in answered an error).
     bool fireNotifier(std::int64_t code);
     bool sendRawMessage(std::int64_t code);
+    /// A key goes down. Only the plug-in's key monitors of that code see it: false (the key
+    /// reaches the host unchanged) when none is registered.
     bool pressKey(std::int64_t keyCode);
 
+    /// The toolbox. Selecting a tool deselects the current one and selects the new one (or
+    /// reselects it when it is current already); a tool of the plug-in gets its events.
+    [[nodiscard]] ToolRegistry& tools() noexcept { return toolbox; }
+    bool selectTool(std::uint16_t number);
+    /// Sends one tool event to the plug-in's tool with that number.
+    bool sendToolEvent(std::uint16_t number, sdk::ToolEvent event);
+
+    /// The menus. Opening them runs the plug-in's menu-update callback; choosing an item by its
+    /// path of titles opens the menus first and then runs the item's callback when it is
+    /// enabled. False with the reason in error otherwise.
+    [[nodiscard]] MenuModel& menus() noexcept { return menuModel; }
+    bool openMenus();
+    bool chooseMenuItem(std::string_view path, std::string& error);
+
+    /// The plug-in's event registrations, kept current by the kit.
+    [[nodiscard]] PluginRegistrations& registrations() noexcept { return pluginRegistrations; }
+
+    // Documents (application_documents.cpp). Every change of the current document fires
+    // "Document Changed" (190); closing fires "About To Close" (200) then "Closed" (210).
+
+    [[nodiscard]] std::size_t documentCount() const noexcept { return documents.size(); }
+    /// The document in front, or null when none is open.
+    [[nodiscard]] Document* currentDocument() noexcept;
+    [[nodiscard]] const Document* currentDocument() const noexcept;
+    [[nodiscard]] OpenDocument* currentEntry() noexcept;
+    [[nodiscard]] const OpenDocument* currentEntry() const noexcept;
+    [[nodiscard]] OpenDocument* documentEntry(std::size_t index) noexcept;
+    /// The open document with that serial, or null once it is closed.
+    [[nodiscard]] OpenDocument* documentBySerial(std::uint32_t serial) noexcept;
+    /// A new empty document in front.
+    Document& newDocument(std::string name);
+    /// Opens a document file and brings it to the front, named by the file's stem. On failure
+    /// nothing changes and error says why.
+    bool openDocument(const std::filesystem::path& file, std::string& error);
+    /// Saves the current document (written aside, then renamed) and clears its modified flag.
+    bool saveDocument(const std::filesystem::path& file, std::string& error);
+    /// Writes the current document as SVG.
+    bool exportSvg(const std::filesystem::path& file, std::string& error);
+    /// Closes the current document; the one opened last before it comes to the front.
+    bool closeDocument();
+    /// Brings the open document of that name to the front.
+    bool switchDocument(std::string_view name);
+
+    [[nodiscard]] int rulerUnits() const noexcept;
+    /// Sets the current document's ruler units and fires "Ruler Unit Changed" (270).
+    bool setRulerUnits(int code);
+    [[nodiscard]] int colorModel() const noexcept;
+    bool setColorModel(int model);
+    /// Isolation mode of the current document, with notifiers 130 before and 120 after.
+    [[nodiscard]] bool inIsolationMode() const noexcept;
+    bool enterIsolation(ArtHandle art);
+    /// Leaves isolation; returns the art that was isolated (null when none was).
+    ArtHandle exitIsolation();
+
+    /// Selection edits call this: "Art Selection Changed" (10) fires at once outside any
+    /// callback, and once after the outermost callback otherwise. Edits made while that
+    /// notifier runs do not fire it again, so a handler cannot loop on its own changes.
+    void noteSelectionChanged();
+
 private:
+    void documentBecameCurrent();
+
     bool step(LifeCycleState from, LifeCycleState to, const char* selector);
     int send(const char* caller, const char* selector, std::int64_t code = 0, std::uint64_t id = 0);
     [[nodiscard]] bool eventsAllowed() const noexcept;
@@ -149,6 +253,9 @@ private:
     AlertLog alertLog;
     std::optional<CursorRecord> cursor;
     std::vector<std::string> errorLog;
+    ToolRegistry toolbox;
+    MenuModel menuModel;
+    PluginRegistrations pluginRegistrations;
 
     LifeCycleState lifeCycle = LifeCycleState::NotLoaded;
     std::optional<PluginModule> module;
@@ -156,6 +263,13 @@ private:
     sdk::PluginRef self = 0;
     sdk::PluginRef nextRef = 1;
     std::vector<std::string> sent;
+
+    std::vector<OpenDocument> documents;
+    std::size_t currentIndex = 0;
+    std::uint32_t nextSerial = 1;
+    int sendDepth = 0;
+    bool selectionPending = false;
+    bool firingSelection = false;
 };
 
 } // namespace host

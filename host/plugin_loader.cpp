@@ -8,7 +8,10 @@ namespace host {
 
 std::optional<PluginModule> PluginModule::open(const std::filesystem::path& file,
                                                std::string& error) {
-    void* library = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // The module's code stays mapped after it is closed: values it made in the host's
+    // documents (dictionaries, art records) share storage whose clean-up code is the module's,
+    // and they outlive the plug-in.
+    void* library = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (library == nullptr) {
         const char* why = ::dlerror();
         error = file.string() +

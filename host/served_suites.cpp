@@ -15,6 +15,17 @@ void serveSuite(SuiteRegistry& registry, S& suite) {
 
 void UndoSuiteImpl::setUndoText(std::string_view undoText, std::string_view redoText) {
     texts.push_back({std::string(undoText), std::string(redoText)});
+    if (UndoRecorder* h = history ? history() : nullptr) {
+        h->setUndoText(std::string(undoText), std::string(redoText));
+    }
+}
+
+void UndoSuiteImpl::setUndoContextKind(int kind) {
+    contextKind = kind;
+    constexpr int kSilentContext = 1;
+    if (UndoRecorder* h = history ? history() : nullptr; h && kind == kSilentContext) {
+        h->setSilent();
+    }
 }
 
 void ServedSuites::registerWith(SuiteRegistry& registry) {

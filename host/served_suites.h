@@ -17,8 +17,10 @@
 #include "host/sdk/transform_again_suite.h"
 #include "host/sdk/undo_suite.h"
 #include "host/sdk/unicode_string_suite.h"
+#include "host/undo.h"
 #include "host/user_suite.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,14 +35,17 @@ struct UndoTexts {
     bool operator==(const UndoTexts&) const = default;
 };
 
-/// Records the texts of every labelled step; the last call within a step wins.
+/// Records the texts of every labelled step; the last call within a step wins. Texts and the
+/// silent kind (1) also go to the undo history of the document in front, when there is one.
 class UndoSuiteImpl final : public sdk::UndoSuite {
 public:
     void setUndoText(std::string_view undoText, std::string_view redoText) override;
-    void setUndoContextKind(int kind) override { contextKind = kind; }
+    void setUndoContextKind(int kind) override;
 
     std::vector<UndoTexts> texts;
     int contextKind = 0;
+    /// The history of the document in front, or null.
+    std::function<UndoRecorder*()> history;
 };
 
 /// Records which plug-in claimed the next Transform Again.

@@ -10,6 +10,7 @@ namespace hdi::core {
 
 /// The plug-in's annotator: a named draw handler the host runs when it redraws annotations,
 /// while registered and active. Copies share one state. Empty when default-made or destroyed.
+/// A new annotator is active until deactivated.
 class Annotator {
 public:
     Annotator() = default;
@@ -20,11 +21,17 @@ public:
     void activate() noexcept;
     void deactivate() noexcept;
     [[nodiscard]] bool isActive() const noexcept;
+    /// The draw handler, or null when empty.
+    [[nodiscard]] const Callback* drawCallback() const noexcept {
+        return state ? state->draw.get() : nullptr;
+    }
     /// Makes this wrapper empty; harmless on an empty one.
     void destroy() noexcept { state.reset(); }
 
 private:
     friend class Dispatcher;
+    /// The host shows the registered annotator's state; tells it when that may have changed.
+    static void publishState() noexcept;
     struct State {
         std::string name;
         std::unique_ptr<Callback> draw;

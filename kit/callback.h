@@ -25,9 +25,9 @@ class __Callback final : public Callback {
 public:
     using Method = void (T::*)();
 
-    __Callback(T* object, Method method) noexcept
-        : target(object)
-        , member(method) {}
+    __Callback(T* boundObject, Method boundMethod) noexcept
+        : target(boundObject)
+        , member(boundMethod) {}
 
     void execute() const override {
         if (target != nullptr && member != nullptr) {
@@ -37,6 +37,9 @@ public:
     [[nodiscard]] std::unique_ptr<Callback> clone() const override {
         return std::make_unique<__Callback>(*this);
     }
+    /// The bound object and member, so that a registration can be told apart from another.
+    [[nodiscard]] T* object() const noexcept { return target; }
+    [[nodiscard]] Method method() const noexcept { return member; }
 
 private:
     T* target = nullptr;

@@ -1,9 +1,11 @@
 #include "kit/dictionary.h"
 
+#include "host/application.h"
 #include "host/dictionary.h"
 #include "host/document.h"
 #include "kit/dictionary_p.h"
-#include "kit/illustrator_p.h"
+#include "kit/host_values_p.h"
+#include "kit/kit_p.h"
 
 #include <limits>
 #include <span>
@@ -62,58 +64,60 @@ private:
     host::DictValue value;
 };
 
-// Reachable only while the document is the kit's current one.
-bool isCurrent(const host::Document* document) {
-    return document != nullptr && document == internal::currentHostDocument();
-}
-
+// A document's own dictionary, found by the document's serial while it is open.
 class DocumentRoot final : public DictRoot {
 public:
-    explicit DocumentRoot(host::Document* owner)
-        : document(owner) {}
+    explicit DocumentRoot(std::uint32_t documentSerial)
+        : serial(documentSerial) {}
     [[nodiscard]] std::optional<host::DictValue> load() const override {
-        if (!isCurrent(document)) {
+        const host::Document* doc = document();
+        if (doc == nullptr) {
             return std::nullopt;
         }
-        return host::DictValue{document->dictionary()};
+        return host::DictValue{doc->dictionary()};
     }
     bool store(host::DictValue next) override {
+        host::Document* doc = document();
         auto* dict = std::get_if<host::Dictionary>(&next.data);
-        if (!isCurrent(document) || dict == nullptr) {
+        if (doc == nullptr || dict == nullptr) {
             return false;
         }
-        document->setDictionary(std::move(*dict));
+        doc->setDictionary(std::move(*dict));
         return true;
     }
 
 private:
-    host::Document* document;
+    [[nodiscard]] host::Document* document() const {
+        host::Application* app = internal::hostApp();
+        host::OpenDocument* entry = app != nullptr ? app->documentBySerial(serial) : nullptr;
+        return entry != nullptr ? entry->document.get() : nullptr;
+    }
+
+    std::uint32_t serial;
 };
 
+// An art's dictionary, found by the art's raw handle while the art exists.
 class ArtRoot final : public DictRoot {
 public:
-    ArtRoot(host::Document* owner, std::uint64_t artId)
-        : document(owner)
-        , art{artId} {}
+    explicit ArtRoot(ArtHandle artHandle)
+        : raw(artHandle) {}
     [[nodiscard]] std::optional<host::DictValue> load() const override {
-        if (!isCurrent(document)) {
-            return std::nullopt;
-        }
-        std::optional<host::Dictionary> dict = document->artDictionary(art);
+        const std::optional<internal::ResolvedArt> r = internal::resolveArt(raw);
+        std::optional<host::Dictionary> dict =
+            r ? r->doc().artDictionary(r->art) : std::optional<host::Dictionary>();
         if (!dict) {
             return std::nullopt;
         }
         return host::DictValue{std::move(*dict)};
     }
     bool store(host::DictValue next) override {
+        const std::optional<internal::ResolvedArt> r = internal::resolveArt(raw);
         auto* dict = std::get_if<host::Dictionary>(&next.data);
-        return isCurrent(document) && dict != nullptr &&
-               document->setArtDictionary(art, std::move(*dict));
+        return r && dict != nullptr && r->doc().setArtDictionary(r->art, std::move(*dict));
     }
 
 private:
-    host::Document* document;
-    host::ArtHandle art;
+    ArtHandle raw;
 };
 
 std::shared_ptr<const DictLocation> ownValue(host::DictValue value) {
@@ -260,14 +264,14 @@ ai::EntryType entryType(host::ValueType type) {
 
 namespace detail {
 
-ai::Dictionary DictAccess::documentDictionary(host::Document* document) {
+ai::Dictionary DictAccess::documentDictionary(std::uint32_t documentSerial) {
     return ai::Dictionary(std::make_shared<const DictLocation>(
-        DictLocation{std::make_shared<DocumentRoot>(document), {}}));
+        DictLocation{std::make_shared<DocumentRoot>(documentSerial), {}}));
 }
 
-ai::Dictionary DictAccess::artDictionary(host::Document* document, std::uint64_t artId) {
-    return ai::Dictionary(std::make_shared<const DictLocation>(
-        DictLocation{std::make_shared<ArtRoot>(document, artId), {}}));
+ai::Dictionary DictAccess::artDictionary(ArtHandle art) {
+    return ai::Dictionary(
+        std::make_shared<const DictLocation>(DictLocation{std::make_shared<ArtRoot>(art), {}}));
 }
 
 } // namespace detail

@@ -7,11 +7,36 @@
 
 namespace hdi::core {
 
+void Dispatcher::publish() const {
+    host::Application* app = internal::hostApp();
+    if (app == nullptr) {
+        return;
+    }
+    host::PluginRegistrations& record = app->registrations();
+    record.notifiers.clear();
+    for (const Notifier& n : notifiers) {
+        record.notifiers.push_back(n.code());
+    }
+    record.messages.clear();
+    for (const auto& [code, callback] : messages) {
+        record.messages.push_back(code);
+    }
+    record.annotator.reset();
+    if (!annotator.isEmpty()) {
+        record.annotator = host::AnnotatorRecord{annotator.name(), annotator.isActive()};
+    }
+    record.keyMonitors.clear();
+    for (const auto& [id, entry] : keys) {
+        record.keyMonitors.push_back(host::KeyMonitor{id, entry.keyCode});
+    }
+}
+
 bool Dispatcher::addNotifier(const Notifier& notifier) {
     if (notifier.isEmpty()) {
         return false;
     }
     notifiers.push_back(notifier);
+    publish();
     return true;
 }
 
@@ -20,6 +45,7 @@ void Dispatcher::removeNotifier(const Notifier& notifier) {
         return;
     }
     std::erase_if(notifiers, [&](const Notifier& n) { return n.handler == notifier.handler; });
+    publish();
 }
 
 std::vector<Dispatcher::Shared> Dispatcher::notifierCallbacks(std::int32_t code) const {
@@ -33,12 +59,29 @@ std::vector<Dispatcher::Shared> Dispatcher::notifierCallbacks(std::int32_t code)
 }
 
 bool Dispatcher::addMessageCallback(std::int32_t code, const Callback& callback) {
-    messages[code] = callback.clone();
+    for (auto& [known, held] : messages) {
+        if (known == code) {
+            held = callback.clone();
+            return true;
+        }
+    }
+    messages.emplace_back(code, callback.clone());
+    publish();
     return true;
 }
 
 void Dispatcher::removeMessageCallback(std::int32_t code) {
-    messages.erase(code);
+    std::erase_if(messages, [code](const auto& m) { return m.first == code; });
+    publish();
+}
+
+const Callback* Dispatcher::messageCallback(std::int32_t code) const noexcept {
+    for (const auto& [known, held] : messages) {
+        if (known == code) {
+            return held.get();
+        }
+    }
+    return nullptr;
 }
 
 bool Dispatcher::addAnnotator(const Annotator& candidate) {
@@ -46,12 +89,14 @@ bool Dispatcher::addAnnotator(const Annotator& candidate) {
         return false;
     }
     annotator = candidate;
+    publish();
     return true;
 }
 
 void Dispatcher::removeAnnotator(const Annotator& candidate) {
     if (!candidate.isEmpty() && candidate.state == annotator.state) {
         annotator = Annotator();
+        publish();
     }
 }
 
@@ -79,11 +124,14 @@ void Dispatcher::cancelScheduledCallback(std::uint64_t id) {
 std::uint32_t Dispatcher::addKeyDownCallback(std::int32_t keyCode, const Callback& callback) {
     const std::uint32_t id = nextKeyId++;
     keys[id] = KeyEntry{keyCode, callback.clone()};
+    publish();
     return id;
 }
 
 void Dispatcher::removeKeyCallback(std::uint32_t id) {
-    keys.erase(id);
+    if (keys.erase(id) != 0) {
+        publish();
+    }
 }
 
 } // namespace hdi::core

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace hdi::core {
@@ -18,7 +19,8 @@ struct Delivery;
 /// The kit's registrations with the host: notifiers, raw host messages, the annotator,
 /// one-shot delayed callbacks and key-down callbacks. The dispatcher keeps its own copies of
 /// the callbacks; the host decides when an event happens and the kit runs the registered
-/// copies. Removing something unknown or already removed does nothing.
+/// copies. Removing something unknown or already removed does nothing. The host is told what is
+/// registered after every change (it delivers a key press only to a registered key code).
 class Dispatcher {
 public:
     bool addNotifier(const Notifier& notifier);
@@ -27,6 +29,8 @@ public:
     /// One callback per host message code; a second add for a code replaces the first.
     bool addMessageCallback(std::int32_t code, const Callback& callback);
     void removeMessageCallback(std::int32_t code);
+    /// The callback registered for a host message code, or null.
+    [[nodiscard]] const Callback* messageCallback(std::int32_t code) const noexcept;
 
     bool addAnnotator(const Annotator& annotator);
     void removeAnnotator(const Annotator& annotator);
@@ -36,8 +40,10 @@ public:
     std::uint64_t scheduleCallback(const Callback& callback, double delaySeconds);
     void cancelScheduledCallback(std::uint64_t id);
 
-    /// Runs callback on every key-down of keyCode until removed. Ids start at 1.
+    /// Runs callback on every key-down of keyCode until removed. Ids start at 1 and are never
+    /// reused, so a stale id can never remove a newer registration.
     std::uint32_t addKeyDownCallback(std::int32_t keyCode, const Callback& callback);
+    /// Removes a key callback; an unknown or already removed id (or 0) does nothing.
     void removeKeyCallback(std::uint32_t id);
 
     [[nodiscard]] std::size_t notifierCount() const noexcept { return notifiers.size(); }
@@ -48,6 +54,9 @@ public:
 
 private:
     friend struct internal::Delivery;
+    friend class Annotator;
+    /// Tells the connected host what is registered now.
+    void publish() const;
     using Shared = std::shared_ptr<const Callback>;
     struct KeyEntry {
         std::int32_t keyCode = 0;
@@ -57,7 +66,7 @@ private:
     [[nodiscard]] std::vector<Shared> notifierCallbacks(std::int32_t code) const;
 
     std::vector<Notifier> notifiers;
-    std::map<std::int32_t, Shared> messages;
+    std::vector<std::pair<std::int32_t, Shared>> messages;
     Annotator annotator;
     std::map<std::uint64_t, Shared> scheduled;
     std::map<std::uint32_t, KeyEntry> keys;

@@ -5,13 +5,19 @@
 namespace hdi::core {
 
 class Angle;
+class Art;
+class ArtPath;
+class ArtPluginGroup;
 struct ArtboardPoint;
 struct ArtboardRect;
 class Annotator;
+class Bezier;
 class Callback;
 struct Color;
 class Cursor;
+class CurrentDocument;
 class Dispatcher;
+class DocumentView;
 class FloatingDialog;
 class HitData;
 class Illustrator;

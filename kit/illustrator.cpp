@@ -1,8 +1,6 @@
 #include "kit/illustrator.h"
 
 #include "host/application.h"
-#include "kit/dictionary_p.h"
-#include "kit/illustrator_p.h"
 #include "kit/kit_p.h"
 
 namespace hdi::core {
@@ -10,41 +8,11 @@ namespace hdi::core {
 namespace {
 // Stateless: every query goes to the connected host.
 Illustrator theApp;
+CurrentDocument theDocument;
 constexpr int kBuiltForVersion = 23;
-// The host document in front; the kit's CurrentDocument speaks for it.
-host::Document* gCurrentDocument = nullptr;
-CurrentDocument theCurrentDocument;
 } // namespace
 
-namespace internal {
-
-void setCurrentHostDocument(host::Document* document) noexcept {
-    gCurrentDocument = document;
-}
-
-host::Document* currentHostDocument() noexcept {
-    return gCurrentDocument;
-}
-
-} // namespace internal
-
 Illustrator* const app = &theApp;
-
-double DocumentView::zoom() const noexcept {
-    return 1.0;
-}
-
-int CurrentDocument::rulerUnits() const noexcept {
-    return 50;
-}
-
-DocumentView CurrentDocument::currentView() const noexcept {
-    return {};
-}
-
-ai::Dictionary CurrentDocument::dictionary() const {
-    return detail::DictAccess::documentDictionary(gCurrentDocument);
-}
 
 int Illustrator::majorVersion() const noexcept {
     const host::Application* host = internal::hostApp();
@@ -52,11 +20,32 @@ int Illustrator::majorVersion() const noexcept {
 }
 
 int Illustrator::documentCount() const noexcept {
-    return gCurrentDocument != nullptr ? 1 : 0;
+    const host::Application* host = internal::hostApp();
+    return host != nullptr ? static_cast<int>(host->documentCount()) : 0;
 }
 
 CurrentDocument* Illustrator::currentDocument() const noexcept {
-    return gCurrentDocument != nullptr ? &theCurrentDocument : nullptr;
+    const host::Application* host = internal::hostApp();
+    return host != nullptr && host->currentDocument() != nullptr ? &theDocument : nullptr;
+}
+
+std::size_t Illustrator::menuGroupCount() const noexcept {
+    host::Application* host = internal::hostApp();
+    return host != nullptr ? host->menus().groups().size() : 0;
+}
+
+MenuGroup Illustrator::menuGroupAtIndex(std::size_t index) const {
+    host::Application* host = internal::hostApp();
+    if (host == nullptr) {
+        return {};
+    }
+    const auto groups = host->menus().groups();
+    if (index >= groups.size()) {
+        return {};
+    }
+    auto found = std::make_shared<internal::MenuEntryState>();
+    found->id = groups[index]->id;
+    return MenuGroup(std::move(found));
 }
 
 } // namespace hdi::core

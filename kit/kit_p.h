@@ -2,8 +2,12 @@
 
 // Internals of the kit: only kit/ includes this header.
 
+#include "host/sdk/plugin_message.h"
 #include "kit/callback.h"
 
+#include <array>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string_view>
 
@@ -17,11 +21,30 @@ class Plugin;
 
 namespace internal {
 
-/// The kit's one connection to the host: the application that loaded the plug-in and the kit
-/// plug-in object handed to the creation hook. Set by the Load message, cleared by Unload.
+/// A tool the kit made in the host's toolbox: its host number (0 once destroyed) and its
+/// callbacks by host::sdk::ToolEvent (index event - 1). Shared by every copy of its wrapper.
+struct ToolState {
+    std::uint16_t number = 0;
+    std::array<std::shared_ptr<const Callback>, host::sdk::kToolEventCount> callbacks;
+};
+
+/// A menu entry the kit made or found: its host id (0 once destroyed), whether this plug-in
+/// made it (only then does destroy remove it from the host) and an item's callback.
+struct MenuEntryState {
+    std::uint64_t id = 0;
+    bool owned = false;
+    std::shared_ptr<const Callback> callback;
+};
+
+/// The kit's one connection to the host: the application that loaded the plug-in, the kit
+/// plug-in object handed to the creation hook, and the plug-in's tools and menu items by host
+/// number, through which the host's events find their callbacks. Set by the Load message,
+/// cleared by Unload.
 struct Connection {
     host::Application* app = nullptr;
     std::unique_ptr<Plugin> plugin;
+    std::map<std::uint16_t, std::shared_ptr<ToolState>> tools;
+    std::map<std::uint64_t, std::shared_ptr<MenuEntryState>> menuItems;
 };
 
 [[nodiscard]] Connection& connection() noexcept;

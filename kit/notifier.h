@@ -17,6 +17,8 @@ public:
 
     [[nodiscard]] bool isEmpty() const noexcept { return handler == nullptr; }
     [[nodiscard]] std::int32_t code() const noexcept { return notifierCode; }
+    /// The handler, or null when empty.
+    [[nodiscard]] const Callback* callback() const noexcept { return handler.get(); }
     /// Makes this wrapper empty; harmless on an empty one. Unregistering is the dispatcher's.
     void destroy() noexcept;
 

@@ -33,6 +33,20 @@ void Plugin::setPreShutdownCallback(const Callback& callback) {
     preShutdownCallback = callback.clone();
 }
 
+void Plugin::setMenuUpdateCallback(const Callback& callback) {
+    menuUpdateCallback = callback.clone();
+}
+
+Tool Plugin::currentTool() const {
+    host::Application* app = internal::hostApp();
+    if (app == nullptr) {
+        return {};
+    }
+    const auto& tools = internal::connection().tools;
+    const auto it = tools.find(app->tools().current());
+    return it == tools.end() ? Tool() : Tool(it->second);
+}
+
 void Plugin::setShutdownCallback(const Callback& callback) {
     shutdownCallback = callback.clone();
 }

@@ -4,6 +4,7 @@
 #include "host/sdk/suite.h"
 #include "kit/callback.h"
 #include "kit/dispatcher.h"
+#include "kit/tool.h"
 
 #include <memory>
 #include <string>
@@ -37,6 +38,13 @@ public:
     void setPreShutdownCallback(const Callback& callback);
     void setShutdownCallback(const Callback& callback);
 
+    /// Runs before the host shows the menus, so that check marks and enabling are current.
+    void setMenuUpdateCallback(const Callback& callback);
+
+    /// The host's current tool when it is one of this plug-in's tools, else an empty tool.
+    /// Readable during tool events and outside them.
+    [[nodiscard]] Tool currentTool() const;
+
     [[nodiscard]] Dispatcher* dispatcher() noexcept { return &events; }
     /// The host's reference to this plug-in (Transform Again claims, action registration).
     [[nodiscard]] host::sdk::PluginRef hostRef() const noexcept { return ref; }
@@ -50,6 +58,7 @@ private:
     std::unique_ptr<Callback> postStartupCallback;
     std::unique_ptr<Callback> preShutdownCallback;
     std::unique_ptr<Callback> shutdownCallback;
+    std::shared_ptr<const Callback> menuUpdateCallback;
     Dispatcher events;
     host::sdk::PluginRef ref = 0;
 };

@@ -64,6 +64,8 @@ struct Delivery {
     static void unload() {
         kyn::destroyPlugin();
         gConnection.plugin.reset();
+        gConnection.tools.clear();
+        gConnection.menuItems.clear();
         gConnection.app = nullptr;
         detail::setAppDataRoot({});
         detail::setTodayProvider({});
@@ -104,15 +106,32 @@ struct Delivery {
         } else if (selector == host::sdk::kSelectorNotifier) {
             toRun = d.notifierCallbacks(static_cast<std::int32_t>(message.code));
         } else if (selector == host::sdk::kSelectorMessage) {
-            if (auto it = d.messages.find(static_cast<std::int32_t>(message.code));
-                it != d.messages.end()) {
-                toRun.push_back(it->second);
+            for (const auto& [code, callback] : d.messages) {
+                if (code == message.code) {
+                    toRun.push_back(callback);
+                }
             }
         } else if (selector == host::sdk::kSelectorKeyDown) {
             for (const auto& [id, entry] : d.keys) {
                 if (entry.keyCode == message.code) {
                     toRun.push_back(entry.callback);
                 }
+            }
+        } else if (selector == host::sdk::kSelectorTool) {
+            const auto it = gConnection.tools.find(static_cast<std::uint16_t>(message.code));
+            const std::uint64_t event = message.id;
+            if (it != gConnection.tools.end() && event >= 1 &&
+                event <= host::sdk::kToolEventCount && it->second->callbacks[event - 1]) {
+                toRun.push_back(it->second->callbacks[event - 1]);
+            }
+        } else if (selector == host::sdk::kSelectorMenuItem) {
+            if (auto it = gConnection.menuItems.find(message.id);
+                it != gConnection.menuItems.end() && it->second->callback) {
+                toRun.push_back(it->second->callback);
+            }
+        } else if (selector == host::sdk::kSelectorMenuUpdate) {
+            if (plugin.menuUpdateCallback) {
+                toRun.push_back(plugin.menuUpdateCallback);
             }
         } else {
             return host::sdk::kError;

@@ -1,10 +1,18 @@
 #pragma once
 
+#include "kit/art_handle.h"
+
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace hdi::core {
 
-/// The identity of one art object in a document; 0 is no art. Copied by value.
+class Art;
+
+/// The identity of one art object in an open document; copied by value. An empty UID names
+/// nothing. A UID keeps naming its art across the host's snapshot and restore; it names
+/// nothing once the art is disposed of or its document closed.
 class UID {
 public:
     constexpr UID() noexcept = default;
@@ -12,8 +20,17 @@ public:
         : value(id) {}
 
     [[nodiscard]] constexpr bool isEmpty() const noexcept { return value == 0; }
-    [[nodiscard]] constexpr bool isValid() const noexcept { return value != 0; }
+    /// True while the UID names art the host knows.
+    [[nodiscard]] bool isValid() const;
     [[nodiscard]] constexpr std::uint64_t id() const noexcept { return value; }
+
+    /// Names the art; false when the UID names nothing.
+    bool setName(std::string_view name) const;
+    /// The art's name; empty when it has none or the UID names nothing.
+    [[nodiscard]] std::string name() const;
+    /// The art the UID names; an empty Art when none.
+    [[nodiscard]] Art art() const;
+
     constexpr bool operator==(const UID&) const noexcept = default;
 
 private:

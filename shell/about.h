@@ -4,6 +4,7 @@
 #include "kit/window.h"
 
 #include <string>
+#include <string_view>
 
 namespace qv {
 
@@ -15,6 +16,15 @@ class qvBasePrefs;
 class About {
 public:
     About();
+
+    /// The shared submenu of the maker's About items under the host's About group.
+    static constexpr std::string_view kAboutGroupName = "About Brevond Plugins";
+
+    /// Adds the item productName + "..." to the shared submenu, which is taken from the host's
+    /// groups when a sibling plug-in made it already and made here otherwise.
+    void addAboutMenu(std::string_view productName);
+    /// The About item's callback: shows aboutDialog.
+    void aboutMenuChosen();
 
     qvBasePrefs* prefs = nullptr;
     hdi::core::Panel helpPanel;

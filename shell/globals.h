@@ -98,10 +98,15 @@ inline constexpr std::string_view cadToolsMsgGetCurrentScale = "PUB_MSG_GET_CURR
 /// Width of every panel, in points.
 inline constexpr double panelWidth = 240.0;
 
+/// The product's name as the host and the user see it.
+inline constexpr std::string_view kProductName = "Kynetra";
+
 /// The host version the plug-in is built for, and where the maker offers the other builds.
 inline constexpr int kTargetHostVersion = 23;
 inline constexpr std::string_view kDownloadAddress =
     "https://www.brevond.example/downloads/kynetra/";
+/// The maker's support page.
+inline constexpr std::string_view kSupportAddress = "https://www.brevond.example/support/";
 
 /// Host-preference section and keys of the shell.
 inline constexpr std::string_view kHostPrefSection = "Qv";

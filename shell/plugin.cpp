@@ -16,8 +16,6 @@ Plugin* gPlugin = nullptr;
 
 namespace {
 
-constexpr const char* kProductName = "Kynetra";
-
 // Built-in cursor codes of the kit.
 constexpr std::int32_t kBuiltinCrosshair = 20;
 constexpr std::int32_t kBuiltinArrow = 230;

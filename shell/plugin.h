@@ -14,6 +14,7 @@
 #include "kit/cursor.h"
 #include "kit/menu.h"
 #include "kit/notifier.h"
+#include "kit/path_style.h"
 #include "kit/plugin.h"
 #include "kit/time.h"
 #include "kit/tool.h"
@@ -50,8 +51,205 @@ public:
     // Shell: start-up registration (shell/startup.cpp)
     void startup();
 
+    // Projection: projection record members (projection/projection_members.cpp)
+    /// The projection whose X and Z axes run at the given on-page angles (degrees).
+    [[nodiscard]] kyn::ProjectionRecord projectionFromAxes(double xAxisDegrees,
+                                                           double zAxisDegrees);
+
+    // Projection: project and flatten menus (projection/project_menus.cpp)
+    void menuProjectToLeft();
+    void menuProjectToRight();
+    void menuProjectToTopLeft();
+    void menuProjectToTopRight();
+    void menuProjectToBottomLeft();
+    void menuProjectToBottomRight();
+    void menuUnprojectFromLeft();
+    void menuUnprojectFromRight();
+    void menuUnprojectFromTopLeft();
+    void menuUnprojectFromTopRight();
+    void menuUnprojectFromBottomLeft();
+    void menuUnprojectFromBottomRight();
+
+    // Projection: view zone and view menus (projection/view_zone_menus.cpp)
+    void menuDefineAxonometricZone();
+    void menuDefineOrthoLeftZone();
+    void menuDefineOrthoRightZone();
+    void menuDefineOrthoTopLeftZone();
+    void menuDefineOrthoTopRightZone();
+    void menuDefineOrthoBottomLeftZone();
+    void menuDefineOrthoBottomRightZone();
+    void clearViewZones();
+    void menuGoToAxonometricView();
+    void menuGoToLeftView();
+    void menuGoToRightView();
+    void menuGoToTopLeftView();
+    void menuGoToTopRightView();
+    void menuGoToBottomLeftView();
+    void menuGoToBottomRightView();
+
+    // Projection: recordable actions and Transform Again (projection/recordable_actions.cpp)
+    void registerActions();
+    void transformAgain();
+    void doAction();
+
+    // Tools: Kyn Tool (tools/kyn_tool.cpp)
+    void kynToolSelect();
+    void kynToolDeselect();
+    void kynToolTrack();
+    void kynToolMouseDown();
+    void kynToolDrag();
+    void kynToolMouseUp();
+
+    // Tools: line tool (tools/line_tool.cpp)
+    void lineToolSelect();
+    void lineToolDeselect();
+    void lineToolTrack();
+    void lineToolMouseDown();
+    void lineToolDrag();
+    void lineToolMouseUp();
+
+    // Tools: tangent line tool (tools/tangent_tool.cpp)
+    void tangentToolSelect();
+    void tangentToolDeselect();
+    void tangentToolTrack();
+    void tangentToolMouseDown();
+    void tangentToolDrag();
+    void tangentToolMouseUp();
+
+    // Tools: extrude tool (tools/extrude_tool.cpp)
+    void extrudeToolSelect();
+    void extrudeToolTrack();
+    void extrudeToolMouseDown();
+    void extrudeToolDrag();
+    void extrudeToolMouseUp();
+
+    // Tools: measure tool (tools/measure_tool.cpp)
+    void measureToolSelect();
+    void measureToolTrack();
+    void measureToolMouseDown();
+    void measureToolDrag();
+    void measureToolMouseUp();
+
+    // Tools: rectangle and box tool (tools/rect_tool.cpp)
+    void rectToolSelect();
+    void rectToolDeselect();
+    void rectToolTrack();
+    void rectToolMouseDown();
+    void rectToolDrag();
+    void rectToolMouseUp();
+
+    // Tools: ellipse and cylinder tool (tools/ellipse_tool.cpp)
+    void ellipseToolSelect();
+    void ellipseToolTrack();
+    void ellipseToolMouseDown();
+    void ellipseToolDrag();
+    void ellipseToolMouseUp();
+
+    // Tools: arc tool (tools/arc_tool.cpp)
+    void arcToolSelect();
+    void arcToolDeselect();
+    void arcToolTrack();
+    void arcToolMouseDown();
+    void arcToolDrag();
+    void arcToolMouseUp();
+
+    // Tools: scale tool (tools/scale_tool.cpp)
+    void scaleToolSelect();
+    void scaleToolTrack();
+    void scaleToolMouseDown();
+    void scaleToolDrag();
+    void scaleToolMouseUp();
+
+    // Tools: rotate tool (tools/rotate_tool.cpp)
+    void rotateToolSelect();
+    void rotateToolDeselect();
+    void rotateToolTrack();
+    void rotateToolMouseDown();
+    void rotateToolDrag();
+    void rotateToolMouseUp();
+
+    // Tools: shear tool (tools/shear_tool.cpp)
+    void shearToolSelect();
+    void shearToolDeselect();
+    void shearToolTrack();
+    void shearToolMouseDown();
+    void shearToolDrag();
+    void shearToolMouseUp();
+
+    // Tools: auxiliary axis tool (tools/aux_axis_tool.cpp)
+    void auxAxisToolSelect();
+    void auxAxisToolTrack();
+    void auxAxisToolMouseDown();
+    void auxAxisToolDrag();
+    void auxAxisToolMouseUp();
+
+    // Tools: zone tool (tools/zone_tool.cpp)
+    void zoneToolSelect();
+    void zoneToolTrack();
+    void zoneToolMouseDown();
+    void zoneToolDrag();
+    void zoneToolMouseUp();
+
+    // Tools: annotator drawing (tools/annotations.cpp)
+    void drawAnnotations();
+
+    // Tools: drag-time hot keys and arrow-key registration (tools/hot_keys.cpp)
+    void registerDragHotKeys();
+    void unregisterDragHotKeys();
+    void registerArrowKeys();
+    void unregisterArrowKeys();
+    void auxProjectionHotKey();
+    void refPointsHotKey();
+    void alwaysCopyHotKey();
+    void rotateEllipsesHotKey();
+    void strokeWeightsHotKey();
+    void helpTextHotKey();
+    void autoConcatHotKey();
+
+    // Tools: Axonometric Move dialog (tools/move_dialog.cpp)
+    void menuAxonometricMove();
+
+    // Solids: extrusion menu (solids/extrude_menu.cpp)
+    void menuExtrudePath();
+
+    // Solids: primitives (solids/primitive.cpp)
+    void menuPrimitive();
+
+    // Solids: transformation-object events (solids/transformation_object_events.cpp)
+    void beforeIsolationModeChanged();
+    void isolationModeChanged();
+    void pluginGroupUpdate();
+    void pluginGroupNotifyEdits();
+
     // Panels: post-start-up construction (panels/post_startup.cpp)
     void postStartup();
+
+    // Panels: menu update and panel menus (panels/panel_menus.cpp)
+    void updateMenus();
+    void menuShowAllPanels();
+    void menuToggleProjectionPanel();
+    void menuToggleDrawSettingsPanel();
+    void menuToggleExtrudePanel();
+    void menuToggleTransformationsPanel();
+    void menuToggleAuxProjectionPanel();
+    void menuToggleLightingPanel();
+    void menuToggleInformationPanel();
+    void menuDocumentation();
+
+    // Panels: document notifiers (panels/document_notifiers.cpp)
+    void documentClosed();
+    void documentChanged();
+    void documentAboutToClose();
+    void rulerUnitChanged();
+    void artSelectionChanged();
+    void toolSuspendedBySpacebar();
+    void toolResumedBySpacebar();
+
+    // Panels: arrow keys (panels/arrow_keys.cpp)
+    void upArrowKey();
+    void downArrowKey();
+    void leftArrowKey();
+    void rightArrowKey();
 
     // Shell members ----------------------------------------------------------------------
 
@@ -135,7 +333,11 @@ public:
     std::string measureHistory;
     hdi::core::UID lastArtUID;
     double toolStrokeWeight = 0.0;
+    /// Path style of art made by the tools.
+    hdi::core::PathStyle toolStrokeStyle;
+    /// Key-down registrations held now, 0 where none is: Up, Down, Right, Left.
     std::array<std::uint32_t, 4> arrowKeyIds{};
+    /// The same for the drag hot keys A, R, C, E, W, H, J.
     std::array<std::uint32_t, 7> hotKeyIds{};
 
     // Solids members ----------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -38,6 +39,24 @@ inline constexpr const char* kSelectorTimer = "Timer";
 inline constexpr const char* kSelectorNotifier = "Notifier";
 inline constexpr const char* kSelectorMessage = "Message";
 inline constexpr const char* kSelectorKeyDown = "KeyDown";
+/// A tool event: code is the tool's host number, id one of the ToolEvent values.
+inline constexpr const char* kSelectorTool = "Tool";
+/// A menu item chosen: id is the item's host id.
+inline constexpr const char* kSelectorMenuItem = "MenuItem";
+/// The menus are about to be shown.
+inline constexpr const char* kSelectorMenuUpdate = "MenuUpdate";
+
+/// Tool events, in the id of a Tool message.
+enum class ToolEvent : std::uint64_t {
+    Select = 1,
+    Reselect,
+    Deselect,
+    TrackCursor,
+    MouseDown,
+    Drag,
+    MouseUp,
+};
+inline constexpr std::size_t kToolEventCount = 7;
 
 /// What every message carries. The plug-in reaches everything of the host through app.
 struct PluginMessage {

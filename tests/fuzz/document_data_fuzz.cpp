@@ -6,9 +6,10 @@
 #include "shell/globals.h"
 #include "shell/prefs.h"
 
+#include "host/application.h"
 #include "host/dictionary.h"
 #include "host/document.h"
-#include "kit/illustrator_p.h"
+#include "kit/plugin_main.h"
 
 #include <array>
 #include <cmath>
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -267,24 +269,38 @@ void requireSoundSettings() {
     }
 }
 
+// One host for the whole run, with the plug-in loaded so that the kit reaches its documents.
+host::Application& hostWithPlugin() {
+    static host::Application* const app = [] {
+        std::string dir = std::filesystem::temp_directory_path().string() + "/kyn-fuzz-XXXXXX";
+        require(::mkdtemp(dir.data()) != nullptr);
+        auto* made = new host::Application(dir + "/host-preferences.json");
+        made->setUserDataFolder(dir + "/data");
+        require(made->loadPlugin(&PluginMain));
+        return made;
+    }();
+    return *app;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Input in(data, size);
     const std::uint8_t flags = in.byte();
 
-    host::Document doc;
+    host::Application& app = hostWithPlugin();
     host::Dictionary root;
     if ((flags & 1) != 0) {
         root.setDictionary("qvKynDataDict", decodeDictionary(in, 0));
     } else {
         root = decodeDictionary(in, 0);
     }
-    doc.setDictionary(root);
+    app.newDocument("fuzz").setDictionary(root);
 
-    qv::qvPrefs prefs;
-    qv::gPrefs = &prefs;
-    hdi::core::internal::setCurrentHostDocument(&doc);
+    require(qv::gPrefs != nullptr);
+    qv::qvPrefs& prefs = *qv::gPrefs;
+    prefs.auxPopMenuData.clear();
+    prefs.xformPopMenuData.clear();
     gGlobals = qvGlobals();
     gGlobals.loadAtStartup();
     gGlobals.useDocDrawSettings = (flags & 2) != 0;
@@ -318,7 +334,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     require(prefs.auxPopMenuData == aux && prefs.xformPopMenuData == xform);
 
-    hdi::core::internal::setCurrentHostDocument(nullptr);
-    qv::gPrefs = nullptr;
+    require(app.closeDocument());
     return 0;
 }

@@ -1,9 +1,11 @@
-#include "tests/support/open_document.h"
+#include "tests/support/plugin_host.h"
 
+#include "host/application.h"
 #include "host/dictionary.h"
 #include "host/document.h"
 #include "kit/dictionary.h"
 #include "kit/dictionary_p.h"
+#include "kit/host_values_p.h"
 #include "kit/illustrator.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +19,20 @@ using hdi::core::ai::Array;
 using hdi::core::ai::Dictionary;
 using hdi::core::ai::EntryType;
 
-class DictionaryTest : public ::testing::Test {
+// A host with the plug-in loaded (so that the kit reaches the host) and one open document.
+class DictionaryTest : public kyn::test::PluginHostTest {
 protected:
+    void SetUp() override {
+        PluginHostTest::SetUp();
+        ASSERT_TRUE(load());
+        document = &app->newDocument("Untitled-1");
+    }
+
     // The document's dictionary as the kit hands it out.
     Dictionary docDict() { return hdi::core::app->currentDocument()->dictionary(); }
-    const host::Dictionary& hostDict() { return open.document().dictionary(); }
+    const host::Dictionary& hostDict() { return document->dictionary(); }
 
-    kyn::test::OpenDocument open;
+    host::Document* document = nullptr;
 };
 
 TEST_F(DictionaryTest, TypedGetsLeaveTheOutputAloneUnlessKeyAndTypeMatch) {
@@ -136,7 +145,7 @@ TEST_F(DictionaryTest, ArrayElementsWriteThroughInPlace) {
     array.appendReal(1.5);
     array.appendDictionary(first);
     seed.setArray("list", array);
-    open.document().setDictionary(seed);
+    document->setDictionary(seed);
 
     Array list;
     ASSERT_TRUE(docDict().getArray("list", list));
@@ -171,28 +180,44 @@ TEST_F(DictionaryTest, WrongKindsAndClosedDocumentsRefuse) {
     EXPECT_FALSE(root.setDictionary("copy", gone)) << "a stale handle stores nothing";
     EXPECT_FALSE(root.containsKey("copy"));
 
-    open.setOpen(false);
+    // The handle stays with its document while another is in front, and fails once it closes.
+    host::Document& other = app->newDocument("Untitled-2");
+    EXPECT_TRUE(root.setReal("behind", 1.0));
+    EXPECT_TRUE(hostDict().contains("behind"));
+    EXPECT_FALSE(other.dictionary().contains("behind"));
+    ASSERT_TRUE(app->closeDocument());
+    ASSERT_TRUE(app->closeDocument());
     EXPECT_EQ(hdi::core::app->currentDocument(), nullptr);
-    EXPECT_EQ(hdi::core::app->documentCount(), 0);
     EXPECT_FALSE(root.isValid());
     EXPECT_FALSE(root.setReal("after", 1.0));
-    open.setOpen(true);
-    EXPECT_FALSE(hostDict().contains("after"));
-    EXPECT_TRUE(root.isValid()) << "the document is back in front";
+}
+
+TEST_F(DictionaryTest, WithoutADocumentEveryOperationFails) {
+    ASSERT_TRUE(app->closeDocument());
+    Dictionary none = hdi::core::CurrentDocument().dictionary();
+    double value = 3.0;
+    EXPECT_FALSE(none.isValid());
+    EXPECT_FALSE(none.setReal("x", 1.0));
+    EXPECT_FALSE(none.getReal("x", value));
+    EXPECT_EQ(value, 3.0);
+    Dictionary nested;
+    EXPECT_FALSE(none.getOrCreateDictionary("x", nested));
 }
 
 TEST_F(DictionaryTest, ArtDictionariesLiveWithTheirArt) {
-    host::Document& doc = open.document();
-    const host::ArtHandle art =
-        doc.newArt(host::ArtKind::Path, host::PaintOrder::InsideOnTop, doc.layer(0)->group);
+    const host::ArtHandle art = document->newArt(host::ArtKind::Path, host::PaintOrder::InsideOnTop,
+                                                 document->layer(0)->group);
     ASSERT_FALSE(art.isNull());
-    Dictionary artDict = hdi::core::detail::DictAccess::artDictionary(&doc, art.id);
+    const std::uint32_t serial = app->currentEntry()->serial;
+    Dictionary artDict =
+        hdi::core::detail::DictAccess::artDictionary(hdi::core::internal::rawHandle(serial, art));
     Dictionary kyn;
     ASSERT_TRUE(artDict.getOrCreateDictionary("qvKynArtDict", kyn));
     ASSERT_TRUE(kyn.setInteger("faceCode", 3));
-    EXPECT_EQ(doc.artDictionary(art)->getDictionary("qvKynArtDict")->getInteger("faceCode"), 3);
+    EXPECT_EQ(document->artDictionary(art)->getDictionary("qvKynArtDict")->getInteger("faceCode"),
+              3);
 
-    doc.dispose(art);
+    document->dispose(art);
     EXPECT_FALSE(kyn.isValid());
     EXPECT_FALSE(artDict.setBool("x", true));
 }

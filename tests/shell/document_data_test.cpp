@@ -1,15 +1,16 @@
 #include "shell/document_data.h"
 #include "shell/globals.h"
 #include "shell/prefs.h"
-#include "tests/support/open_document.h"
 #include "tests/support/plugin_host.h"
 #include "tests/support/temp_folder.h"
 
+#include "host/application.h"
 #include "host/dictionary.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
@@ -73,29 +74,24 @@ protected:
     void SetUp() override {
         PluginHostTest::SetUp();
         ASSERT_TRUE(start());
-        doc.emplace();
-    }
-    void TearDown() override {
-        PluginHostTest::TearDown();
-        doc.reset();
+        app->newDocument("Untitled-1");
     }
 
-    // The plug-in's dictionary in the open document.
+    [[nodiscard]] host::Document& document() { return *app->currentDocument(); }
+    // The plug-in's dictionary in the current document.
     [[nodiscard]] std::optional<Dictionary> data() {
-        return doc->document().dictionary().getDictionary("qvKynDataDict");
+        return document().dictionary().getDictionary("qvKynDataDict");
     }
     void putData(const Dictionary& dict) {
-        Dictionary root = doc->document().dictionary();
+        Dictionary root = document().dictionary();
         root.setDictionary("qvKynDataDict", dict);
-        doc->document().setDictionary(root);
+        document().setDictionary(root);
     }
     // What writeDocumentData makes of the current globals.
     [[nodiscard]] Dictionary written() {
         kyn::writeDocumentData();
         return *data();
     }
-
-    std::optional<kyn::test::OpenDocument> doc;
 };
 
 Dictionary zoneDict(const char* name, std::int64_t faceType, double x) {
@@ -133,7 +129,7 @@ TEST_F(DocumentDataTest, ADocumentWithoutSettingsGetsTheIsometricProjectionAndNo
     const qvGlobals iso;
     EXPECT_EQ(gGlobals.currentProjection, iso.currentProjection);
     EXPECT_EQ(gGlobals.auxOffsetX, 3.0);
-    EXPECT_TRUE(doc->document().dictionary().empty());
+    EXPECT_TRUE(document().dictionary().empty());
 }
 
 TEST_F(DocumentDataTest, SavedSettingsComeBackWhenTheDocumentIsOpenedAgain) {
@@ -165,18 +161,21 @@ TEST_F(DocumentDataTest, SavedSettingsComeBackWhenTheDocumentIsOpenedAgain) {
     qv::gPrefs->xformPopMenuData = "X\tr90";
     const qvGlobals saved = g;
     qv::gPrefs->storeFromGlobals();
-    const Dictionary savedDocument = doc->document().dictionary();
     for (const char* key : kAllKeys) {
         EXPECT_TRUE(data()->contains(key)) << key;
     }
+    const std::filesystem::path file = dir.path() / "drawing.json";
+    std::string error;
+    ASSERT_TRUE(app->saveDocument(file, error)) << error;
+    ASSERT_TRUE(app->closeDocument());
 
     // Another document, then the saved one opened again.
-    doc.emplace();
+    app->newDocument("Untitled-2");
     g = qvGlobals();
     g.loadAtStartup();
     qv::gPrefs->auxPopMenuData.clear();
     qv::gPrefs->xformPopMenuData.clear();
-    doc->document().setDictionary(savedDocument);
+    ASSERT_TRUE(app->openDocument(file, error)) << error;
     kyn::readDocumentData();
 
     EXPECT_EQ(g.currentProjection.yInclination, 20.0);
@@ -425,13 +424,13 @@ TEST_F(DocumentDataTest, WriteReplacesAForeignEntryUnderTheKey) {
     Dictionary root;
     root.setString("qvKynDataDict", "not a dictionary");
     root.setString("other", "kept");
-    doc->document().setDictionary(root);
+    document().setDictionary(root);
     kyn::readDocumentData();
-    EXPECT_EQ(doc->document().dictionary().getString("qvKynDataDict"), "not a dictionary");
+    EXPECT_EQ(document().dictionary().getString("qvKynDataDict"), "not a dictionary");
     kyn::writeDocumentData();
     ASSERT_TRUE(data().has_value());
     EXPECT_TRUE(data()->contains("tilt"));
-    EXPECT_EQ(doc->document().dictionary().getString("other"), "kept");
+    EXPECT_EQ(document().dictionary().getString("other"), "kept");
 }
 
 TEST_F(DocumentDataTest, StoringLeavesDocumentLightValuesOutOfThePreferencesFile) {

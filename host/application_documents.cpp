@@ -1,0 +1,169 @@
+#include "host/application.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace host {
+
+bool isRulerUnitCode(int code) noexcept {
+    return code == 0 || code == 1000 || (code >= 10 && code <= 70 && code % 10 == 0);
+}
+
+Document* Application::currentDocument() noexcept {
+    OpenDocument* entry = currentEntry();
+    return entry ? entry->document.get() : nullptr;
+}
+
+const Document* Application::currentDocument() const noexcept {
+    const OpenDocument* entry = currentEntry();
+    return entry ? entry->document.get() : nullptr;
+}
+
+OpenDocument* Application::currentEntry() noexcept {
+    return documentEntry(currentIndex);
+}
+
+const OpenDocument* Application::currentEntry() const noexcept {
+    return currentIndex < documents.size() ? &documents[currentIndex] : nullptr;
+}
+
+OpenDocument* Application::documentEntry(std::size_t index) noexcept {
+    return index < documents.size() ? &documents[index] : nullptr;
+}
+
+OpenDocument* Application::documentBySerial(std::uint32_t serial) noexcept {
+    const auto it = std::find_if(documents.begin(), documents.end(),
+                                 [&](const OpenDocument& d) { return d.serial == serial; });
+    return it != documents.end() ? &*it : nullptr;
+}
+
+void Application::documentBecameCurrent() {
+    fireNotifier(kNotifierDocumentChanged);
+}
+
+Document& Application::newDocument(std::string name) {
+    OpenDocument entry;
+    entry.document = std::make_unique<Document>();
+    entry.name = std::move(name);
+    entry.serial = nextSerial++;
+    documents.push_back(std::move(entry));
+    currentIndex = documents.size() - 1;
+    Document& doc = *documents.back().document;
+    documentBecameCurrent();
+    return doc;
+}
+
+bool Application::closeDocument() {
+    if (documents.empty()) {
+        return false;
+    }
+    const std::uint32_t closing = documents[currentIndex].serial;
+    fireNotifier(kNotifierDocumentAboutToClose);
+    // A handler may have switched documents meanwhile; close the one that was announced.
+    const auto it = std::find_if(documents.begin(), documents.end(),
+                                 [&](const OpenDocument& d) { return d.serial == closing; });
+    if (it == documents.end()) {
+        return false;
+    }
+    const auto index = static_cast<std::size_t>(it - documents.begin());
+    documents.erase(it);
+    if (currentIndex >= index && currentIndex > 0) {
+        --currentIndex;
+    }
+    fireNotifier(kNotifierDocumentClosed);
+    if (!documents.empty()) {
+        documentBecameCurrent();
+    }
+    return true;
+}
+
+bool Application::switchDocument(std::string_view name) {
+    const auto it = std::find_if(documents.begin(), documents.end(),
+                                 [&](const OpenDocument& d) { return d.name == name; });
+    if (it == documents.end()) {
+        return false;
+    }
+    currentIndex = static_cast<std::size_t>(it - documents.begin());
+    documentBecameCurrent();
+    return true;
+}
+
+int Application::rulerUnits() const noexcept {
+    const OpenDocument* entry = currentEntry();
+    return entry ? entry->rulerUnits : kRulerPoints;
+}
+
+bool Application::setRulerUnits(int code) {
+    OpenDocument* entry = currentEntry();
+    if (!entry || !isRulerUnitCode(code)) {
+        return false;
+    }
+    entry->rulerUnits = code;
+    fireNotifier(kNotifierRulerUnitChanged);
+    return true;
+}
+
+int Application::colorModel() const noexcept {
+    const OpenDocument* entry = currentEntry();
+    return entry ? entry->colorModel : kColorModelRgb;
+}
+
+bool Application::setColorModel(int model) {
+    OpenDocument* entry = currentEntry();
+    if (!entry || (model != kColorModelRgb && model != kColorModelCmyk)) {
+        return false;
+    }
+    entry->colorModel = model;
+    return true;
+}
+
+bool Application::inIsolationMode() const noexcept {
+    const OpenDocument* entry = currentEntry();
+    return entry && !entry->isolated.isNull() && entry->document->isValid(entry->isolated);
+}
+
+bool Application::enterIsolation(ArtHandle art) {
+    OpenDocument* entry = currentEntry();
+    if (!entry || !entry->document->isValid(art) || entry->document->isLayerGroup(art)) {
+        return false;
+    }
+    const std::uint32_t serial = entry->serial;
+    fireNotifier(kNotifierIsolationChanging);
+    // Handlers run in between and may have closed the document or isolated something else.
+    if (OpenDocument* still = documentBySerial(serial); still && still->document->isValid(art)) {
+        still->isolated = art;
+    }
+    fireNotifier(kNotifierIsolationChanged);
+    return true;
+}
+
+ArtHandle Application::exitIsolation() {
+    OpenDocument* entry = currentEntry();
+    if (!entry || entry->isolated.isNull()) {
+        return {};
+    }
+    const std::uint32_t serial = entry->serial;
+    const ArtHandle was = entry->isolated;
+    fireNotifier(kNotifierIsolationChanging);
+    if (OpenDocument* still = documentBySerial(serial)) {
+        still->isolated = {};
+    }
+    fireNotifier(kNotifierIsolationChanged);
+    return was;
+}
+
+void Application::noteSelectionChanged() {
+    if (firingSelection) {
+        return;
+    }
+    if (sendDepth > 0) {
+        selectionPending = true;
+        return;
+    }
+    selectionPending = false;
+    firingSelection = true;
+    fireNotifier(kNotifierArtSelectionChanged);
+    firingSelection = false;
+}
+
+} // namespace host

@@ -1,0 +1,128 @@
+#include "kit/tool.h"
+
+#include "host/application.h"
+#include "kit/kit_p.h"
+#include "kit/plugin.h"
+
+#include <string>
+
+namespace hdi::core {
+
+namespace {
+
+std::shared_ptr<internal::ToolState> makeTool(std::string_view title, std::string_view name,
+                                              std::uint16_t groupOf, std::uint16_t toolsetOf,
+                                              std::int32_t iconLight, std::int32_t iconDark,
+                                              std::int32_t iconKind, std::int32_t optionBits) {
+    host::Application* app = internal::hostApp();
+    Plugin* plugin = Plugin::instance();
+    if (app == nullptr || plugin == nullptr) {
+        return nullptr;
+    }
+    host::ToolRecord record;
+    record.title = title;
+    record.name = name;
+    record.iconLight = iconLight;
+    record.iconDark = iconDark;
+    record.iconKind = iconKind;
+    record.optionBits = optionBits;
+    record.owner = plugin->hostRef();
+    const std::uint16_t number = app->tools().add(std::move(record), groupOf, toolsetOf);
+    if (number == 0) {
+        return nullptr;
+    }
+    auto state = std::make_shared<internal::ToolState>();
+    state->number = number;
+    internal::connection().tools[number] = state;
+    return state;
+}
+
+std::size_t slot(host::sdk::ToolEvent event) noexcept {
+    return static_cast<std::size_t>(event) - 1;
+}
+
+} // namespace
+
+Tool::Tool(std::string_view title, std::string_view name, std::uint16_t toolboxGroup,
+           std::uint16_t toolset, std::int32_t iconLight, std::int32_t iconDark,
+           std::int32_t iconKind, std::int32_t optionBits)
+    : state(makeTool(title, name, toolboxGroup, toolset, iconLight, iconDark, iconKind,
+                     optionBits)) {}
+
+Tool::Tool(std::string_view title, std::string_view name, const Tool& groupOf,
+           const Tool& toolsetOf, std::int32_t iconLight, std::int32_t iconDark,
+           std::int32_t iconKind, std::int32_t optionBits)
+    : state(makeTool(title, name, groupOf.isEmpty() ? kNewToolboxGroup : groupOf.number(),
+                     toolsetOf.number(), iconLight, iconDark, iconKind, optionBits)) {}
+
+bool Tool::isEmpty() const noexcept {
+    return state == nullptr || state->number == 0;
+}
+
+std::uint16_t Tool::number() const noexcept {
+    return state != nullptr ? state->number : 0;
+}
+
+void Tool::destroy() noexcept {
+    if (isEmpty()) {
+        state.reset();
+        return;
+    }
+    const std::uint16_t number = state->number;
+    state->number = 0;
+    state->callbacks = {};
+    state.reset();
+    internal::connection().tools.erase(number);
+    if (host::Application* app = internal::hostApp()) {
+        app->tools().remove(number);
+    }
+}
+
+void Tool::setCallback(host::sdk::ToolEvent event, const Callback& callback) {
+    if (!isEmpty()) {
+        state->callbacks[slot(event)] = callback.clone();
+    }
+}
+
+void Tool::setSelectCallback(const Callback& callback) {
+    setCallback(host::sdk::ToolEvent::Select, callback);
+}
+
+void Tool::setReselectCallback(const Callback& callback) {
+    setCallback(host::sdk::ToolEvent::Reselect, callback);
+}
+
+void Tool::setDeselectCallback(const Callback& callback) {
+    setCallback(host::sdk::ToolEvent::Deselect, callback);
+}
+
+void Tool::setTrackCursorCallback(const Callback& callback) {
+    setCallback(host::sdk::ToolEvent::TrackCursor, callback);
+}
+
+void Tool::setMouseDownCallback(const Callback& callback) {
+    setCallback(host::sdk::ToolEvent::MouseDown, callback);
+}
+
+void Tool::setDragCallback(const Callback& callback) {
+    setCallback(host::sdk::ToolEvent::Drag, callback);
+}
+
+void Tool::setMouseUpCallback(const Callback& callback) {
+    setCallback(host::sdk::ToolEvent::MouseUp, callback);
+}
+
+const Callback* Tool::callback(host::sdk::ToolEvent event) const noexcept {
+    const std::size_t i = slot(event);
+    if (isEmpty() || i >= state->callbacks.size()) {
+        return nullptr;
+    }
+    return state->callbacks[i].get();
+}
+
+bool Tool::isSelected() const noexcept {
+    host::Application* app = internal::hostApp();
+    return !isEmpty() && app != nullptr && app->tools().current() == state->number;
+}
+
+} // namespace hdi::core

@@ -1,0 +1,179 @@
+#include "app/script_runner.h"
+#include "app/session.h"
+#include "tests/support/plugin_host.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// A kynetra session over a temporary folder with the plug-in module loaded from disk, running
+// script text as if it were a file "test.kyn".
+class DocumentCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app::SessionOptions options;
+        options.pluginModule = KYN_PLUGIN_PATH;
+        options.scriptFolder = dir.path();
+        options.outputFolder = dir.path() / "out";
+        options.dataFolder = dir.path() / "data";
+        session = std::make_unique<app::Session>(options, printed);
+        std::string error;
+        ASSERT_TRUE(session->start(error)) << error;
+    }
+
+    // The script's result: empty when every line ran, else the first error.
+    std::string run(const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream err;
+        app::runScript(in, "test.kyn", *session, app::standardCommands(), err);
+        return err.str();
+    }
+
+    kyn::test::TempDir dir;
+    std::ostringstream printed;
+    std::unique_ptr<app::Session> session;
+};
+
+TEST_F(DocumentCommandsTest, DrawsAndChecksShapes) {
+    EXPECT_EQ(run("new d\n"
+                  "path zig 0,0 10,10>15,10 20,0\n"
+                  "path curve closed 0,0<-5,0>5,0 10,10<10,5>10,15 0,20\n"
+                  "rect box 10,20 30 40\n"
+                  "ellipse egg 50,50 40 20\n"
+                  "expect art box points 10,20 40,20 40,60 10,60\n"
+                  "expect art box closed yes\n"
+                  "expect art zig closed no\n"
+                  "expect art zig points 0,0 10,10>15,10 20,0\n"
+                  "expect art curve points 0,0<-5,0>5,0 10,10<10,5>10,15 0,20\n"
+                  "expect art egg kind path\n"
+                  "expect art egg points 70,50<70,55.5228474983>70,44.4771525017 "
+                  "50,40<61.0456949966,40>38.9543050034,40 "
+                  "30,50<30,44.4771525017>30,55.5228474983 "
+                  "50,60<38.9543050034,60>61.0456949966,60\n"
+                  "expect art-count 4\n"
+                  "expect undo \"Undo Ellipse\"\n"),
+              "");
+}
+
+TEST_F(DocumentCommandsTest, ChecksNameTheDifference) {
+    struct Row {
+        const char* name;
+        const char* line;
+        const char* error;
+    };
+    const Row rows[] = {
+        {"point", "expect art box points 10,20 40,20 40,61 10,60",
+         "test.kyn:3: the art \"box\": point 2: expected 40,61, got 40,60\n"},
+        {"point count", "expect art box points 10,20",
+         "test.kyn:3: the art \"box\": expected 1 points, got 4\n"},
+        {"missing art", "expect art nothing kind path", "test.kyn:3: no art named \"nothing\"\n"},
+        {"kind", "expect art box kind group",
+         "test.kyn:3: the art \"box\": expected kind group, got path\n"},
+        {"selected", "expect art box selected yes",
+         "test.kyn:3: the art \"box\": expected selected yes, got no\n"},
+        {"count", "expect art-count 3", "test.kyn:3: expected 3 art objects, got 1\n"},
+        {"undo", "expect undo \"Undo Path\"",
+         "test.kyn:3: expected the undo step \"Undo Path\", got \"Undo Rectangle\"\n"},
+        {"bad point", "path p 0,0 1;1",
+         "test.kyn:3: expected a point as x,y (with handles x,y<inx,iny>outx,outy), got "
+         "\"1;1\"\n"},
+        {"one point", "path p 0,0", "test.kyn:3: expected at least two points, got 1\n"},
+        {"bad colour", "fill box rgb 1 2 0",
+         "test.kyn:3: expected a green level from 0 to 1, got 2\n"},
+        {"unknown gradient", "fill box gradient sky", "test.kyn:3: no gradient named \"sky\"\n"},
+        {"unordered stops", "gradient g linear 50:1,0,0 10:0,0,0",
+         "test.kyn:3: expected a stop POS:R,G,B (position 0 to 100 after the one before, "
+         "channels 0 to 1), got \"10:0,0,0\"\n"},
+        {"ruler", "ruler furlongs",
+         "test.kyn:3: expected inches, cm, mm, picas, points, pixels or feet, got "
+         "\"furlongs\"\n"},
+        {"output outside", "save ../x.json",
+         "test.kyn:3: expected a file name inside the output folder, got \"../x.json\"\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(run(std::string("new d\nrect box 10,20 30 40\n") + row.line + "\n"), row.error);
+        session->app().closeDocument();
+    }
+    EXPECT_EQ(run("rect box 0,0 1 1\n"), "test.kyn:1: no document is open\n");
+}
+
+TEST_F(DocumentCommandsTest, LockedLayersRefuseNewArtAndGroupsKeepTheirOrder) {
+    EXPECT_EQ(run("new d\n"
+                  "layer Back\n"
+                  "path a 0,0 1,1\n"
+                  "path b 0,0 2,2\n"
+                  "path c 0,0 3,3\n"
+                  "group g a c\n"
+                  "expect art g count 2\n"
+                  "expect art g kind group\n"
+                  "expect art-count 4\n"
+                  "lock-layer\n"),
+              "");
+    EXPECT_EQ(run("path d 0,0 4,4\n"), "test.kyn:1: the layer \"Back\" is locked\n");
+    EXPECT_EQ(run("unlock-layer Back\npath d 0,0 4,4\nprint art\n"), "");
+    EXPECT_EQ(printed.str(), "layer \"Back\", current\n"
+                             "  path \"d\" 2 points\n"
+                             "  path \"b\" 2 points\n"
+                             "  group \"g\"\n"
+                             "    path \"a\" 2 points\n"
+                             "    path \"c\" 2 points\n"
+                             "layer \"Layer 1\"\n");
+}
+
+TEST_F(DocumentCommandsTest, SelectionReplacesTheSelectedArt) {
+    EXPECT_EQ(run("new d\n"
+                  "rect a 0,0 1 1\n"
+                  "rect b 0,0 2 2\n"
+                  "select a b\n"
+                  "expect art a selected yes\n"
+                  "select b\n"
+                  "expect art a selected no\n"
+                  "expect art b selected yes\n"
+                  "select none\n"
+                  "expect art b selected no\n"),
+              "");
+}
+
+TEST_F(DocumentCommandsTest, DocumentsSaveOpenSwitchAndClose) {
+    EXPECT_EQ(run("new first\n"
+                  "ruler mm\n"
+                  "gradient sky radial 0:1,1,1 40:0.5,0.5,1 100:0,0,1\n"
+                  "ellipse sun 50,50 40 40\n"
+                  "fill sun gradient sky\n"
+                  "stroke sun rgb 1 0.5 0 2\n"
+                  "save first.json\n"
+                  "export-svg pictures/first.svg\n"
+                  "new second\n"
+                  "expect art-count 0\n"
+                  "switch first\n"
+                  "expect art-count 1\n"
+                  "close\n"
+                  "close\n"
+                  "open first.json\n"
+                  "expect art sun kind path\n"
+                  "zoom 2\n"),
+              "");
+    EXPECT_EQ(session->app().documentCount(), 1u);
+    const host::Document& doc = *session->app().currentDocument();
+    const auto style = doc.style(doc.artNamed("sun"));
+    ASSERT_TRUE(style);
+    EXPECT_EQ(style->fill.color.kind, host::ColorKind::Gradient);
+    EXPECT_EQ(doc.gradient(style->fill.color.gradient.gradient)->stops.size(), 3u);
+    EXPECT_EQ(style->stroke.width, 2.0);
+    EXPECT_EQ(doc.view().zoom(), 2.0);
+    std::ifstream svg(dir.path() / "out" / "pictures" / "first.svg");
+    std::stringstream svgText;
+    svgText << svg.rdbuf();
+    EXPECT_NE(svgText.str().find("<radialGradient"), std::string::npos);
+
+    EXPECT_EQ(run("switch first\nswitch nowhere\n"), "test.kyn:2: no document named \"nowhere\"\n");
+    EXPECT_NE(run("open missing.json\n").find("test.kyn:1: "), std::string::npos);
+    EXPECT_EQ(session->app().documentCount(), 1u) << "a failed open changes nothing";
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "shell/globals.h"
+#include "shell/plugin.h"
+
+#include "kit/callback.h"
+#include "kit/dispatcher.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace kyn {
+
+namespace {
+
+using Handler = void (Plugin::*)();
+
+struct KeyBinding {
+    std::int32_t keyCode;
+    Handler handler;
+};
+
+// The kit's key codes: letters from 2110 for A in steps of 10, arrows 300 Up, 310 Down,
+// 320 Left, 330 Right. The orders match hotKeyIds and arrowKeyIds.
+constexpr std::array<KeyBinding, 7> kDragHotKeys{{
+    {2110, &Plugin::auxProjectionHotKey},  // A
+    {2280, &Plugin::refPointsHotKey},      // R
+    {2130, &Plugin::alwaysCopyHotKey},     // C
+    {2150, &Plugin::rotateEllipsesHotKey}, // E
+    {2330, &Plugin::strokeWeightsHotKey},  // W
+    {2180, &Plugin::helpTextHotKey},       // H
+    {2200, &Plugin::autoConcatHotKey},     // J
+}};
+
+constexpr std::array<KeyBinding, 4> kArrowKeys{{
+    {300, &Plugin::upArrowKey},    // Up
+    {310, &Plugin::downArrowKey},  // Down
+    {330, &Plugin::rightArrowKey}, // Right
+    {320, &Plugin::leftArrowKey},  // Left
+}};
+
+// Removes every held registration and forgets its id, so that none is removed twice.
+void removeKeys(hdi::core::Dispatcher& dispatcher, std::span<std::uint32_t> ids) {
+    for (std::uint32_t& id : ids) {
+        if (id != 0) {
+            dispatcher.removeKeyCallback(id);
+            id = 0;
+        }
+    }
+}
+
+// Registers the bindings in order after removing what is held, so that no key is watched twice.
+template <std::size_t N>
+void addKeys(Plugin& plugin, hdi::core::Dispatcher& dispatcher,
+             const std::array<KeyBinding, N>& bindings, std::array<std::uint32_t, N>& ids) {
+    removeKeys(dispatcher, ids);
+    for (std::size_t i = 0; i < N; ++i) {
+        ids[i] = dispatcher.addKeyDownCallback(
+            bindings[i].keyCode, hdi::core::__Callback<Plugin>(&plugin, bindings[i].handler));
+    }
+}
+
+} // namespace
+
+void Plugin::registerDragHotKeys() {
+    if (!gGlobals.useDraggingHotKeys) {
+        unregisterDragHotKeys();
+        return;
+    }
+    addKeys(*this, *kitPlugin->dispatcher(), kDragHotKeys, hotKeyIds);
+}
+
+void Plugin::unregisterDragHotKeys() {
+    removeKeys(*kitPlugin->dispatcher(), hotKeyIds);
+    unregisterArrowKeys();
+}
+
+void Plugin::registerArrowKeys() {
+    addKeys(*this, *kitPlugin->dispatcher(), kArrowKeys, arrowKeyIds);
+}
+
+void Plugin::unregisterArrowKeys() {
+    removeKeys(*kitPlugin->dispatcher(), arrowKeyIds);
+}
+
+void Plugin::auxProjectionHotKey() {}
+
+void Plugin::refPointsHotKey() {}
+
+void Plugin::alwaysCopyHotKey() {}
+
+void Plugin::rotateEllipsesHotKey() {}
+
+void Plugin::strokeWeightsHotKey() {}
+
+void Plugin::helpTextHotKey() {}
+
+void Plugin::autoConcatHotKey() {}
+
+} // namespace kyn

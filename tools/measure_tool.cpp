@@ -1,0 +1,15 @@
+#include "shell/plugin.h"
+
+namespace kyn {
+
+void Plugin::measureToolSelect() {}
+
+void Plugin::measureToolTrack() {}
+
+void Plugin::measureToolMouseDown() {}
+
+void Plugin::measureToolDrag() {}
+
+void Plugin::measureToolMouseUp() {}
+
+} // namespace kyn

@@ -1,0 +1,7 @@
+#include "shell/plugin.h"
+
+namespace kyn {
+
+void Plugin::menuAxonometricMove() {}
+
+} // namespace kyn

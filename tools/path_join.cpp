@@ -1,0 +1,230 @@
+#include "tools/path_join.h"
+
+#include "projection/path_geometry.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace kyn {
+
+using hdi::core::Angle;
+using hdi::core::ArtboardPoint;
+using hdi::core::ArtboardSegPoint;
+
+namespace {
+
+// Handles within this distance of the chord's line count as on it.
+constexpr double kStraightTolerance = 1e-9;
+
+// Cubic B(t) with control points p0 = a.p, p1 = a.out, p2 = b.in, p3 = b.p:
+//   B'(0) = 3 (p1 - p0),  B'(1) = 3 (p3 - p2)
+// Where B' vanishes at an end (a retracted handle) the motion follows B''(0) = 6 (p2 - p0) at
+// the start and -B''(1) = 6 (p3 - p1) at the end; a curve with both handles retracted runs along
+// its chord.
+ArtboardPoint startVelocity(const ArtboardSegPoint& a, const ArtboardSegPoint& b) noexcept {
+    if (a.out != a.p) {
+        return a.out - a.p;
+    }
+    if (b.in != a.p) {
+        return b.in - a.p;
+    }
+    return b.p - a.p;
+}
+
+ArtboardPoint endVelocity(const ArtboardSegPoint& a, const ArtboardSegPoint& b) noexcept {
+    if (b.p != b.in) {
+        return b.p - b.in;
+    }
+    if (b.p != a.out) {
+        return b.p - a.out;
+    }
+    return b.p - a.p;
+}
+
+Angle directionOf(ArtboardPoint v) noexcept {
+    return ArtboardPoint{}.angleTo(v);
+}
+
+double crossDistance(ArtboardPoint chord, double chordLength, ArtboardPoint v) noexcept {
+    return std::fabs(chord.x * v.y - chord.y * v.x) / chordLength;
+}
+
+} // namespace
+
+std::vector<ArtboardSegPoint> reversedSegPoints(std::span<const ArtboardSegPoint> points) {
+    std::vector<ArtboardSegPoint> out;
+    out.reserve(points.size());
+    for (auto it = points.rbegin(); it != points.rend(); ++it) {
+        out.push_back({it->p, it->out, it->in, it->corner});
+    }
+    return out;
+}
+
+bool isStraightCurve(const ArtboardSegPoint& a, const ArtboardSegPoint& b) noexcept {
+    if (a.out == a.p && b.in == b.p) {
+        return true;
+    }
+    const ArtboardPoint chord = b.p - a.p;
+    const double length = a.p.distanceTo(b.p);
+    if (length == 0.0) {
+        return false;
+    }
+    return crossDistance(chord, length, a.out - a.p) <= kStraightTolerance &&
+           crossDistance(chord, length, b.in - a.p) <= kStraightTolerance;
+}
+
+Angle pathStartDirection(std::span<const ArtboardSegPoint> points) noexcept {
+    if (points.size() < 2) {
+        return Angle::zero();
+    }
+    return directionOf(startVelocity(points[0], points[1]));
+}
+
+Angle pathEndDirection(std::span<const ArtboardSegPoint> points) noexcept {
+    if (points.size() < 2) {
+        return Angle::zero();
+    }
+    const std::size_t n = points.size();
+    return directionOf(endVelocity(points[n - 2], points[n - 1]));
+}
+
+double joinTurnAngle(std::span<const ArtboardSegPoint> first,
+                     std::span<const ArtboardSegPoint> second, EndPair pair) noexcept {
+    const Angle as = pathStartDirection(first);
+    const Angle ae = pathEndDirection(first);
+    const Angle bs = pathStartDirection(second);
+    const Angle be = pathEndDirection(second);
+    Angle r;
+    switch (pair) {
+    case EndPair::StartStart:
+        r = (bs + Angle::pi()) - as;
+        break;
+    case EndPair::EndStart:
+        r = bs - ae;
+        break;
+    case EndPair::StartEnd:
+        r = be - as;
+        break;
+    case EndPair::EndEnd:
+        r = (be + Angle::pi()) - ae;
+        break;
+    case EndPair::None:
+        return 360.0;
+    }
+    return std::fabs(std::trunc(r.normalizedPlusMinusPi().asDegrees()));
+}
+
+EndPair findJoinEnds(std::span<const ArtboardSegPoint> first,
+                     std::span<const ArtboardSegPoint> second, double distance,
+                     double turnLimit) noexcept {
+    if (first.empty() || second.empty()) {
+        return EndPair::None;
+    }
+    const ArtboardPoint a0 = first.front().p;
+    const ArtboardPoint a1 = first.back().p;
+    const ArtboardPoint b0 = second.front().p;
+    const ArtboardPoint b1 = second.back().p;
+    const std::array<double, 4> distances = {a0.distanceTo(b0), a1.distanceTo(b0),
+                                             a0.distanceTo(b1), a1.distanceTo(b1)};
+    // min_element keeps the first of equal values, so the earlier code wins a tie.
+    const auto nearest = std::min_element(distances.begin(), distances.end());
+    if (!(*nearest <= distance)) {
+        return EndPair::None;
+    }
+    const auto pair = static_cast<EndPair>(1 + (nearest - distances.begin()));
+    if (joinTurnAngle(first, second, pair) > turnLimit) {
+        return EndPair::None;
+    }
+    return pair;
+}
+
+std::optional<std::vector<ArtboardSegPoint>>
+appendPathAnchors(std::span<const ArtboardSegPoint> first, std::span<const ArtboardSegPoint> second,
+                  double smoothing, double distance, double collinear) {
+    std::vector<ArtboardSegPoint> a(first.begin(), first.end());
+    std::vector<ArtboardSegPoint> b(second.begin(), second.end());
+
+    bool isCollinear = false;
+    if (a.size() >= 2 && b.size() >= 2) {
+        const ArtboardSegPoint& a0 = a[a.size() - 2];
+        const ArtboardSegPoint& a1 = a.back();
+        const ArtboardSegPoint& b0 = b[0];
+        const ArtboardSegPoint& b1 = b[1];
+        if (isStraightCurve(a0, a1) && isStraightCurve(b0, b1) &&
+            a1.p.equalWithin(b0.p, distance)) {
+            isCollinear =
+                a0.p.angleTo(a1.p).equalWithin(b0.p.angleTo(b1.p), Angle::fromDegrees(collinear));
+        }
+    }
+
+    if (!a.empty() && !b.empty() && a.back().p.distanceTo(b.front().p) <= distance) {
+        ArtboardSegPoint& last = a.back();
+        ArtboardSegPoint& firstOfB = b.front();
+        last.out = firstOfB.out;
+        firstOfB.in = last.in;
+        last.corner = false;
+        firstOfB.corner = false;
+        ArtboardSegPoint merged = segPointFromHandles(last, firstOfB);
+        joinTangentAngles(merged, smoothing);
+        a.pop_back();
+        if (isCollinear) {
+            b.erase(b.begin());
+        } else {
+            b.front() = merged;
+        }
+    }
+
+    if (a.size() + b.size() > kMaxJoinedAnchors) {
+        return std::nullopt;
+    }
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+PathJoin joinPathPoints(std::span<const ArtboardSegPoint> first,
+                        std::span<const ArtboardSegPoint> second,
+                        const JoinTolerances& tolerances) {
+    PathJoin join;
+    join.pair = findJoinEnds(first, second, tolerances.distance, tolerances.turnLimit);
+    if (join.pair == EndPair::None) {
+        return join;
+    }
+    join.reverseFirst = join.pair == EndPair::StartStart || join.pair == EndPair::StartEnd;
+    join.reverseSecond = join.pair == EndPair::StartEnd || join.pair == EndPair::EndEnd;
+    const std::vector<ArtboardSegPoint> a =
+        join.reverseFirst ? reversedSegPoints(first)
+                          : std::vector<ArtboardSegPoint>(first.begin(), first.end());
+    const std::vector<ArtboardSegPoint> b =
+        join.reverseSecond ? reversedSegPoints(second)
+                           : std::vector<ArtboardSegPoint>(second.begin(), second.end());
+    std::optional<std::vector<ArtboardSegPoint>> joined =
+        appendPathAnchors(a, b, tolerances.smoothing, tolerances.distance, tolerances.collinear);
+    if (!joined) {
+        join.status = JoinStatus::TooManyPoints;
+        return join;
+    }
+    join.status = JoinStatus::Joined;
+    join.points = std::move(*joined);
+    return join;
+}
+
+bool mergeStraightEnd(std::vector<ArtboardSegPoint>& points) {
+    // More than one curve: at least three anchors.
+    if (points.size() < 3) {
+        return false;
+    }
+    const std::size_t n = points.size() - 1;
+    if (!isStraightCurve(points[n - 2], points[n - 1])) {
+        return false;
+    }
+    const Angle before = points[n - 2].p.angleTo(points[n - 1].p);
+    const Angle after = points[n - 1].p.angleTo(points[n].p);
+    if (!before.equalWithin(after, Angle::fromDegrees(kStraightContinuationDegrees))) {
+        return false;
+    }
+    points.erase(points.begin() + static_cast<std::ptrdiff_t>(n - 1));
+    return true;
+}
+
+} // namespace kyn

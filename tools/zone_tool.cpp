@@ -1,0 +1,15 @@
+#include "shell/plugin.h"
+
+namespace kyn {
+
+void Plugin::zoneToolSelect() {}
+
+void Plugin::zoneToolTrack() {}
+
+void Plugin::zoneToolMouseDown() {}
+
+void Plugin::zoneToolDrag() {}
+
+void Plugin::zoneToolMouseUp() {}
+
+} // namespace kyn
