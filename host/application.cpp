@@ -164,8 +164,10 @@ bool Application::step(LifeCycleState from, LifeCycleState to, const char* selec
         reportError(std::string(selector) + ": refused, the plug-in is not ready for it");
         return false;
     }
-    const int result = send(sdk::kCallerLifeCycle, selector);
+    // The plug-in is in the new state while it handles the message: its start-up may already
+    // schedule one-shots, and nothing of its shut-down may.
     lifeCycle = to;
+    const int result = send(sdk::kCallerLifeCycle, selector);
     if (result != sdk::kNoError) {
         reportError(std::string(selector) + ": the plug-in answered an error");
         return false;

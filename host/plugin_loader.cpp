@@ -8,7 +8,10 @@ namespace host {
 
 std::optional<PluginModule> PluginModule::open(const std::filesystem::path& file,
                                                std::string& error) {
-    void* library = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // The module's code stays mapped after it is closed: documents outlive the plug-in, and
+    // values the plug-in made in them (dictionaries, paths) were built by the module's copy of
+    // the host code, whose functions they still refer to.
+    void* library = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (library == nullptr) {
         const char* why = ::dlerror();
         error = file.string() +

@@ -1,6 +1,8 @@
 #include "kit/current_document.h"
 
+#include "kit/dictionary_p.h"
 #include "kit/host_values_p.h"
+#include "kit/illustrator_p.h"
 
 namespace hdi::core {
 
@@ -81,6 +83,10 @@ Art CurrentDocument::currentLayer() const {
 DocumentView CurrentDocument::currentView() const {
     const auto r = currentDocumentEntry();
     return r ? DocumentView(r->entry->serial) : DocumentView();
+}
+
+ai::Dictionary CurrentDocument::dictionary() const {
+    return detail::DictAccess::documentDictionary(internal::currentHostDocument());
 }
 
 int CurrentDocument::rulerUnits() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/dictionary.h"
 #include "kit/art.h"
 #include "kit/document_view.h"
 #include "kit/path_style.h"
@@ -54,6 +55,8 @@ public:
     /// The current layer's group: the prep art for new art.
     [[nodiscard]] Art currentLayer() const;
     [[nodiscard]] DocumentView currentView() const;
+    /// The document's own dictionary, saved with the document.
+    [[nodiscard]] ai::Dictionary dictionary() const;
 
     /// Ruler unit code: 10 inches, 20 cm, 30 mm, 40 picas, 50 points, 60 pixels, 70 feet;
     /// 0 or 1000 for a host unit outside that list. 50 without a document.

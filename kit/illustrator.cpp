@@ -1,6 +1,8 @@
 #include "kit/illustrator.h"
 
 #include "host/application.h"
+#include "kit/dictionary_p.h"
+#include "kit/illustrator_p.h"
 #include "kit/kit_p.h"
 
 namespace hdi::core {
@@ -10,7 +12,25 @@ namespace {
 Illustrator theApp;
 CurrentDocument theDocument;
 constexpr int kBuiltForVersion = 23;
+// A document that kit tests stand in front without a host; null in production.
+host::Document* gStandInDocument = nullptr;
 } // namespace
+
+namespace internal {
+
+void setCurrentHostDocument(host::Document* document) noexcept {
+    gStandInDocument = document;
+}
+
+host::Document* currentHostDocument() noexcept {
+    if (gStandInDocument != nullptr) {
+        return gStandInDocument;
+    }
+    host::Application* host = hostApp();
+    return host != nullptr ? host->currentDocument() : nullptr;
+}
+
+} // namespace internal
 
 Illustrator* const app = &theApp;
 
@@ -20,13 +40,15 @@ int Illustrator::majorVersion() const noexcept {
 }
 
 int Illustrator::documentCount() const noexcept {
+    if (gStandInDocument != nullptr) {
+        return 1;
+    }
     const host::Application* host = internal::hostApp();
     return host != nullptr ? static_cast<int>(host->documentCount()) : 0;
 }
 
 CurrentDocument* Illustrator::currentDocument() const noexcept {
-    const host::Application* host = internal::hostApp();
-    return host != nullptr && host->currentDocument() != nullptr ? &theDocument : nullptr;
+    return internal::currentHostDocument() != nullptr ? &theDocument : nullptr;
 }
 
 std::size_t Illustrator::menuGroupCount() const noexcept {

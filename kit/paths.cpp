@@ -99,4 +99,28 @@ bool createDirectory(std::string_view path, unsigned mode) {
     return errno == EEXIST && ::stat(native.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+bool copyFile(std::string_view from, std::string_view to) {
+    if (from.empty() || to.empty()) {
+        return false;
+    }
+    const std::filesystem::path source = detail::nativePath(from);
+    const std::filesystem::path target = detail::nativePath(to);
+    std::filesystem::path aside = target;
+    aside += ".tmp";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(source, ec) ||
+        !std::filesystem::copy_file(source, aside,
+                                    std::filesystem::copy_options::overwrite_existing, ec)) {
+        std::filesystem::remove(aside, ec);
+        return false;
+    }
+    std::filesystem::rename(aside, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(aside, ignored);
+        return false;
+    }
+    return true;
+}
+
 } // namespace hdi::core

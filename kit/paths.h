@@ -20,4 +20,8 @@ namespace hdi::core {
 /// umask. True when the path is a folder afterwards, also when it was one already.
 bool createDirectory(std::string_view path, unsigned mode = 0777);
 
+/// Copies the file at `from` over `to`: written beside `to` first and renamed into place, so
+/// `to` is either its old self or a whole copy. True on success.
+bool copyFile(std::string_view from, std::string_view to);
+
 } // namespace hdi::core

@@ -1,23 +1,239 @@
 #include "shell/prefs.h"
 
+#include "shell/document_data.h"
+#include "shell/globals.h"
+
+#include "kit/alerts.h"
+#include "kit/date.h"
 #include "kit/dispatcher.h"
+#include "kit/illustrator.h"
+#include "kit/paths.h"
 #include "kit/plugin.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 namespace qv {
 
 qvPrefs* gPrefs = nullptr;
 
+namespace {
+
+using hdi::core::Date;
+
+constexpr std::string_view kDateFormat = "Y-m-d";
+constexpr unsigned kFolderMode = 0777;
+
+constexpr std::string_view kFolderCreateError =
+    "Kynetra: There was an error creating the preferences directory. Please report this as a bug.";
+constexpr std::string_view kFolderVerifyError =
+    "Kynetra: There was an error verifying the preferences location. Please report this as a bug.";
+constexpr std::string_view kFileLoadError =
+    "Kynetra: There was an error loading the preferences file. Please report this as a bug.";
+constexpr std::string_view kWelcome = "Welcome to Kynetra! \n\nPlease note that the plugin's "
+                                      "About Box has buttons for online documentation and support.";
+constexpr std::string_view kUnreadableKept =
+    "Kynetra: The preferences file could not be read, so the default preferences are in use. "
+    "The unreadable file was kept beside the new one as \"Preferences.bak\".";
+constexpr std::string_view kUnreadableLeft =
+    "Kynetra: The preferences file could not be read, so the default preferences are in use "
+    "for this session. The file was left as it is and nothing will be saved over it.";
+
+// Ranges that stored values are held to: the preferences dialog's limits and the number of
+// choices of each setting.
+constexpr double kMinStepDist = 0.001;
+constexpr double kMaxStepDist = 1.0;
+constexpr std::int32_t kMaxExtrudeFillMode = 3;
+constexpr std::int32_t kMaxInfoPanelMode = 6;
+
+constexpr std::int32_t kDefaultExtrudeFillMode = 2;
+constexpr std::int32_t kDefaultInfoPanelMode = 0;
+
+// The built-in projection presets: x and z axis angles on the page, and the menu text.
+struct ProjectionPreset {
+    std::string_view x;
+    std::string_view z;
+    std::string_view name;
+};
+constexpr std::array<ProjectionPreset, 8> kBuiltinPresets{{
+    {"30", "30", "Isometric (30\u00B0/30\u00B0)"},
+    {"15", "15", "Dimetric (15\u00B0/15\u00B0)"},
+    {"15", "45", "Dimetric (15\u00B0/45\u00B0)"},
+    {"25", "35", "Trimetric (25\u00B0/35\u00B0)"},
+    {"39.211", "11.54", "Off axis right"},
+    {"11.54", "39.211", "Off axis left"},
+    {"16.1021", "40.8934", "Tilt-turn 30/30"},
+    {"-30", "-30", "Isometric below (-30\u00B0/-30\u00B0)"},
+}};
+
+bool documentOpen() {
+    return hdi::core::app->documentCount() > 0;
+}
+
+} // namespace
+
+double usableScaleRatio(double ratio) {
+    return std::isfinite(ratio) && ratio != 0.0 && std::isfinite(1.0 / ratio) ? ratio : 1.0;
+}
+
+std::string builtinProjectionMenuText() {
+    std::string text;
+    for (const ProjectionPreset& preset : kBuiltinPresets) {
+        if (!text.empty()) {
+            text += '\t';
+        }
+        text.append(preset.x).append("/").append(preset.z).append("|").append(preset.name);
+    }
+    return text;
+}
+
+// ---------------------------------------------------------------------------------------------
+// qvBasePrefs
+
 qvBasePrefs::qvBasePrefs() = default;
 qvBasePrefs::~qvBasePrefs() = default;
 
+void qvBasePrefs::setDefaults() {
+    vCheckFreq = kDefaultCheckFrequency;
+    vCheckDue = Date::current().format(kDateFormat);
+    vCheckIsDue = true;
+    messagesShown = false;
+    autoCheckDone = false;
+}
+
+void qvBasePrefs::startup() {
+    setDefaults();
+    scheduleCallback(hdi::core::__Callback<qvBasePrefs>(this, &qvBasePrefs::autoUpdateCheck),
+                     kAutoUpdateCheckDelay);
+    scheduleCallback(hdi::core::__Callback<qvBasePrefs>(this, &qvBasePrefs::showQueuedMessages),
+                     kShowMessagesDelay);
+
+    newPrefsFile = false;
+    prefsFileKnown = false;
+    prefsPath = hdi::core::localAppDataPath(kMakerFolder, true);
+    if (!hdi::core::pathExists(prefsPath)) {
+        return;
+    }
+
+    prefsPath += kProductFolder;
+    if (!hdi::core::pathExists(prefsPath) && !hdi::core::createDirectory(prefsPath, kFolderMode)) {
+        hdi::core::alerts::message(kFolderCreateError);
+    }
+    if (!hdi::core::pathExists(prefsPath)) {
+        hdi::core::alerts::message(kFolderVerifyError);
+        return;
+    }
+
+    prefsPath += kPrefsFileName;
+    newPrefsFile = !hdi::core::pathExists(prefsPath);
+    if (!hdi::core::Preferences::open(prefsPath, prefs)) {
+        hdi::core::alerts::message(kFileLoadError);
+        return;
+    }
+    prefsFileKnown = true;
+    if (prefs.fileWasUnreadable()) {
+        keepUnreadableFile();
+    }
+
+    if (newPrefsFile) {
+        welcome();
+    }
+    readPrefs();
+    savePrefs();
+}
+
+void qvBasePrefs::keepUnreadableFile() {
+    const std::string reason = prefs.readError();
+    if (hdi::core::copyFile(prefsPath, prefsPath + std::string(kUnreadableCopySuffix))) {
+        queueMessage(std::string(kUnreadableKept) + "\n\n" + reason);
+        return;
+    }
+    // Without a copy the file is the only trace of the user's settings: never save over it.
+    prefsFileKnown = false;
+    queueMessage(std::string(kUnreadableLeft) + "\n\n" + reason);
+}
+
+void qvBasePrefs::postStartup() {}
+
 void qvBasePrefs::shutdown() {
+    savePrefs();
     updateDialog.destroy();
-    prefsDialog.destroy();
 }
 
 void qvBasePrefs::removeMenu() {
-    prefsMenuItem.destroy();
+    if (!prefsMenuItem.isEmpty()) {
+        prefsMenuItem.destroy();
+    }
 }
+
+void qvBasePrefs::readPrefs() {
+    const Date today = Date::current();
+    prefs.getOrCreateString("vCheckDue", today.format(kDateFormat), vCheckDuePref);
+    prefs.getOrCreateNumber("vCheckFreq", kDefaultCheckFrequency, vCheckFreqPref);
+    prefs.getOrCreateBool("autoVCheck", true, autoVCheckPref);
+
+    vCheckDue = vCheckDuePref.stringValue();
+    // Held to its range before rounding, so that no stored number overflows the whole number.
+    const double frequency = vCheckFreqPref.floatValue();
+    vCheckFreq = static_cast<std::int32_t>(
+        std::round(std::clamp(frequency, static_cast<double>(kMinCheckFrequency),
+                              static_cast<double>(kMaxCheckFrequency))));
+    autoVCheck = autoVCheckPref.boolValue();
+
+    std::optional<Date> due = Date::parse(vCheckDue, kDateFormat);
+    if (!due) {
+        // A date that cannot be read makes the check due today; the next save writes that.
+        due = today;
+        vCheckDue = today.format(kDateFormat);
+    }
+    vCheckIsDue = today >= *due;
+}
+
+void qvBasePrefs::copyUpdateCheckItems() {
+    vCheckDuePref.setStringValue(vCheckDue);
+    vCheckFreqPref.setIntValue(vCheckFreq);
+    autoVCheckPref.setBoolValue(autoVCheck);
+}
+
+void qvBasePrefs::writePrefs() {
+    copyUpdateCheckItems();
+    if (hasPrefsFile()) {
+        prefs.save(prefsPath);
+    }
+}
+
+void qvBasePrefs::reloadPrefs() {
+    if (hasPrefsFile()) {
+        prefs.reload(prefsPath);
+    }
+}
+
+void qvBasePrefs::savePrefs() {
+    writePrefs();
+}
+
+void qvBasePrefs::welcome() {
+    queueMessage(std::string(kWelcome));
+}
+
+void qvBasePrefs::queueMessage(std::string text) {
+    messageQueue.push_back(std::move(text));
+    if (messagesShown) {
+        hdi::core::alerts::message(messageQueue.back());
+    }
+}
+
+void qvBasePrefs::showQueuedMessages() {
+    for (const std::string& text : messageQueue) {
+        hdi::core::alerts::message(text);
+    }
+    messagesShown = true;
+}
+
+void qvBasePrefs::autoUpdateCheck() {}
 
 std::uint64_t qvBasePrefs::scheduleCallback(const hdi::core::Callback& callback,
                                             double delaySeconds) {
@@ -41,8 +257,171 @@ void qvBasePrefs::cancelPendingCallbacks() {
     pendingCallbackIds.clear();
 }
 
+// ---------------------------------------------------------------------------------------------
+// qvPrefs
+
+void qvPrefs::startup() {
+    qvBasePrefs::startup();
+    reloadPrefs();
+    readPrefs();
+}
+
+void qvPrefs::postStartup() {
+    qvBasePrefs::postStartup();
+}
+
+void qvPrefs::shutdown() {
+    qvBasePrefs::shutdown();
+    prefsDialog.destroy();
+}
+
 void qvPrefs::removeMenu() {}
 
-void qvPrefs::storeFromGlobals() {}
+void qvPrefs::readPrefs() {
+    qvBasePrefs::readPrefs();
+
+    prefs.getOrCreateBool("useHelpText", true, useHelpText);
+    prefs.getOrCreateBool("useHelpTextPanel", false, useHelpTextPanel);
+    prefs.getOrCreateNumber("snapDist", 3.0, snapDist);
+    prefs.getOrCreateNumber("stepDist", 0.1, stepDist);
+    prefs.getOrCreateBool("useDraggingHotKeys", true, useDraggingHotKeys);
+    prefs.getOrCreateBool("useRefPts", true, useRefPts);
+    prefs.getOrCreateBool("rotateEllipses", true, rotateEllipses);
+    prefs.getOrCreateBool("copyArt", false, copyArt);
+    prefs.getOrCreateBool("compactProjPanel", false, compactProjPanel);
+    prefs.getOrCreateBool("useXhairCursor", false, useXhairCursor);
+    prefs.getOrCreateString("projectionMenuData", "", projectionMenuData);
+    prefs.getOrCreateBool("useMetricStrokes", false, useMetricStrokes);
+    prefs.getOrCreateBool("stylizeProjection", false, stylizeProjection);
+    prefs.getOrCreateNumber("infoPanelMode", kDefaultInfoPanelMode, infoPanelMode);
+    prefs.getOrCreateBool("showLightOptions", true, showLightOptions);
+    prefs.getOrCreateBool("useCADtoolsKyn", false, useCADtoolsKyn);
+    prefs.getOrCreateBool("useCADtoolsScale", false, useCADtoolsScale);
+    prefs.getOrCreateBool("useClockwiseTurn", false, useClockwiseTurn);
+    prefs.getOrCreateBool("useDocDrawSettings", true, useDocDrawSettings);
+    prefs.getOrCreateBool("useDocLightSettings", true, useDocLightSettings);
+    prefs.getOrCreateString("scaleUnits", "", scaleUnits);
+    prefs.getOrCreateNumber("scaleRatio", 1.0, scaleRatio);
+    prefs.getOrCreateNumber("lightTilt", 20.0, lightTilt);
+    prefs.getOrCreateNumber("lightTurn", -30.0, lightTurn);
+    prefs.getOrCreateNumber("lightIntensity", 0.9, lightIntensity);
+    prefs.getOrCreateNumber("ambientIntensity", 0.75, ambientIntensity);
+    prefs.getOrCreateNumber("backLightIntensity", 0.15, backLightIntensity);
+    prefs.getOrCreateNumber("extrudeFillMode", kDefaultExtrudeFillMode, extrudeFillMode);
+    prefs.getOrCreateBool("extrudeBackFaces", false, extrudeBackFaces);
+    prefs.getOrCreateBool("extrudeSeparateSegments", false, extrudeSeparateSegments);
+    prefs.getOrCreateNumber("defaultWt", 0.5, defaultWt);
+    prefs.getOrCreateBool("extrudeApplyWt", false, extrudeApplyWt);
+    prefs.getOrCreateNumber("extrudeOutlineWt", 0.75, extrudeOutlineWt);
+    prefs.getOrCreateNumber("extrudeDetailWt", 0.25, extrudeDetailWt);
+    prefs.getOrCreateBool("useVariedWidth", true, useVariedWidth);
+    prefs.getOrCreateBool("autoConcatLines", true, autoConcatLines);
+
+    qvGlobals& g = gGlobals;
+    g.useCADtoolsKyn = useCADtoolsKyn.boolValue();
+    g.useCADtoolsScale = useCADtoolsScale.boolValue();
+    // The clockwise turn entry lasts for one session only.
+    g.useClockwiseTurn = false;
+    g.scaleUnits = scaleUnits.stringValue();
+    if (g.scaleUnits.empty()) {
+        g.scaleUnits = "x";
+    }
+    g.scaleRatio = usableScaleRatio(scaleRatio.floatValue());
+    if (!g.useCADtoolsScale) {
+        g.scaleFactor = 1.0 / g.scaleRatio;
+    }
+    g.useDraggingHotKeys = useDraggingHotKeys.boolValue();
+    g.useRefPts = useRefPts.boolValue();
+    g.rotateEllipses = rotateEllipses.boolValue();
+    g.copyArt = copyArt.boolValue();
+    g.compactProjPanel = compactProjPanel.boolValue();
+    g.useHelpText = useHelpText.boolValue();
+    g.useHelpTextPanel = useHelpTextPanel.boolValue();
+    g.snapDist = std::max(snapDist.floatValue(), 0.0);
+    g.stepDist = std::clamp(stepDist.floatValue(), kMinStepDist, kMaxStepDist);
+    g.autoConcatLines = autoConcatLines.boolValue();
+    g.useXhairCursor = useXhairCursor.boolValue();
+    projectionMenuText = projectionMenuData.stringValue();
+    if (projectionMenuText.empty()) {
+        projectionMenuText = builtinProjectionMenuText();
+    }
+    g.useMetricStrokes = useMetricStrokes.boolValue();
+    g.stylizeProjection = stylizeProjection.boolValue();
+    g.showLightOptions = showLightOptions.boolValue();
+    g.infoPanelMode = std::clamp(infoPanelMode.intValue(), 0, kMaxInfoPanelMode);
+
+    g.loadHelpColor();
+
+    g.lightTilt = lightTilt.floatValue();
+    g.lightTurn = lightTurn.floatValue();
+    g.lightIntensity = lightIntensity.floatValue();
+    g.ambientIntensity = ambientIntensity.floatValue();
+    g.backLightIntensity = backLightIntensity.floatValue();
+
+    g.extrudeFillMode = std::clamp(extrudeFillMode.intValue(), 0, kMaxExtrudeFillMode);
+    g.extrudeApplyWt = extrudeApplyWt.boolValue();
+    g.extrudeOutlineWt = extrudeOutlineWt.floatValue();
+    g.extrudeDetailWt = extrudeDetailWt.floatValue();
+    g.useVariedWidth = useVariedWidth.boolValue();
+    g.extrudeBackFaces = extrudeBackFaces.boolValue();
+    g.extrudeSeparateSegments = extrudeSeparateSegments.boolValue();
+    g.defaultWt = defaultWt.floatValue();
+}
+
+void qvPrefs::storeFromGlobals() {
+    const qvGlobals& g = gGlobals;
+    copyUpdateCheckItems();
+
+    useDraggingHotKeys.setBoolValue(g.useDraggingHotKeys);
+    useRefPts.setBoolValue(g.useRefPts);
+    rotateEllipses.setBoolValue(g.rotateEllipses);
+    copyArt.setBoolValue(g.copyArt);
+    useCADtoolsKyn.setBoolValue(g.useCADtoolsKyn);
+    useCADtoolsScale.setBoolValue(g.useCADtoolsScale);
+    useClockwiseTurn.setBoolValue(g.useClockwiseTurn);
+    scaleUnits.setStringValue(g.scaleUnits);
+    scaleRatio.setFloatValue(g.scaleRatio);
+    useHelpText.setBoolValue(g.useHelpText);
+    useHelpTextPanel.setBoolValue(g.useHelpTextPanel);
+    snapDist.setFloatValue(g.snapDist);
+    stepDist.setFloatValue(g.stepDist);
+    autoConcatLines.setBoolValue(g.autoConcatLines);
+    compactProjPanel.setBoolValue(g.compactProjPanel);
+    projectionMenuData.setStringValue(projectionMenuText);
+    useXhairCursor.setBoolValue(g.useXhairCursor);
+    useMetricStrokes.setBoolValue(g.useMetricStrokes);
+    stylizeProjection.setBoolValue(g.stylizeProjection);
+    showLightOptions.setBoolValue(g.showLightOptions);
+    infoPanelMode.setIntValue(g.infoPanelMode);
+
+    // While a document keeps its own light or draw settings, the file keeps the global ones.
+    if (!(g.useDocLightSettings && documentOpen())) {
+        lightTilt.setFloatValue(g.lightTilt);
+        lightTurn.setFloatValue(g.lightTurn);
+        lightIntensity.setFloatValue(g.lightIntensity);
+        ambientIntensity.setFloatValue(g.ambientIntensity);
+        backLightIntensity.setFloatValue(g.backLightIntensity);
+    }
+    if (!(g.useDocDrawSettings && documentOpen())) {
+        extrudeFillMode.setIntValue(g.extrudeFillMode);
+        extrudeApplyWt.setBoolValue(g.extrudeApplyWt);
+        extrudeOutlineWt.setFloatValue(g.extrudeOutlineWt);
+        extrudeDetailWt.setFloatValue(g.extrudeDetailWt);
+        useVariedWidth.setBoolValue(g.useVariedWidth);
+        extrudeBackFaces.setBoolValue(g.extrudeBackFaces);
+        extrudeSeparateSegments.setBoolValue(g.extrudeSeparateSegments);
+    }
+    defaultWt.setFloatValue(g.defaultWt);
+
+    kyn::writeDocumentData();
+
+    // One save covers the update-check items and the product items alike.
+    if (hasPrefsFile()) {
+        prefs.save(prefsPath);
+    }
+    refreshPrefsDialog();
+}
+
+void qvPrefs::refreshPrefsDialog() {}
 
 } // namespace qv

@@ -2,16 +2,42 @@
 
 #include "kit/callback.h"
 #include "kit/menu.h"
+#include "kit/preferences.h"
 #include "kit/window.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
 
-/// The maker-wide preferences object: the preferences file, its dialog, its menu item and the
-/// delayed callbacks it schedules. Every one-shot it schedules is remembered until
-/// cancelPendingCallbacks, so that none can run against a deleted object.
+/// Product name, maker folder and file of the preferences; the file lives at
+/// <local application data>\Brevond\Kynetra 23\Preferences.
+inline constexpr std::string_view kProductName = "Kynetra";
+inline constexpr std::string_view kMakerFolder = "Brevond";
+inline constexpr std::string_view kProductFolder = "\\Kynetra 23";
+inline constexpr std::string_view kPrefsFileName = "\\Preferences";
+/// Ending of the copy kept of a preferences file that could not be read.
+inline constexpr std::string_view kUnreadableCopySuffix = ".bak";
+
+/// Delays after start-up, in seconds, of the queued messages and the automatic update check.
+inline constexpr double kShowMessagesDelay = 60.0;
+inline constexpr double kAutoUpdateCheckDelay = 90.0;
+
+/// Days between automatic update checks: the default and the range a stored value is held to.
+inline constexpr std::int32_t kDefaultCheckFrequency = 30;
+inline constexpr std::int32_t kMinCheckFrequency = 1;
+inline constexpr std::int32_t kMaxCheckFrequency = 180;
+
+/// The maker-wide preferences object: the plug-in's own preferences file (through the kit's
+/// store), the three update-check settings, the queue of messages shown one minute after
+/// start-up and the menu item of the preferences dialog. The product class adds its keys.
+///
+/// Saving and reloading need the full path of the file in prefsPath; while start-up has not
+/// reached the file (a folder is missing), prefsPath names a folder and both are skipped.
+/// Every one-shot it schedules is remembered until cancelPendingCallbacks, so that none can run
+/// against a deleted object.
 class qvBasePrefs {
 public:
     qvBasePrefs();
@@ -19,10 +45,33 @@ public:
     qvBasePrefs& operator=(const qvBasePrefs&) = delete;
     virtual ~qvBasePrefs();
 
-    /// Destroys the update dialog and the preferences dialog.
+    /// Update-check defaults: every 30 days, due today; nothing shown or checked yet.
+    virtual void setDefaults();
+    /// Schedules the delayed callbacks, finds or makes the preferences folder and file, reads
+    /// every key and saves the file at once.
+    virtual void startup();
+    virtual void postStartup();
+    /// Saves the preferences, then destroys the update dialog.
     virtual void shutdown();
     /// Removes the preferences menu item.
     virtual void removeMenu();
+    /// Registers the three update-check keys and copies them into the members.
+    virtual void readPrefs();
+    /// Copies the update-check members into their items and saves the file.
+    virtual void writePrefs();
+    /// Reads the file again, replacing what the store holds.
+    virtual void reloadPrefs();
+    virtual void savePrefs();
+    /// Queues the first-run welcome message.
+    virtual void welcome();
+
+    /// Queues a message for the display 60 seconds after start-up; after that display it is
+    /// shown at once.
+    void queueMessage(std::string text);
+    /// Shows every queued message as an alert, in queue order, and marks the queue as shown.
+    void showQueuedMessages();
+    /// The automatic update check, run once 90 seconds after start-up.
+    void autoUpdateCheck();
 
     /// Schedules a one-shot callback through the kit's dispatcher and keeps its id; 0 when
     /// nothing could be scheduled.
@@ -33,24 +82,111 @@ public:
         return pendingCallbackIds;
     }
 
-    /// Set when the preferences file did not exist before this start.
     bool newPrefsFile = false;
+    bool messagesShown = false;
+    bool autoCheckDone = false;
+    hdi::core::PreferenceString vCheckDuePref;
+    hdi::core::PreferenceNumber vCheckFreqPref;
+    hdi::core::PreferenceBool autoVCheckPref;
+    hdi::core::Preferences prefs;
+    std::string prefsPath;
+    hdi::core::MenuGroup pluginsMenuGroup;
     hdi::core::MenuItem prefsMenuItem;
+    std::int32_t vCheckFreq = kDefaultCheckFrequency;
+    bool vCheckIsDue = false;
+    bool autoVCheck = true;
+    /// Date of the next automatic check, "Y-m-d".
+    std::string vCheckDue;
     hdi::core::ModalDialog updateDialog;
-    hdi::core::ModalDialog prefsDialog;
+    std::vector<std::string> messageQueue;
+
+protected:
+    /// True once prefsPath names the preferences file itself.
+    [[nodiscard]] bool hasPrefsFile() const noexcept { return prefsFileKnown; }
+    /// Sets the three update-check items from their members, without saving.
+    void copyUpdateCheckItems();
 
 private:
+    /// Keeps a copy of a file the store could not read and tells the user once.
+    void keepUnreadableFile();
+
     std::vector<std::uint64_t> pendingCallbackIds;
+    bool prefsFileKnown = false;
 };
 
-/// Kynetra's preferences object.
+/// Kynetra's preferences object: one item per product key, the bridge between the file and
+/// the mirrors in gGlobals, the projection preset list and the per-document preset lists.
 class qvPrefs final : public qvBasePrefs {
 public:
+    /// The base start-up, the preferences menu item, then the file is read a second time.
+    void startup() override;
+    void postStartup() override;
+    /// The base shut-down, then the preferences dialog is destroyed.
+    void shutdown() override;
     /// Kynetra keeps its preferences item for the whole run: nothing to remove.
     void removeMenu() override;
-    /// Writes the settings of gGlobals to the preferences items and the document.
+    /// Registers every key and copies the stored values, held to their ranges, into gGlobals.
+    void readPrefs() override;
+
+    /// Copies gGlobals into the items and saves the file, then writes the current document's
+    /// settings. Light and draw values stay out of the file while a document holds them.
     void storeFromGlobals();
+    /// Brings the preferences dialog's widgets up to date with gGlobals.
+    void refreshPrefsDialog();
+
+    hdi::core::PreferenceBool autoConcatLines;
+    hdi::core::PreferenceBool useCADtoolsKyn;
+    hdi::core::PreferenceBool useCADtoolsScale;
+    hdi::core::PreferenceBool useRefPts;
+    hdi::core::PreferenceBool rotateEllipses;
+    hdi::core::PreferenceBool copyArt;
+    hdi::core::PreferenceBool useHelpText;
+    hdi::core::PreferenceBool useHelpTextPanel;
+    hdi::core::PreferenceBool useClockwiseTurn;
+    hdi::core::PreferenceBool compactProjPanel;
+    hdi::core::PreferenceBool useXhairCursor;
+    hdi::core::PreferenceBool extrudeApplyWt;
+    hdi::core::PreferenceBool extrudeBackFaces;
+    hdi::core::PreferenceBool extrudeSeparateSegments;
+    hdi::core::PreferenceBool useVariedWidth;
+    hdi::core::PreferenceBool useMetricStrokes;
+    hdi::core::PreferenceBool showLightOptions;
+    hdi::core::PreferenceBool stylizeProjection;
+    hdi::core::PreferenceBool useDocDrawSettings;
+    hdi::core::PreferenceBool useDocLightSettings;
+    hdi::core::PreferenceBool useDraggingHotKeys;
+
+    hdi::core::PreferenceString projectionMenuData;
+    hdi::core::PreferenceString scaleUnits;
+
+    hdi::core::PreferenceNumber extrudeFillMode;
+    hdi::core::PreferenceNumber defaultWt;
+    hdi::core::PreferenceNumber extrudeOutlineWt;
+    hdi::core::PreferenceNumber extrudeDetailWt;
+    hdi::core::PreferenceNumber stepDist;
+    hdi::core::PreferenceNumber snapDist;
+    hdi::core::PreferenceNumber infoPanelMode;
+    hdi::core::PreferenceNumber scaleRatio;
+    hdi::core::PreferenceNumber lightTilt;
+    hdi::core::PreferenceNumber lightTurn;
+    hdi::core::PreferenceNumber lightIntensity;
+    hdi::core::PreferenceNumber ambientIntensity;
+    hdi::core::PreferenceNumber backLightIntensity;
+
+    hdi::core::ModalDialog prefsDialog;
+    /// The projection preset list in use: entries "<x>/<z>|<name>" joined by TAB.
+    std::string projectionMenuText;
+    /// The Auxiliary Projection and Transformations presets of the open document.
+    std::string auxPopMenuData;
+    std::string xformPopMenuData;
 };
+
+/// A drawing scale ratio (1 : ratio) as the settings take it: 1.0 in place of 0, of a number
+/// that is not finite and of one too small to give a finite scale factor.
+[[nodiscard]] double usableScaleRatio(double ratio);
+
+/// The projection preset list used while the stored one is empty.
+[[nodiscard]] std::string builtinProjectionMenuText();
 
 /// The preferences object while the plug-in object lives; null before and after.
 extern qvPrefs* gPrefs;

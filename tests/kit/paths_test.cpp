@@ -65,6 +65,28 @@ TEST_F(PathsTest, CreateDirectoryNeedsItsParent) {
     EXPECT_FALSE(pathExists(temp / "a"));
 }
 
+TEST_F(PathsTest, CopiesAFileOverAnotherWithBackslashPaths) {
+    ASSERT_TRUE(kyn::test::writeFile(temp / "Preferences", "{ not json\r\n"));
+    ASSERT_TRUE(kyn::test::writeFile(temp / "Preferences.bak", "older copy"));
+    EXPECT_TRUE(copyFile(temp.path() + "\\Preferences", temp.path() + "\\Preferences.bak"));
+    EXPECT_EQ(kyn::test::readFile(temp / "Preferences.bak"), "{ not json\r\n");
+    EXPECT_EQ(kyn::test::readFile(temp / "Preferences"), "{ not json\r\n") << "source untouched";
+    EXPECT_FALSE(pathExists(temp / "Preferences.bak.tmp"));
+}
+
+TEST_F(PathsTest, CopyRefusesWhatIsNotAFileAndLeavesTheTarget) {
+    ASSERT_TRUE(kyn::test::writeFile(temp / "target", "kept"));
+    ASSERT_TRUE(createDirectory(temp / "folder", 0777));
+    const std::string sources[] = {temp / "missing", temp / "folder", ""};
+    for (const std::string& source : sources) {
+        SCOPED_TRACE(source);
+        EXPECT_FALSE(copyFile(source, temp / "target"));
+        EXPECT_EQ(kyn::test::readFile(temp / "target"), "kept");
+    }
+    EXPECT_FALSE(copyFile(temp / "target", ""));
+    EXPECT_FALSE(pathExists(temp / "target.tmp"));
+}
+
 TEST(PathsDefaultRootTest, FollowsXdgDataHomeThenHome) {
     detail::setAppDataRoot({});
     const char* oldXdg = std::getenv("XDG_DATA_HOME");

@@ -401,7 +401,12 @@ TEST_F(StartupTest, MenusMatchTheTableInGroupsAndOrder) {
 }
 
 TEST_F(StartupTest, LightingItemOnlyWithShowLightOptions) {
-    startWith([] { gGlobals.showLightOptions = false; });
+    // The setting comes from the preferences file that the previous run stored.
+    startPlain();
+    ASSERT_TRUE(app->postStartup());
+    gGlobals.showLightOptions = false;
+    restartHost();
+    startPlain();
     expectMenus(app->menus(), false);
 }
 
@@ -451,10 +456,11 @@ TEST_F(StartupTest, NotifiersMessagesAndAnnotatorAreRegisteredAndNoKeyIsWatched)
 }
 
 TEST_F(StartupTest, FirstRunNoticeOnlyForANewPreferencesFile) {
-    for (const bool newFile : {false, true}) {
+    // The first start finds no preferences file; the second finds the one the first stored.
+    for (const bool newFile : {true, false}) {
         SCOPED_TRACE(newFile);
         restartHost();
-        startWith([newFile] { kyn::gPlugin->prefs->newPrefsFile = newFile; });
+        startPlain();
         const auto& alerts = app->alerts().records();
         ASSERT_EQ(alerts.size(), newFile ? 1U : 0U);
         if (newFile) {

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace hdi::core {
+
+namespace detail {
+struct DictLocation;
+struct DictAccess;
+} // namespace detail
+
+namespace ai {
+
+/// The kind of value an entry or array element holds.
+enum class EntryType : std::uint8_t { Bool, Integer, Real, String, Array, Dictionary };
+
+class Array;
+
+/// A handle on a dictionary where it lives: a document's dictionary, an art's dictionary, a
+/// dictionary nested in one of them (by key or array position), or a value of its own made by
+/// the default constructor to be stored with setDictionary or appendDictionary. Every read
+/// looks the dictionary up again and every write goes straight to where it lives, so copies of
+/// a handle see each other's changes. A handle whose dictionary is gone (the key was removed,
+/// the document closed) fails every operation.
+///
+/// Typed gets return false and leave the output untouched when the key is missing or holds
+/// another type. Sets create or replace the entry; other entries are untouched.
+class Dictionary {
+public:
+    /// A new, empty dictionary of its own.
+    Dictionary();
+
+    /// True while the handle reaches a dictionary.
+    [[nodiscard]] bool isValid() const;
+    [[nodiscard]] bool containsKey(std::string_view key) const;
+    [[nodiscard]] std::optional<EntryType> typeOf(std::string_view key) const;
+
+    bool getBool(std::string_view key, bool& value) const;
+    /// Fails as well when the stored integer does not fit 32 bits.
+    bool getInteger(std::string_view key, std::int32_t& value) const;
+    bool getInteger(std::string_view key, std::int64_t& value) const;
+    bool getReal(std::string_view key, double& value) const;
+    bool getString(std::string_view key, std::string& value) const;
+    /// A handle on the nested dictionary.
+    bool getDictionary(std::string_view key, Dictionary& value) const;
+    /// As getDictionary; a missing entry is first created empty. False when the entry holds
+    /// another type.
+    bool getOrCreateDictionary(std::string_view key, Dictionary& value);
+    /// A handle on the nested array.
+    bool getArray(std::string_view key, Array& value) const;
+
+    bool setBool(std::string_view key, bool value);
+    bool setInteger(std::string_view key, std::int64_t value);
+    bool setReal(std::string_view key, double value);
+    bool setString(std::string_view key, std::string value);
+    /// Stores a copy of what `value` holds now.
+    bool setDictionary(std::string_view key, const Dictionary& value);
+    /// Stores a copy of what `value` holds now.
+    bool setArray(std::string_view key, const Array& value);
+    /// True when the key was there; removing a missing key changes nothing.
+    bool removeKey(std::string_view key);
+
+private:
+    friend class Array;
+    friend struct detail::DictAccess;
+    explicit Dictionary(std::shared_ptr<const detail::DictLocation> location);
+
+    std::shared_ptr<const detail::DictLocation> where;
+};
+
+/// A handle on an array, with the same model as Dictionary: where it lives, or a value of its
+/// own made by the default constructor to be stored with setArray.
+class Array {
+public:
+    /// A new, empty array of its own.
+    Array();
+
+    /// True while the handle reaches an array.
+    [[nodiscard]] bool isValid() const;
+    /// The element count; 0 when the handle reaches no array.
+    [[nodiscard]] std::size_t size() const;
+    [[nodiscard]] std::optional<EntryType> elementType(std::size_t index) const;
+    /// A handle on the dictionary at index; false when out of range or of another type.
+    bool elementAsDictionary(std::size_t index, Dictionary& value) const;
+
+    bool clear();
+    bool appendInteger(std::int64_t value);
+    bool appendReal(double value);
+    bool appendString(std::string value);
+    /// Appends a copy of what `value` holds now.
+    bool appendDictionary(const Dictionary& value);
+
+private:
+    friend class Dictionary;
+    explicit Array(std::shared_ptr<const detail::DictLocation> location);
+
+    std::shared_ptr<const detail::DictLocation> where;
+};
+
+} // namespace ai
+} // namespace hdi::core

@@ -1,0 +1,200 @@
+#include "tests/support/open_document.h"
+
+#include "host/dictionary.h"
+#include "host/document.h"
+#include "kit/dictionary.h"
+#include "kit/dictionary_p.h"
+#include "kit/illustrator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+using hdi::core::ai::Array;
+using hdi::core::ai::Dictionary;
+using hdi::core::ai::EntryType;
+
+class DictionaryTest : public ::testing::Test {
+protected:
+    // The document's dictionary as the kit hands it out.
+    Dictionary docDict() { return hdi::core::app->currentDocument()->dictionary(); }
+    const host::Dictionary& hostDict() { return open.document().dictionary(); }
+
+    kyn::test::OpenDocument open;
+};
+
+TEST_F(DictionaryTest, TypedGetsLeaveTheOutputAloneUnlessKeyAndTypeMatch) {
+    Dictionary d = docDict();
+    ASSERT_TRUE(d.setReal("real", 2.5));
+    ASSERT_TRUE(d.setInteger("int", 7));
+    ASSERT_TRUE(d.setInteger("wide", std::int64_t{1} << 40));
+    ASSERT_TRUE(d.setBool("flag", true));
+    ASSERT_TRUE(d.setString("text", "Kyn"));
+
+    struct Row {
+        const char* key;
+        bool real, integer, wide, flag, text;
+    };
+    const Row rows[] = {
+        {"real", true, false, false, false, false}, {"int", false, true, true, false, false},
+        {"wide", false, false, true, false, false}, {"flag", false, false, false, true, false},
+        {"text", false, false, false, false, true}, {"missing", false, false, false, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        double real = -1.0;
+        std::int32_t integer = -1;
+        std::int64_t wide = -1;
+        bool flag = false;
+        std::string text = "untouched";
+        EXPECT_EQ(d.getReal(row.key, real), row.real);
+        EXPECT_EQ(d.getInteger(row.key, integer), row.integer);
+        EXPECT_EQ(d.getInteger(row.key, wide), row.wide);
+        EXPECT_EQ(d.getBool(row.key, flag), row.flag);
+        EXPECT_EQ(d.getString(row.key, text), row.text);
+        if (!row.real) {
+            EXPECT_EQ(real, -1.0);
+        }
+        if (!row.integer) {
+            EXPECT_EQ(integer, -1);
+        }
+        if (!row.wide) {
+            EXPECT_EQ(wide, -1);
+        }
+        if (!row.flag) {
+            EXPECT_FALSE(flag);
+        }
+        if (!row.text) {
+            EXPECT_EQ(text, "untouched");
+        }
+    }
+    EXPECT_EQ(hostDict().getReal("real"), 2.5) << "sets go straight into the document";
+}
+
+TEST_F(DictionaryTest, NestedHandlesWriteThroughToTheDocument) {
+    Dictionary root = docDict();
+    Dictionary data;
+    EXPECT_FALSE(root.getDictionary("qvKynDataDict", data));
+    ASSERT_TRUE(root.getOrCreateDictionary("qvKynDataDict", data));
+    ASSERT_TRUE(data.setReal("tilt", 30.0));
+
+    Dictionary again;
+    ASSERT_TRUE(root.getDictionary("qvKynDataDict", again));
+    double tilt = 0.0;
+    EXPECT_TRUE(again.getReal("tilt", tilt));
+    EXPECT_EQ(tilt, 30.0);
+    ASSERT_TRUE(again.setReal("turn", 45.0));
+    EXPECT_TRUE(data.containsKey("turn")) << "two handles on one dictionary";
+
+    const std::optional<host::Dictionary> stored = hostDict().getDictionary("qvKynDataDict");
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->getReal("tilt"), 30.0);
+    EXPECT_EQ(stored->getReal("turn"), 45.0);
+
+    EXPECT_TRUE(root.removeKey("qvKynDataDict"));
+    EXPECT_FALSE(root.removeKey("qvKynDataDict"));
+    EXPECT_FALSE(data.isValid());
+    EXPECT_FALSE(data.setReal("tilt", 1.0)) << "a handle whose dictionary is gone fails";
+    EXPECT_FALSE(hostDict().contains("qvKynDataDict"));
+}
+
+TEST_F(DictionaryTest, DetachedValuesAreCopiedWhenStored) {
+    Dictionary zone;
+    zone.setString("name", "Top");
+    Array views;
+    ASSERT_TRUE(views.appendDictionary(zone));
+    zone.setString("name", "Left");
+    ASSERT_TRUE(views.appendDictionary(zone));
+    zone.setString("name", "changed later");
+
+    Dictionary root = docDict();
+    ASSERT_TRUE(root.setArray("qvKynViews", views));
+    ASSERT_TRUE(views.clear());
+
+    Array stored;
+    ASSERT_TRUE(root.getArray("qvKynViews", stored));
+    ASSERT_EQ(stored.size(), 2U);
+    EXPECT_EQ(views.size(), 0U);
+    Dictionary second;
+    ASSERT_TRUE(stored.elementAsDictionary(1, second));
+    std::string name;
+    EXPECT_TRUE(second.getString("name", name));
+    EXPECT_EQ(name, "Left");
+    Dictionary none;
+    EXPECT_FALSE(stored.elementAsDictionary(2, none));
+}
+
+TEST_F(DictionaryTest, ArrayElementsWriteThroughInPlace) {
+    host::Dictionary seed;
+    host::DictArray array;
+    host::Dictionary first;
+    first.setString("name", "one");
+    array.appendDictionary(first);
+    array.appendReal(1.5);
+    array.appendDictionary(first);
+    seed.setArray("list", array);
+    open.document().setDictionary(seed);
+
+    Array list;
+    ASSERT_TRUE(docDict().getArray("list", list));
+    EXPECT_EQ(list.elementType(1), EntryType::Real);
+    EXPECT_EQ(list.elementType(3), std::nullopt);
+    Dictionary element;
+    EXPECT_FALSE(list.elementAsDictionary(1, element)) << "a real is no dictionary";
+    ASSERT_TRUE(list.elementAsDictionary(2, element));
+    ASSERT_TRUE(element.setString("name", "three"));
+
+    const host::DictArray stored = *hostDict().getArray("list");
+    ASSERT_EQ(stored.size(), 3U);
+    EXPECT_EQ(stored.getDictionary(0)->getString("name"), "one");
+    EXPECT_EQ(stored.getReal(1), 1.5);
+    EXPECT_EQ(stored.getDictionary(2)->getString("name"), "three");
+}
+
+TEST_F(DictionaryTest, WrongKindsAndClosedDocumentsRefuse) {
+    Dictionary root = docDict();
+    root.setReal("notADict", 1.0);
+    std::int32_t narrow = 5;
+    root.setInteger("huge", std::int64_t{1} << 33);
+    EXPECT_FALSE(root.getInteger("huge", narrow));
+    EXPECT_EQ(narrow, 5);
+    Dictionary nested;
+    Array array;
+    EXPECT_FALSE(root.getOrCreateDictionary("notADict", nested));
+    EXPECT_FALSE(root.getArray("notADict", array));
+    Dictionary gone;
+    ASSERT_TRUE(root.getOrCreateDictionary("gone", gone));
+    root.removeKey("gone");
+    EXPECT_FALSE(root.setDictionary("copy", gone)) << "a stale handle stores nothing";
+    EXPECT_FALSE(root.containsKey("copy"));
+
+    open.setOpen(false);
+    EXPECT_EQ(hdi::core::app->currentDocument(), nullptr);
+    EXPECT_EQ(hdi::core::app->documentCount(), 0);
+    EXPECT_FALSE(root.isValid());
+    EXPECT_FALSE(root.setReal("after", 1.0));
+    open.setOpen(true);
+    EXPECT_FALSE(hostDict().contains("after"));
+    EXPECT_TRUE(root.isValid()) << "the document is back in front";
+}
+
+TEST_F(DictionaryTest, ArtDictionariesLiveWithTheirArt) {
+    host::Document& doc = open.document();
+    const host::ArtHandle art =
+        doc.newArt(host::ArtKind::Path, host::PaintOrder::InsideOnTop, doc.layer(0)->group);
+    ASSERT_FALSE(art.isNull());
+    Dictionary artDict = hdi::core::detail::DictAccess::artDictionary(&doc, art.id);
+    Dictionary kyn;
+    ASSERT_TRUE(artDict.getOrCreateDictionary("qvKynArtDict", kyn));
+    ASSERT_TRUE(kyn.setInteger("faceCode", 3));
+    EXPECT_EQ(doc.artDictionary(art)->getDictionary("qvKynArtDict")->getInteger("faceCode"), 3);
+
+    doc.dispose(art);
+    EXPECT_FALSE(kyn.isValid());
+    EXPECT_FALSE(artDict.setBool("x", true));
+}
+
+} // namespace
