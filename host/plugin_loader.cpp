@@ -8,9 +8,9 @@ namespace host {
 
 std::optional<PluginModule> PluginModule::open(const std::filesystem::path& file,
                                                std::string& error) {
-    // The module's code stays mapped after it is closed: values it made in the host's
-    // documents (dictionaries, art records) share storage whose clean-up code is the module's,
-    // and they outlive the plug-in.
+    // The module's code stays mapped after it is closed: documents outlive the plug-in, and
+    // values the plug-in made in them (dictionaries, paths) were built by the module's copy of
+    // the host code, whose functions they still refer to.
     void* library = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (library == nullptr) {
         const char* why = ::dlerror();

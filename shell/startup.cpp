@@ -321,19 +321,15 @@ constexpr std::string_view kAnnotatorName = "kynAnnotatorID";
 constexpr double kLightBaseXAxis = 30.0;
 constexpr double kLightBaseZAxis = 30.0;
 
-void startPreferences(qv::qvPrefs* prefs) {
-    if (prefs != nullptr) {
-        prefs->startup();
-    }
-}
-
 } // namespace
 
 void Plugin::startup() {
     gGlobals.loadAtStartup();
     gGlobals.cadToolsSettings.valid = true;
 
-    startPreferences(prefs.get());
+    if (prefs) {
+        prefs->startup();
+    }
 
     if (about) {
         about->addAboutMenu(kProductName);

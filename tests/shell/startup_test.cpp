@@ -13,8 +13,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -52,12 +50,6 @@ protected:
     }
     void startPlain() {
         startWith([] {});
-    }
-    // The plug-in's preferences file, there before the plug-in starts.
-    void writePreferencesFile(const std::string& text) {
-        const std::filesystem::path folder = dir.path() / "userdata" / "Brevond" / "Kynetra 23";
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / "Preferences", std::ios::binary) << text;
     }
     [[nodiscard]] std::optional<std::int32_t> baseT() const {
         return app->preferences().getInteger(kyn::kHostPrefSection, kyn::kToolboxPositionKey);
@@ -409,7 +401,11 @@ TEST_F(StartupTest, MenusMatchTheTableInGroupsAndOrder) {
 }
 
 TEST_F(StartupTest, LightingItemOnlyWithShowLightOptions) {
-    writePreferencesFile("{\"Prefs\":{\"showLightOptions\":false}}");
+    // The setting comes from the preferences file that the previous run stored.
+    startPlain();
+    ASSERT_TRUE(app->postStartup());
+    gGlobals.showLightOptions = false;
+    restartHost();
     startPlain();
     expectMenus(app->menus(), false);
 }
@@ -460,13 +456,10 @@ TEST_F(StartupTest, NotifiersMessagesAndAnnotatorAreRegisteredAndNoKeyIsWatched)
 }
 
 TEST_F(StartupTest, FirstRunNoticeOnlyForANewPreferencesFile) {
-    for (const bool newFile : {false, true}) {
+    // The first start finds no preferences file; the second finds the one the first stored.
+    for (const bool newFile : {true, false}) {
         SCOPED_TRACE(newFile);
         restartHost();
-        std::filesystem::remove_all(dir.path() / "userdata");
-        if (!newFile) {
-            writePreferencesFile("{\"Prefs\":{}}");
-        }
         startPlain();
         const auto& alerts = app->alerts().records();
         ASSERT_EQ(alerts.size(), newFile ? 1U : 0U);
