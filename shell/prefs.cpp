@@ -7,6 +7,7 @@
 #include "kit/date.h"
 #include "kit/dispatcher.h"
 #include "kit/illustrator.h"
+#include "kit/menu.h"
 #include "kit/paths.h"
 #include "kit/plugin.h"
 
@@ -25,6 +26,7 @@ namespace {
 using hdi::core::Date;
 
 constexpr std::string_view kDateFormat = "Y-m-d";
+constexpr std::string_view kPluginsMenuGroupName = "Brevond Plugins";
 constexpr unsigned kFolderMode = 0777;
 
 constexpr std::string_view kFolderCreateError =
@@ -215,6 +217,23 @@ void qvBasePrefs::savePrefs() {
     writePrefs();
 }
 
+void qvBasePrefs::addPrefsMenu(std::string text) {
+    const std::size_t count = hdi::core::app->menuGroupCount();
+    for (std::size_t i = 0; i < count && pluginsMenuGroup.isEmpty(); ++i) {
+        hdi::core::MenuGroup group = hdi::core::app->menuGroupAtIndex(i);
+        if (!group.isEmpty() && group.name() == kPluginsMenuGroupName) {
+            pluginsMenuGroup = group;
+        }
+    }
+    if (pluginsMenuGroup.isEmpty()) {
+        pluginsMenuGroup = hdi::core::MenuGroup(hdi::core::BuiltinMenuGroup::Preferences,
+                                                kPluginsMenuGroupName, true, false, false, false);
+    }
+    // The product class binds the item to its dialog; until then choosing it does nothing.
+    prefsMenuItem = hdi::core::MenuItem(pluginsMenuGroup, text + "...",
+                                        hdi::core::__Callback<qvBasePrefs>(this, nullptr));
+}
+
 void qvBasePrefs::welcome() {
     queueMessage(std::string(kWelcome));
 }
@@ -262,6 +281,8 @@ void qvBasePrefs::cancelPendingCallbacks() {
 
 void qvPrefs::startup() {
     qvBasePrefs::startup();
+    addPrefsMenu(std::string(kProductName));
+    prefsMenuItem.setCallback(hdi::core::__Callback<qvPrefs>(this, &qvPrefs::showPrefsDialog));
     reloadPrefs();
     readPrefs();
 }
@@ -423,5 +444,7 @@ void qvPrefs::storeFromGlobals() {
 }
 
 void qvPrefs::refreshPrefsDialog() {}
+
+void qvPrefs::showPrefsDialog() {}
 
 } // namespace qv

@@ -65,6 +65,9 @@ public:
     /// Queues the first-run welcome message.
     virtual void welcome();
 
+    /// Puts "<text>..." into the maker's shared submenu "Brevond Plugins" under the host's
+    /// Preferences menu, made here unless another of the maker's plug-ins made it already.
+    void addPrefsMenu(std::string text);
     /// Queues a message for the display 60 seconds after start-up; after that display it is
     /// shown at once.
     void queueMessage(std::string text);
@@ -133,6 +136,8 @@ public:
     void storeFromGlobals();
     /// Brings the preferences dialog's widgets up to date with gGlobals.
     void refreshPrefsDialog();
+    /// Shows the preferences dialog: the preferences menu item's handler.
+    void showPrefsDialog();
 
     hdi::core::PreferenceBool autoConcatLines;
     hdi::core::PreferenceBool useCADtoolsKyn;

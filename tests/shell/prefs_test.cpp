@@ -4,9 +4,13 @@
 #include "tests/support/plugin_host.h"
 #include "tests/support/temp_folder.h"
 
+#include "host/application.h"
+#include "host/menu_model.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -163,6 +167,32 @@ TEST_F(PrefsTest, WelcomeWaitsSixtySecondsAndLaterMessagesShowAtOnce) {
     qv::gPrefs->queueMessage("at two minutes");
     EXPECT_EQ(alertTexts().size(), 4U);
     EXPECT_EQ(alertTexts().back(), "at two minutes");
+}
+
+TEST_F(PrefsTest, PreferencesItemGoesIntoTheMakersSharedSubmenu) {
+    for (const bool siblingFirst : {false, true}) {
+        SCOPED_TRACE(siblingFirst);
+        restartHost();
+        host::MenuModel& menus = app->menus();
+        if (siblingFirst) {
+            const auto sibling = menus.addGroup(*menus.builtinGroup(270), "Brevond Plugins",
+                                                {true, false, false, false}, 0);
+            menus.addItem(sibling, "Sibling...", 0);
+        }
+        ASSERT_TRUE(start());
+        std::size_t named = 0;
+        for (const host::MenuEntry* group : menus.groups()) {
+            named += group->text == "Brevond Plugins" ? 1 : 0;
+        }
+        EXPECT_EQ(named, 1U);
+        std::string error;
+        const auto group = menus.resolve("Preferences/Brevond Plugins", error);
+        ASSERT_TRUE(group) << error;
+        EXPECT_EQ(menus.find(*group)->flags, (std::array<bool, 4>{true, false, false, false}));
+        EXPECT_TRUE(menus.resolve("Preferences/Brevond Plugins/Kynetra...", error)) << error;
+        EXPECT_NE(qv::gPrefs->prefsMenuItem.callback(), nullptr);
+        stop();
+    }
 }
 
 TEST_F(PrefsTest, SecondStartReadsTheFileAndEachSaveCountsOne) {
