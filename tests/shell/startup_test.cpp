@@ -287,6 +287,13 @@ TEST_F(StartupTest, ToolboxPositionReadsNoneAsMinusTwo) {
     EXPECT_EQ(kyn::readToolboxPosition(), kyn::kNoToolboxPosition);
 }
 
+TEST_F(StartupTest, PostStartupForgetsTheToolboxPosition) {
+    startPlain();
+    ASSERT_TRUE(baseT().has_value()) << "start-up remembers the new toolbox group";
+    ASSERT_TRUE(app->postStartup());
+    EXPECT_EQ(baseT(), 0);
+}
+
 /// One entry of a group: an item with its handler, or a separator ("-", no handler).
 struct MenuRow {
     const char* text;
