@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -137,15 +136,8 @@ std::optional<std::vector<host::SegPoint>> segPointsIn(WordReader& words) {
     return points;
 }
 
-std::string formatNumber(double v) {
-    std::ostringstream out;
-    out.precision(10);
-    out << v;
-    return out.str();
-}
-
 std::string formatPoint(host::Vec2 p) {
-    return formatNumber(p.x) + ',' + formatNumber(p.y);
+    return formatScriptNumber(p.x) + ',' + formatScriptNumber(p.y);
 }
 
 std::string formatSegPoint(const host::SegPoint& s) {
@@ -374,7 +366,8 @@ std::optional<host::Color> colorIn(std::string_view kind, WordReader& words) {
     const auto channel = [&](std::string_view what) -> std::optional<double> {
         const auto v = words.number(what);
         if (v && (*v < 0.0 || *v > 1.0)) {
-            words.fail("expected " + std::string(what) + " from 0 to 1, got " + formatNumber(*v));
+            words.fail("expected " + std::string(what) + " from 0 to 1, got " +
+                       formatScriptNumber(*v));
             return std::nullopt;
         }
         return v;
@@ -604,7 +597,7 @@ bool zoomCommand(Session& session, WordReader& words) {
         return false;
     }
     return doc->view().setZoom(*zoom) ||
-           words.fail("expected a zoom above 0, got " + formatNumber(*zoom));
+           words.fail("expected a zoom above 0, got " + formatScriptNumber(*zoom));
 }
 
 struct RulerName {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <sstream>
 
 namespace app {
 
@@ -68,6 +69,13 @@ std::optional<double> parseScriptNumber(std::string_view text) {
         return std::nullopt;
     }
     return value;
+}
+
+std::string formatScriptNumber(double value) {
+    std::ostringstream out;
+    out.precision(10);
+    out << value;
+    return out.str();
 }
 
 std::string_view WordReader::peek() const noexcept {

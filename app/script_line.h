@@ -62,5 +62,7 @@ private:
 
 /// Reads a whole decimal number (no "inf" or "nan"); nullopt for anything else.
 [[nodiscard]] std::optional<double> parseScriptNumber(std::string_view text);
+/// A number as scripts write it and messages show it: up to 10 significant digits.
+[[nodiscard]] std::string formatScriptNumber(double value);
 
 } // namespace app

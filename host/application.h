@@ -140,6 +140,9 @@ public:
 
     [[nodiscard]] int modifierKeys() const noexcept { return modifiers; }
     void setModifierKeys(int bits) noexcept { modifiers = bits; }
+    /// Where the pointer is, in artboard points of the current document's window.
+    [[nodiscard]] Vec2 pointer() const noexcept { return pointerAt; }
+    void setPointer(Vec2 artboardPoint) noexcept { pointerAt = artboardPoint; }
 
     [[nodiscard]] AlertLog& alerts() noexcept { return alertLog; }
 
@@ -250,6 +253,7 @@ private:
     CalendarDate firstDay;
     Scheduler scheduler;
     int modifiers = 0;
+    Vec2 pointerAt;
     AlertLog alertLog;
     std::optional<CursorRecord> cursor;
     std::vector<std::string> errorLog;

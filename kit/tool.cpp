@@ -1,6 +1,7 @@
 #include "kit/tool.h"
 
 #include "host/application.h"
+#include "kit/host_values_p.h"
 #include "kit/kit_p.h"
 #include "kit/plugin.h"
 
@@ -123,6 +124,16 @@ const Callback* Tool::callback(host::sdk::ToolEvent event) const noexcept {
 bool Tool::isSelected() const noexcept {
     host::Application* app = internal::hostApp();
     return !isEmpty() && app != nullptr && app->tools().current() == state->number;
+}
+
+bool Tool::select() {
+    host::Application* app = internal::hostApp();
+    return !isEmpty() && app != nullptr && app->selectTool(state->number);
+}
+
+ArtboardPoint Tool::cursorLocation() const {
+    host::Application* app = internal::hostApp();
+    return !isEmpty() && app != nullptr ? internal::fromHost(app->pointer()) : ArtboardPoint();
 }
 
 } // namespace hdi::core

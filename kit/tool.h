@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/sdk/plugin_message.h"
+#include "kit/artboard_point.h"
 #include "kit/callback.h"
 
 #include <cstdint>
@@ -54,6 +55,11 @@ public:
 
     /// True when this is the host's current tool.
     [[nodiscard]] bool isSelected() const noexcept;
+    /// Makes this the host's current tool: the tool selected before is deselected, and this
+    /// one selected (or reselected when it is current already). False for an empty tool.
+    bool select();
+    /// Where the pointer is on the artboard; the origin for an empty tool.
+    [[nodiscard]] ArtboardPoint cursorLocation() const;
 
 private:
     friend class Plugin;

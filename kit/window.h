@@ -13,6 +13,8 @@ public:
 class ModalDialog {
 public:
     [[nodiscard]] bool isEmpty() const noexcept { return true; }
+    /// Dismisses the dialog while it is shown; harmless otherwise.
+    void close() noexcept {}
     void destroy() noexcept {}
 };
 

@@ -11,6 +11,7 @@
 #include "kit/annotator.h"
 #include "kit/art_handle.h"
 #include "kit/artboard_point.h"
+#include "kit/artboard_rect.h"
 #include "kit/cursor.h"
 #include "kit/menu.h"
 #include "kit/notifier.h"
@@ -86,6 +87,30 @@ public:
     void menuGoToTopRightView();
     void menuGoToBottomLeftView();
     void menuGoToBottomRightView();
+    /// Defines the zone of one view (0 to 6) from zoneRect, or around the selection.
+    void defineViewZone(int viewIndex, bool fromSelection);
+    void zoneAxonometricClick();
+    void zoneTopLeftClick();
+    void zoneTopRightClick();
+    void zoneLeftClick();
+    void zoneRightClick();
+    void zoneBottomLeftClick();
+    void zoneBottomRightClick();
+    void zoneDialogCancel();
+    void commonPointAxonometricClick();
+    void commonPointTopLeftClick();
+    void commonPointTopRightClick();
+    void commonPointLeftClick();
+    void commonPointRightClick();
+    void commonPointBottomLeftClick();
+    void commonPointBottomRightClick();
+    void clearCommonPointsClick();
+    void commonPointDialogCancel();
+
+    // Projection: face hit-test (projection/face_hit_test.cpp)
+    /// Sets hitView to the view under the cursor; point is the cursor location of the tool
+    /// event being handled, or the unset point for the tool's cursor location.
+    void hitTestView(hdi::core::ArtboardPoint point);
 
     // Projection: recordable actions and Transform Again (projection/recordable_actions.cpp)
     void registerActions();
@@ -292,6 +317,8 @@ public:
 
     /// View under the cursor: 0 none, 1 to 6 the orthographic views, 7 the axonometric view.
     std::int32_t hitView = 0;
+    /// The working zone rectangle: left by the Zone tool, or the grown selection bounds.
+    hdi::core::ArtboardRect zoneRect;
     kyn::ProjectionRecord workProjection;
     /// Face code of the last project, scale, rotate, shear or move.
     std::int32_t lastFaceCode = 0;
@@ -357,6 +384,18 @@ public:
     /// Projection, Draw Settings, Extrude, Transformations, Auxiliary Projection, Information,
     /// Lighting.
     std::array<hdi::core::Panel, 7> panels;
+    /// Positions in dialogs, in build order.
+    enum DialogIndex : std::size_t {
+        kDialogRect,
+        kDialogEllipse,
+        kDialogArc,
+        kDialogMove,
+        kDialogScale,
+        kDialogRotate,
+        kDialogShear,
+        kDialogCommonPoint,
+        kDialogZone,
+    };
     std::array<hdi::core::ModalDialog, 12> dialogs;
     hdi::core::FloatingDialog setupDialog;
 };

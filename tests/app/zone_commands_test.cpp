@@ -1,0 +1,98 @@
+#include "app/script_runner.h"
+#include "app/session.h"
+#include "tests/support/plugin_host.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// A kynetra session with the plug-in module loaded from disk, running script text as "test.kyn".
+class ZoneCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app::SessionOptions options;
+        options.pluginModule = KYN_PLUGIN_PATH;
+        options.scriptFolder = dir.path();
+        options.outputFolder = dir.path() / "out";
+        options.dataFolder = dir.path() / "data";
+        session = std::make_unique<app::Session>(options, printed);
+        std::string error;
+        ASSERT_TRUE(session->start(error)) << error;
+    }
+
+    // The script's result: empty when every line ran, else the first error.
+    std::string run(const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream err;
+        app::runScript(in, "test.kyn", *session, app::standardCommands(), err);
+        return err.str();
+    }
+
+    kyn::test::TempDir dir;
+    std::ostringstream printed;
+    std::unique_ptr<app::Session> session;
+};
+
+// A left zone around a 100 by 100 square, at zoom 1 about (400, 300).
+constexpr const char* kLeftZone = "new d\n"
+                                  "view center 400,300 zoom 1\n"
+                                  "rect box 0,0 100 100\n"
+                                  "select box\n"
+                                  "menu \"Document Utilities/Kynetra/Define Ortho Left Zone\"\n";
+
+TEST_F(ZoneCommandsTest, ChecksPassOnWhatTheDocumentHolds) {
+    EXPECT_EQ(run(std::string(kLeftZone) + "expect zone 3 bounds -18,-18,118,118\n"
+                                           "expect zone 3 name \"ortho left\"\n"
+                                           "expect zone 4 empty\n"
+                                           "expect common-point 3 50,50\n"
+                                           "expect common-point 0 unset\n"
+                                           "view center -5.5,7 zoom 3\n"
+                                           "expect view center -5.5,7 zoom 3\n"),
+              "");
+}
+
+TEST_F(ZoneCommandsTest, ChecksNameTheDifference) {
+    struct Row {
+        const char* name;
+        const char* line;
+        const char* error;
+    };
+    const Row rows[] = {
+        {"bounds", "expect zone 3 bounds -18,-18,118,119",
+         "test.kyn:6: expected zone 3 bounds -18,-18,118,119, got -18,-18,118,118\n"},
+        {"empty", "expect zone 3 empty", "test.kyn:6: expected zone 3 empty, but it is defined\n"},
+        {"defined", "expect zone 2 name \"ortho top right\"",
+         "test.kyn:6: expected zone 2 defined, but it is empty\n"},
+        {"name", "expect zone 3 name \"ortho right\"",
+         "test.kyn:6: expected zone 3 named \"ortho right\", got \"ortho left\"\n"},
+        {"common point", "expect common-point 3 unset",
+         "test.kyn:6: expected common point 3 unset, got 50,50\n"},
+        {"unset common point", "expect common-point 2 1,2",
+         "test.kyn:6: expected common point 2 1,2, got unset\n"},
+        {"view", "expect view center 1,2",
+         "test.kyn:6: expected the view centred on 1,2, got 400,300\n"},
+        {"zoom", "expect view center 400,300 zoom 2", "test.kyn:6: expected zoom 2, got 1\n"},
+        {"index", "expect zone 7 empty", "test.kyn:6: expected a view index from 0 to 6, got 7\n"},
+        {"bounds text", "expect zone 3 bounds 1,2,3",
+         "test.kyn:6: expected the bounds as left,top,right,bottom, got \"1,2,3\"\n"},
+        {"zone state", "expect zone 3 wide",
+         "test.kyn:6: expected empty, bounds or name, got \"wide\"\n"},
+        {"zoom value", "view center 0,0 zoom 0", "test.kyn:6: expected a zoom above 0, got 0\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(run(std::string(kLeftZone) + row.line + "\n"), row.error);
+    }
+}
+
+TEST_F(ZoneCommandsTest, ADocumentWithoutSettingsIsNamed) {
+    EXPECT_EQ(run("new d\nexpect zone 0 empty\n"),
+              "test.kyn:2: the document holds no Kynetra settings\n");
+    EXPECT_EQ(run("close\nexpect common-point 0 unset\n"), "test.kyn:2: no document is open\n");
+}
+
+} // namespace
