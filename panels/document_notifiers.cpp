@@ -1,10 +1,16 @@
+#include "shell/document_data.h"
+#include "shell/globals.h"
 #include "shell/plugin.h"
 
 namespace kyn {
 
 void Plugin::documentClosed() {}
 
-void Plugin::documentChanged() {}
+// The document in front brings its own projection, scale, zones and common points.
+void Plugin::documentChanged() {
+    gGlobals.resetToolDragState();
+    readDocumentData();
+}
 
 void Plugin::documentAboutToClose() {}
 

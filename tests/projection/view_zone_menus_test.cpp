@@ -310,8 +310,8 @@ TEST_F(ViewZoneMenusTest, ZonesAndCommonPointsComeBackFromTheSavedDocument) {
     ASSERT_TRUE(app->saveDocument(file, error)) << error;
     app->closeDocument();
     gGlobals.loadAtStartup();
+    // Opening the document brings it to the front: "Document Changed" reads its settings.
     ASSERT_TRUE(app->openDocument(file, error)) << error;
-    kyn::readDocumentData();
 
     EXPECT_EQ(gGlobals.commonPoints, saved.commonPoints);
     ASSERT_EQ(gGlobals.viewZones.size(), saved.viewZones.size());
