@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/temp_folder.h"
+
 #include "host/application.h"
 
 #include <gtest/gtest.h>
@@ -9,17 +11,15 @@
 
 namespace kyn::test {
 
-/// A folder of its own for one test, removed with everything in it afterwards.
+/// A TempFolder seen as a std::filesystem::path.
 class TempDir {
 public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
+    TempDir() : dir(folder.path()) {}
 
     [[nodiscard]] const std::filesystem::path& path() const noexcept { return dir; }
 
 private:
+    TempFolder folder;
     std::filesystem::path dir;
 };
 
