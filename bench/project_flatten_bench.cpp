@@ -1,17 +1,28 @@
 // Projecting paths onto the left plane and flattening them back, against the same two affine
 // maps applied to bare points. Per anchor point, the path cost should stay flat from 1,000 to
-// 10,000 paths and within 30 times the bare loop.
+// 10,000 paths and within 30 times the bare loop. BM_ProjectFlattenSelection does it at art
+// level: a document of selected paths projected and flattened through the plug-in's
+// projectSelection, with the host's documents, transforms and art records.
 
 #include "projection/face_transform.h"
 #include "projection/projection_builders.h"
+#include "projection/unset_point.h"
+#include "shell/plugin.h"
 
+#include "host/application.h"
+#include "kit/art.h"
+#include "kit/art_path.h"
 #include "kit/artboard_seg_point.h"
+#include "kit/plugin_main.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <span>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -75,6 +86,62 @@ void BM_BareAffinePoints(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(points.size()));
 }
 
+// A running host with the plug-in started and one document of selected 20-point paths, built
+// outside the timed loop; its folder is removed afterwards.
+class SelectionDocument {
+public:
+    explicit SelectionDocument(std::size_t paths)
+        : folder(std::filesystem::temp_directory_path() /
+                 ("kyn-bench-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(folder);
+        app = std::make_unique<host::Application>(folder / "host-preferences.json");
+        app->setUserDataFolder(folder / "userdata");
+        ready = app->loadPlugin(&PluginMain) && app->startup() && app->postStartup();
+        app->newDocument("bench");
+        const std::vector<ArtboardSegPoint> points = makePaths(paths);
+        for (std::size_t p = 0; ready && p < paths; ++p) {
+            hdi::core::Art art =
+                hdi::core::Art::Art_new(hdi::core::ArtType::Path, hdi::core::PaintOrder::AboveAll);
+            art.path().setSegPoints(0, std::span<const ArtboardSegPoint>(
+                                           points.data() + p * kAnchorsPerPath, kAnchorsPerPath));
+            art.select();
+        }
+    }
+    ~SelectionDocument() {
+        app.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    SelectionDocument(const SelectionDocument&) = delete;
+    SelectionDocument& operator=(const SelectionDocument&) = delete;
+
+    bool ready = false;
+
+private:
+    std::filesystem::path folder;
+    std::unique_ptr<host::Application> app;
+};
+
+void BM_ProjectFlattenSelection(benchmark::State& state) {
+    const auto paths = static_cast<std::size_t>(state.range(0));
+    SelectionDocument doc(paths);
+    if (!doc.ready || kyn::gPlugin == nullptr) {
+        state.SkipWithError("the plug-in did not start");
+        return;
+    }
+    const kyn::ProjectionRecord record = kyn::projectionFromTiltTurnSpin(20, 30, 10);
+    const ArtboardPoint pivot{400, 300};
+    for (auto _ : state) {
+        // Flattening undoes the projection about the same pivot, so every round starts from
+        // the same drawing.
+        kyn::gPlugin->projectSelection(kyn::FaceCode::ProjectLeft, false, pivot, record);
+        kyn::gPlugin->projectSelection(kyn::FaceCode::FlattenLeft, false, pivot, record);
+    }
+    state.SetItemsProcessed(state.iterations() *
+                            static_cast<std::int64_t>(paths * kAnchorsPerPath));
+}
+
+BENCHMARK(BM_ProjectFlattenSelection)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProjectFlattenPaths)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_BareAffinePoints)->Arg(1000)->Arg(10000);
 

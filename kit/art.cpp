@@ -1,6 +1,7 @@
 #include "kit/art.h"
 
 #include "kit/art_path.h"
+#include "kit/dictionary_p.h"
 #include "kit/host_values_p.h"
 
 #include <optional>
@@ -243,6 +244,12 @@ ArtPath Art::path() const {
 
 ArtPluginGroup Art::pluginGroup() const {
     return artType() == ArtType::PluginGroup ? ArtPluginGroup(*this) : ArtPluginGroup();
+}
+
+ai::Dictionary Art::dictionary() const {
+    const auto r = resolveArt(handle);
+    return r ? detail::DictAccess::artDictionary(&r->doc(), r->art.id)
+             : detail::DictAccess::artDictionary(nullptr, 0);
 }
 
 bool Art::removeTag(std::string_view key) {

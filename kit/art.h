@@ -7,6 +7,7 @@
 #include "kit/angle.h"
 #include "kit/art_handle.h"
 #include "kit/artboard_rect.h"
+#include "kit/dictionary.h"
 #include "kit/transform_matrix.h"
 #include "kit/uid.h"
 
@@ -138,6 +139,10 @@ public:
     [[nodiscard]] ArtPath path() const;
     /// The art's plug-in group view; empty unless the art is a plug-in group.
     [[nodiscard]] ArtPluginGroup pluginGroup() const;
+
+    /// The art's own dictionary, saved with it and copied with it by duplicate. A handle of
+    /// empty or stale art fails every operation.
+    [[nodiscard]] ai::Dictionary dictionary() const;
 
     /// Removes a tag (such as "BBAccumRotation"); false when the art has none of that key.
     bool removeTag(std::string_view key);

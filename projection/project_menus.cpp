@@ -1,29 +1,99 @@
+#include "projection/face_transform.h"
+#include "projection/unset_point.h"
+#include "shell/globals.h"
 #include "shell/plugin.h"
+
+#include "kit/alerts.h"
+
+#include <cstddef>
 
 namespace kyn {
 
-void Plugin::menuProjectToLeft() {}
+namespace {
 
-void Plugin::menuProjectToRight() {}
+constexpr std::string_view kCannotFlatten = "Cannot flatten art using this projection";
 
-void Plugin::menuProjectToTopLeft() {}
+// The reference point of a menu command: the view's common point when common points are in
+// use (it may be unset itself), else unset, so that the selection turns about its centre.
+hdi::core::ArtboardPoint menuReference(ViewIndex view) {
+    if (!gGlobals.useRefPts) {
+        return kUnsetPoint;
+    }
+    return gGlobals.commonPoints[static_cast<std::size_t>(view)];
+}
 
-void Plugin::menuProjectToTopRight() {}
+} // namespace
 
-void Plugin::menuProjectToBottomLeft() {}
+// Projecting needs no test: every projection face has a finite map. Flattening divides by the
+// sine of the plane's inclination, so a plane seen (nearly) edge-on is refused with an alert
+// and nothing else changes.
 
-void Plugin::menuProjectToBottomRight() {}
+void Plugin::menuProjectToLeft() {
+    projectSelection(FaceCode::ProjectLeft, gGlobals.copyArt, menuReference(ViewIndex::Left),
+                     gGlobals.currentProjection);
+}
 
-void Plugin::menuUnprojectFromLeft() {}
+void Plugin::menuProjectToRight() {
+    projectSelection(FaceCode::ProjectRight, gGlobals.copyArt, menuReference(ViewIndex::Right),
+                     gGlobals.currentProjection);
+}
 
-void Plugin::menuUnprojectFromRight() {}
+void Plugin::menuProjectToTopLeft() {
+    projectSelection(FaceCode::ProjectTopLeft, gGlobals.copyArt, menuReference(ViewIndex::TopLeft),
+                     gGlobals.currentProjection);
+}
 
-void Plugin::menuUnprojectFromTopLeft() {}
+void Plugin::menuProjectToTopRight() {
+    projectSelection(FaceCode::ProjectTopRight, gGlobals.copyArt,
+                     menuReference(ViewIndex::TopRight), gGlobals.currentProjection);
+}
 
-void Plugin::menuUnprojectFromTopRight() {}
+void Plugin::menuProjectToBottomLeft() {
+    projectSelection(FaceCode::ProjectBottomLeft, gGlobals.copyArt,
+                     menuReference(ViewIndex::BottomLeft), gGlobals.currentProjection);
+}
 
-void Plugin::menuUnprojectFromBottomLeft() {}
+void Plugin::menuProjectToBottomRight() {
+    projectSelection(FaceCode::ProjectBottomRight, gGlobals.copyArt,
+                     menuReference(ViewIndex::BottomRight), gGlobals.currentProjection);
+}
 
-void Plugin::menuUnprojectFromBottomRight() {}
+namespace {
+
+// Flattens the selection from a face into its view, or shows the refusal.
+void flattenFrom(Plugin& plugin, FaceCode face) {
+    const ProjectionRecord record = gGlobals.currentProjection;
+    if (!flattenAllowed(record, face)) {
+        hdi::core::alerts::message(kCannotFlatten);
+        return;
+    }
+    plugin.projectSelection(face, gGlobals.copyArt, menuReference(ViewIndex::Axonometric), record);
+}
+
+} // namespace
+
+void Plugin::menuUnprojectFromLeft() {
+    flattenFrom(*this, FaceCode::FlattenLeft);
+}
+
+void Plugin::menuUnprojectFromRight() {
+    flattenFrom(*this, FaceCode::FlattenRight);
+}
+
+void Plugin::menuUnprojectFromTopLeft() {
+    flattenFrom(*this, FaceCode::FlattenTopLeft);
+}
+
+void Plugin::menuUnprojectFromTopRight() {
+    flattenFrom(*this, FaceCode::FlattenTopRight);
+}
+
+void Plugin::menuUnprojectFromBottomLeft() {
+    flattenFrom(*this, FaceCode::FlattenBottomLeft);
+}
+
+void Plugin::menuUnprojectFromBottomRight() {
+    flattenFrom(*this, FaceCode::FlattenBottomRight);
+}
 
 } // namespace kyn

@@ -4,6 +4,7 @@
 // counter-clockwise on screen, so direction angle a is the artboard vector (cos a, -sin a).
 // hdi::core::Angle holds radians; the projection record's tilt, turn and spin are degrees.
 
+#include "projection/face_code.h"
 #include "projection/projection_record.h"
 #include "solids/transformation_object.h"
 
@@ -56,6 +57,14 @@ public:
     /// The projection whose X and Z axes run at the given on-page angles (degrees).
     [[nodiscard]] kyn::ProjectionRecord projectionFromAxes(double xAxisDegrees,
                                                            double zAxisDegrees);
+
+    // Projection: projecting and flattening the selection (projection/project_selection.cpp)
+    /// Projects (faces 7 to 12) or flattens (1 to 6) every selected object about reference
+    /// (the selection's centre when unset), leaving an unprojected copy when copy or copyArt is
+    /// on; face -1 projects onto the left plane with activeFaceProjection. Sets the undo texts,
+    /// lastCopyFlag and lastFaceCode.
+    void projectSelection(kyn::FaceCode face, bool copy, hdi::core::ArtboardPoint reference,
+                          kyn::ProjectionRecord record);
 
     // Projection: project and flatten menus (projection/project_menus.cpp)
     void menuProjectToLeft();

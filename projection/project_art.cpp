@@ -1,0 +1,113 @@
+#include "projection/project_art.h"
+
+#include "projection/art_dictionary_io.h"
+#include "projection/unset_point.h"
+#include "shell/globals.h"
+
+#include "kit/art_path.h"
+#include "kit/color.h"
+
+#include <cstdint>
+#include <span>
+
+namespace kyn {
+
+namespace {
+
+using hdi::core::Art;
+using hdi::core::ArtboardPoint;
+using hdi::core::ArtType;
+
+// A path whose painted fill is a pattern or a gradient: its fill follows the geometry.
+bool fillFollowsTransform(const Art& art) {
+    if (art.artType() != ArtType::Path) {
+        return false;
+    }
+    const hdi::core::FillStyle fill = art.path().style().fill;
+    const hdi::core::ColorType kind = fill.color.colorType();
+    return fill.painted &&
+           (kind == hdi::core::ColorType::Pattern || kind == hdi::core::ColorType::Gradient);
+}
+
+// Transforms the art with the map: geometry, children when asked, and a following fill.
+void applyMap(Art& art, const FaceMap& map, bool transformChildren) {
+    std::uint32_t options = hdi::core::kTransformObjects;
+    if (transformChildren) {
+        options |= hdi::core::kTransformChildren;
+    }
+    if (fillFollowsTransform(art)) {
+        options |= hdi::core::kTransformFillGradients | hdi::core::kTransformFillPatterns;
+    }
+    art.transform(toTransformMatrix(map), options);
+}
+
+// Turns a path about the centre of its own bounds, leaving its fill where it is: a circle's
+// anchors move round it while the shape stays.
+void turnAboutOwnCenter(Art& art, hdi::core::Angle angle) {
+    art.rotate(angle, art.bounds().center(), false);
+}
+
+} // namespace
+
+hdi::core::TransformMatrix toTransformMatrix(const FaceMap& map) noexcept {
+    return {map.xx, map.yx, map.xy, map.yy, map.tx, map.ty};
+}
+
+bool carriesTransformationObject(const Art& art) {
+    return art.artType() == ArtType::PluginGroup &&
+           art.dictionary().containsKey(kTransformationObjectDictKey);
+}
+
+void projectArt(const Art& art, FaceCode face, ProjectionRecord record, ArtboardPoint reference,
+                bool transformChildren) {
+    if (art.isEmpty() || !art.valid() || !(isProjectFace(face) || isFlattenFace(face))) {
+        return;
+    }
+    const ArtboardPoint r = isUnset(reference) ? art.bounds().center() : reference;
+    const std::optional<FaceTransform> t = faceTransform(record, face);
+    if (!t) {
+        return;
+    }
+    // A transformation object is re-oriented by its own code once that exists; until then it
+    // is transformed like any other art, as when that code declines the object.
+    Art target = art;
+    const bool ellipse = gGlobals.rotateEllipses && art.path().isFourCurveRound();
+    const FacePivot pivot = commonPointPivot(face, r, gGlobals.useRefPts, gGlobals.commonPoints);
+    const FaceMap map = faceMap(*t, pivot.pivot, pivot.shift);
+
+    if (isProjectFace(face)) {
+        if (ellipse) {
+            if (const std::optional<double> turn = ellipsePreTurn(record, face)) {
+                turnAboutOwnCenter(target, hdi::core::Angle::fromDegrees(*turn));
+            }
+        }
+        applyMap(target, map, transformChildren);
+    } else {
+        applyMap(target, map, transformChildren);
+        if (gGlobals.rotateEllipses && target.path().isFourCurveRound()) {
+            const auto points = target.path().segPointsRange(0, 3);
+            if (const std::optional<hdi::core::Angle> turn = ellipseLevelingTurn(points)) {
+                turnAboutOwnCenter(target, *turn);
+            }
+        }
+    }
+    writeArtDict(target, record, 0.0, true);
+}
+
+void projectArtWithCurrent(const Art& art, FaceCode face, ArtboardPoint reference) {
+    projectArt(art, face, gGlobals.currentProjection, reference, false);
+}
+
+void projectArtPoints(const Art& art, ProjectionRecord record, ArtboardPoint reference) {
+    if (art.isEmpty() || !art.valid()) {
+        return;
+    }
+    const std::optional<FaceTransform> t = faceTransform(record, FaceCode::ProjectLeft);
+    if (!t) {
+        return;
+    }
+    Art target = art;
+    applyMap(target, faceMap(*t, reference), true);
+}
+
+} // namespace kyn

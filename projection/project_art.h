@@ -1,0 +1,51 @@
+#pragma once
+
+// Lengths are points. Artboard x grows right, y grows down. Positive angles turn
+// counter-clockwise on screen, so direction angle a is the artboard vector (cos a, -sin a).
+// hdi::core::Angle holds radians; the projection record's tilt, turn and spin are degrees.
+
+#include "projection/face_code.h"
+#include "projection/face_transform.h"
+#include "projection/projection_record.h"
+
+#include "kit/art.h"
+#include "kit/artboard_point.h"
+#include "kit/transform_matrix.h"
+
+#include <optional>
+#include <string_view>
+
+namespace kyn {
+
+// Projecting art onto a plane and flattening it back, one object at a time. Each object gets
+// the face's affine map (projection/face_transform.h) in one kit transform, so a path's points
+// are written once; the settings (common points, ellipse re-orientation) come from gGlobals.
+
+/// Key of a transformation object's record in its plug-in group's dictionary.
+inline constexpr std::string_view kTransformationObjectDictKey = "qvKynObjDict";
+
+/// The kit matrix of a face map (column-vector coefficients into the kit's row-vector layout).
+[[nodiscard]] hdi::core::TransformMatrix toTransformMatrix(const FaceMap& map) noexcept;
+
+/// A plug-in group carrying a transformation object's record.
+[[nodiscard]] bool carriesTransformationObject(const hdi::core::Art& art);
+
+/// Projects (faces 7 to 12) or flattens (faces 1 to 6) one object in place about reference (the
+/// centre of its bounds when unset), moving between the views' common points when useRefPts is
+/// on, re-orienting four-curve ellipses when rotateEllipses is on, carrying a pattern or
+/// gradient fill of a path with the geometry, and writing the art record. transformChildren is
+/// the kit's transform-children option for containers. Nothing happens for other faces or a
+/// flatten from a plane seen edge-on.
+void projectArt(const hdi::core::Art& art, FaceCode face, ProjectionRecord record,
+                hdi::core::ArtboardPoint reference, bool transformChildren);
+
+/// projectArt with a copy of the current projection and transformChildren false.
+void projectArtWithCurrent(const hdi::core::Art& art, FaceCode face,
+                           hdi::core::ArtboardPoint reference);
+
+/// Applies the record's left-plane projection about reference to the art and its children and
+/// carries a pattern or gradient fill along; nothing else (a transformation object re-run).
+void projectArtPoints(const hdi::core::Art& art, ProjectionRecord record,
+                      hdi::core::ArtboardPoint reference);
+
+} // namespace kyn

@@ -1,0 +1,123 @@
+#include "projection/project_art.h"
+#include "projection/selection.h"
+#include "projection/unset_point.h"
+#include "shell/globals.h"
+#include "shell/host_suites.h"
+#include "shell/plugin.h"
+
+#include "host/sdk/undo_suite.h"
+#include "kit/current_document.h"
+#include "kit/illustrator.h"
+
+namespace kyn {
+
+namespace {
+
+using hdi::core::Art;
+using hdi::core::ArtType;
+using hdi::core::PaintOrder;
+
+// Leaves an unprojected copy of a transformation object: a new plug-in group above it holding
+// the source object's own record and a copy of every art of its edit group.
+void copyTransformationObject(const Art& object) {
+    Art copy = Art::Art_new(ArtType::PluginGroup, PaintOrder::Above, object);
+    if (copy.isEmpty()) {
+        return;
+    }
+    hdi::core::ai::Dictionary record;
+    if (object.dictionary().getDictionary(kTransformationObjectDictKey, record)) {
+        copy.dictionary().setDictionary(kTransformationObjectDictKey, record);
+    }
+    const Art into = copy.pluginGroup().editArt();
+    for (hdi::core::ArtIterator it(object.pluginGroup().editArt().firstChild()); !it.atEnd();
+         ++it) {
+        Art member = (*it).duplicate(PaintOrder::InsideOnBottom, into);
+        member.deselect();
+    }
+    copy.deselect();
+}
+
+// Leaves an unprojected copy of the object in place, deselected.
+void leaveCopy(const Art& object, bool transformationObject) {
+    if (transformationObject) {
+        copyTransformationObject(object);
+        return;
+    }
+    Art copy = object.duplicate(PaintOrder::Below);
+    copy.deselect();
+}
+
+} // namespace
+
+void Plugin::projectSelection(FaceCode face, bool copy, hdi::core::ArtboardPoint reference,
+                              ProjectionRecord record) {
+    const hdi::core::CurrentDocument* doc = hdi::core::app->currentDocument();
+    if (doc == nullptr || !doc->anyLayerHas(hdi::core::ArtAttribute::Selected)) {
+        return;
+    }
+    FaceCode faceUsed = face;
+    if (face == FaceCode::Freeform) {
+        faceUsed = FaceCode::ProjectLeft;
+        record = gGlobals.activeFaceProjection;
+    }
+    // One pivot for the whole selection keeps the objects' arrangement.
+    const hdi::core::ArtboardPoint pivot = isUnset(reference) ? selectionBounds() : reference;
+    const bool copying = copy || gGlobals.copyArt;
+
+    // While positive, objects nested deeper than this lie inside a container that is
+    // transformed as a whole.
+    int depthLimit = 0;
+    for (const Art& object : doc->selectedArt()) {
+        if (!object.valid() || !object.selected() || object.isLayerGroup()) {
+            continue;
+        }
+        if (depthLimit > 0) {
+            if (kyn::depthBelowLayer(object.artHandle()) > depthLimit) {
+                continue;
+            }
+            depthLimit = 0;
+        }
+        bool children = false;
+        bool transformationObject = false;
+        switch (object.artType()) {
+        case ArtType::Group:
+            if (!object.fullySelected()) {
+                continue;
+            }
+            depthLimit = kyn::depthBelowLayer(object.artHandle());
+            children = true;
+            break;
+        case ArtType::CompoundPath:
+            // Without a copy the member paths, listed after it, are transformed one by one.
+            if (!copying) {
+                continue;
+            }
+            children = true;
+            break;
+        case ArtType::PluginGroup:
+            transformationObject = carriesTransformationObject(object);
+            if (transformationObject) {
+                depthLimit = kyn::depthBelowLayer(object.artHandle());
+            }
+            break;
+        default:
+            break;
+        }
+        if (copying) {
+            // The compound path holding it is copied and transformed as a whole.
+            if (object.parent().artType() == ArtType::CompoundPath) {
+                continue;
+            }
+            leaveCopy(object, transformationObject);
+        }
+        projectArt(object, faceUsed, record, pivot, children);
+    }
+
+    lastCopyFlag = copy;
+    lastFaceCode = static_cast<std::int32_t>(face);
+    if (sUndo != nullptr) {
+        sUndo->setUndoText("Undo Kyn Project", "Redo Kyn Project");
+    }
+}
+
+} // namespace kyn

@@ -1,0 +1,78 @@
+#include "projection/selection.h"
+#include "tests/support/near.h"
+#include "tests/support/plugin_host.h"
+
+#include "kit/art.h"
+#include "kit/art_builders.h"
+#include "kit/illustrator.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using hdi::core::Art;
+using hdi::core::ArtboardPoint;
+using hdi::core::ArtHandle;
+using hdi::core::ArtType;
+using hdi::core::PaintOrder;
+using kyn::test::isNear;
+
+class SelectionTest : public kyn::test::PluginHostTest {
+protected:
+    void SetUp() override {
+        PluginHostTest::SetUp();
+        ASSERT_TRUE(start());
+        app->newDocument("t");
+    }
+};
+
+TEST_F(SelectionTest, NoDocumentGivesEmptyResults) {
+    ASSERT_TRUE(app->closeDocument());
+    EXPECT_TRUE(kyn::collectSelectedArt().empty());
+    EXPECT_TRUE(kyn::collectSelectedPaths(true).empty());
+    EXPECT_EQ(kyn::selectionBounds(), (ArtboardPoint{0, 0}));
+    EXPECT_EQ(kyn::firstSelectedPath(), hdi::core::kNoArt);
+}
+
+TEST_F(SelectionTest, CompoundPathsAndGroupsStandForTheirMembers) {
+    Art compound = Art::Art_new(ArtType::CompoundPath, PaintOrder::InsideOnTop);
+    Art a = hdi::core::newRectArt(ArtboardPoint{0, 0}, 40, 40);
+    Art b = hdi::core::newRectArt(ArtboardPoint{10, 10}, 5, 5);
+    ASSERT_TRUE(a.reorder(PaintOrder::InsideOnTop, compound));
+    ASSERT_TRUE(b.reorder(PaintOrder::InsideOnBottom, compound));
+    Art group = Art::Art_new(ArtType::Group, PaintOrder::InsideOnTop);
+    Art c = hdi::core::newLineArt({100, 100}, {140, 120});
+    ASSERT_TRUE(c.reorder(PaintOrder::InsideOnTop, group));
+    compound.select();
+    group.select();
+
+    EXPECT_EQ(kyn::collectSelectedPaths(false),
+              (std::vector<ArtHandle>{c.artHandle(), a.artHandle(), b.artHandle()}));
+    EXPECT_EQ(kyn::collectSelectedPaths(true),
+              (std::vector<ArtHandle>{c.artHandle(), a.artHandle(), b.artHandle(),
+                                      compound.artHandle()}));
+    EXPECT_EQ(kyn::collectSelectedArt(),
+              (std::vector<ArtHandle>{group.artHandle(), compound.artHandle()}));
+    EXPECT_EQ(kyn::firstChildPath(compound), a.artHandle());
+    EXPECT_EQ(kyn::depthBelowLayer(c.artHandle()), 2);
+    EXPECT_EQ(kyn::depthBelowLayer(group.artHandle()), 1);
+    EXPECT_TRUE(kyn::hasAncestorOfType(a, 120));
+    EXPECT_FALSE(kyn::hasAncestorOfType(c, 120));
+
+    EXPECT_TRUE(isNear(kyn::selectionBounds(), ArtboardPoint{70, 60}, 1e-12));
+    const hdi::core::ArtboardRect rect = kyn::selectionBoundsRect();
+    EXPECT_EQ(rect, hdi::core::ArtboardRect::fromEdges(0, 0, 140, 120));
+}
+
+TEST_F(SelectionTest, SelectionCentreFallsBackToTheViewOrTheOrigin) {
+    Art line = hdi::core::newLineArt({10, 10}, {10, 10});
+    EXPECT_TRUE(isNear(kyn::selectionBounds(),
+                       hdi::core::app->currentDocument()->currentView().center(), 1e-12));
+    line.select();
+    EXPECT_EQ(kyn::selectionBounds(), (ArtboardPoint{0, 0})) << "a point-sized selection";
+    EXPECT_EQ(kyn::selectionBoundsRect(), hdi::core::ArtboardRect());
+}
+
+} // namespace
