@@ -247,9 +247,7 @@ ArtPluginGroup Art::pluginGroup() const {
 }
 
 ai::Dictionary Art::dictionary() const {
-    const auto r = resolveArt(handle);
-    return r ? detail::DictAccess::artDictionary(&r->doc(), r->art.id)
-             : detail::DictAccess::artDictionary(nullptr, 0);
+    return detail::DictAccess::artDictionary(handle);
 }
 
 bool Art::removeTag(std::string_view key) {
