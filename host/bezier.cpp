@@ -19,9 +19,11 @@ constexpr double kGauss3W0 = 8.0 / 9.0;
 constexpr double kGauss3W1 = 5.0 / 9.0;
 
 // The adaptive length rule: accept a span when its two halves agree with the whole within
-// this relative tolerance, and never split deeper than kMaxLengthDepth.
-constexpr double kLengthTolerance = 1e-12;
-constexpr int kMaxLengthDepth = 24;
+// this relative tolerance, and never split deeper than kMaxLengthDepth. 1e-10 of a length is
+// far below anything a drawing can show, and eight Gauss points on a cubic's speed reach it
+// within a few splits.
+constexpr double kLengthTolerance = 1e-10;
+constexpr int kMaxLengthDepth = 16;
 
 constexpr int kNearestSamples = 64;
 constexpr int kGoldenSteps = 100;
@@ -129,6 +131,10 @@ Vec2 tangentAt(const Cubic& c, double t) noexcept {
 }
 
 double arcLength(const Cubic& c) noexcept {
+    // A segment with both handles on its anchors is its chord.
+    if (c.p1 == c.p0 && c.p2 == c.p3) {
+        return distance(c.p0, c.p3);
+    }
     return adaptiveLength(c, 0.0, 1.0, speedIntegral(c, 0.0, 1.0), 0);
 }
 

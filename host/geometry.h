@@ -34,8 +34,10 @@ constexpr Vec2 operator*(double f, Vec2 v) noexcept {
 [[nodiscard]] constexpr double cross(Vec2 a, Vec2 b) noexcept {
     return a.x * b.y - a.y * b.x;
 }
+// Artboard coordinates are far from the range where x*x overflows, so the plain root is exact
+// enough and much cheaper than hypot.
 [[nodiscard]] inline double length(Vec2 v) noexcept {
-    return std::hypot(v.x, v.y);
+    return std::sqrt(v.x * v.x + v.y * v.y);
 }
 [[nodiscard]] inline double distance(Vec2 a, Vec2 b) noexcept {
     return std::hypot(a.x - b.x, a.y - b.y);
