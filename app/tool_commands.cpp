@@ -226,8 +226,8 @@ bool expectDrawListCommand(Session& session, WordReader& words) {
 
 void addToolCommands(CommandTable& table) {
     table.add("tool", {"tool TITLE                 choose a tool by its title", toolCommand});
-    table.add("move", {"move X,Y [shift] [alt] [ctrl]  move the pointer (no button held)",
-                       moveCommand});
+    table.add("move",
+              {"move X,Y [shift] [alt] [ctrl]  move the pointer (no button held)", moveCommand});
     table.add("press", {"press X,Y [MODIFIERS]      press the button at a point", pressCommand});
     table.add("drag", {"drag X,Y [steps N] [MODIFIERS]  drag to a point, through N steps on "
                        "the way",
@@ -235,12 +235,12 @@ void addToolCommands(CommandTable& table) {
     table.add("release",
               {"release X,Y [MODIFIERS]    release the button at a point", releaseCommand});
     table.add("click", {"click X,Y [MODIFIERS]      press and release at a point", clickCommand});
-    table.add("double-click", {"double-click X,Y [MODIFIERS]  two clicks 0.1 s apart",
-                               doubleClickCommand});
-    table.add("expect cursor", {"expect cursor CODE|image ID  the cursor applied last",
-                                expectCursorCommand});
-    table.add("print draw-list", {"print draw-list            print the last annotation pass",
-                                  printDrawListCommand});
+    table.add("double-click",
+              {"double-click X,Y [MODIFIERS]  two clicks 0.1 s apart", doubleClickCommand});
+    table.add("expect cursor",
+              {"expect cursor CODE|image ID  the cursor applied last", expectCursorCommand});
+    table.add("print draw-list",
+              {"print draw-list            print the last annotation pass", printDrawListCommand});
     table.add("expect draw-list",
               {"expect draw-list contains text TEXT|image ID  the last annotation pass drew it",
                expectDrawListCommand});
