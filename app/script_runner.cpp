@@ -30,6 +30,7 @@ CommandTable standardCommands() {
     addMenuCommands(table);
     addDocumentCommands(table);
     addZoneCommands(table);
+    addToolCommands(table);
     return table;
 }
 

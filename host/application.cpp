@@ -197,9 +197,16 @@ bool Application::pressKey(std::int64_t keyCode) {
 
 bool Application::sendToolEvent(std::uint16_t number, sdk::ToolEvent event) {
     const ToolRecord* tool = toolbox.find(number);
-    return eventsAllowed() && tool != nullptr && tool->owner == self && self != 0 &&
-           send(sdk::kCallerDispatch, sdk::kSelectorTool, number,
-                static_cast<std::uint64_t>(event)) == sdk::kNoError;
+    const std::size_t passesBefore = annotationPasses;
+    const bool delivered = eventsAllowed() && tool != nullptr && tool->owner == self && self != 0 &&
+                           send(sdk::kCallerDispatch, sdk::kSelectorTool, number,
+                                static_cast<std::uint64_t>(event)) == sdk::kNoError;
+    // Tools rely on one annotation pass between their events (an invalidation inside the
+    // event has run it already).
+    if (delivered && annotationPasses == passesBefore) {
+        invalidateAnnotations();
+    }
+    return delivered;
 }
 
 bool Application::selectTool(std::uint16_t number) {
@@ -274,6 +281,9 @@ int Application::send(const char* caller, const char* selector, std::int64_t cod
     }
     if (sendDepth == 0 && selectionPending) {
         noteSelectionChanged();
+    }
+    if (sendDepth == 0 && annotationPending && !inAnnotationPass) {
+        runAnnotationPass();
     }
     return result;
 }

@@ -2,6 +2,8 @@
 
 #include "host/alerts.h"
 #include "host/document.h"
+#include "host/draw_list.h"
+#include "host/hit_test.h"
 #include "host/host_preferences.h"
 #include "host/menu_model.h"
 #include "host/plugin_loader.h"
@@ -140,9 +142,6 @@ public:
 
     [[nodiscard]] int modifierKeys() const noexcept { return modifiers; }
     void setModifierKeys(int bits) noexcept { modifiers = bits; }
-    /// Where the pointer is, in artboard points of the current document's window.
-    [[nodiscard]] Vec2 pointer() const noexcept { return pointerAt; }
-    void setPointer(Vec2 artboardPoint) noexcept { pointerAt = artboardPoint; }
 
     [[nodiscard]] AlertLog& alerts() noexcept { return alertLog; }
 
@@ -185,6 +184,50 @@ public:
     bool selectTool(std::uint16_t number);
     /// Sends one tool event to the plug-in's tool with that number.
     bool sendToolEvent(std::uint16_t number, sdk::ToolEvent event);
+
+    // Tool gestures (application_tools.cpp). Each event goes to the current tool when it is
+    // one of the plug-in's, with the cursor location (artboard) and the modifier bits of that
+    // event; the modifier bits also become the keys held now. Track events come only while no
+    // button is held; drag and mouse up only after a mouse down. After the mouse-down handler
+    // returns, the host snapshots the document in front; before every drag step and before
+    // the mouse up it restores that snapshot in place (art that existed at mouse down keeps
+    // its handles; the plug-in's own state is not the document's and is left alone). Every
+    // step is refused (false) out of this order.
+
+    bool trackCursor(Vec2 at, int modifierBits);
+    bool mouseDown(Vec2 at, int modifierBits);
+    bool mouseDrag(Vec2 at, int modifierBits);
+    bool mouseUp(Vec2 at, int modifierBits);
+    /// True between a mouse down and its mouse up.
+    [[nodiscard]] bool mouseButtonDown() const noexcept { return buttonHeld; }
+    /// The cursor location of the last tool event.
+    [[nodiscard]] Vec2 cursorLocation() const noexcept { return cursorAt; }
+    /// Moves the pointer without sending an event, as a pointer moving over a panel does.
+    void setCursorLocation(Vec2 artboardPoint) noexcept { cursorAt = artboardPoint; }
+    /// The modifier bits of the last tool event.
+    [[nodiscard]] int eventModifiers() const noexcept { return eventModifierBits; }
+    /// A tool ended its tracking: the host forgets the pressed gesture's stored events (the
+    /// button stays down until the mouse up comes).
+    void endToolTracking() noexcept { ++trackingEnds; }
+    [[nodiscard]] std::size_t trackingEndCount() const noexcept { return trackingEnds; }
+    /// The hit test at the cursor over the document in front. The tolerance is in screen
+    /// pixels; it reaches tolerance / zoom on the artboard.
+    [[nodiscard]] std::optional<HitResult> hitTest(int requestCode, double tolerancePixels);
+
+    // Annotations (application_tools.cpp). While the plug-in's annotator is active, the host
+    // runs one annotation pass after each delivered tool event and after each invalidation
+    // (inside an event, the invalidation waits for the event to end and shares its pass).
+    // The pass's drawing calls are recorded as its draw list; the last one is kept.
+
+    void invalidateAnnotations();
+    /// True while an annotation pass runs: only then do the drawing calls record.
+    [[nodiscard]] bool annotating() const noexcept { return inAnnotationPass; }
+    [[nodiscard]] AnnotationPen& annotationPen() noexcept { return pen; }
+    void recordDraw(DrawRecord record);
+    [[nodiscard]] const DrawList& lastDrawList() const noexcept { return drawList; }
+    [[nodiscard]] std::size_t annotationPassCount() const noexcept { return annotationPasses; }
+    /// Writes the current document as SVG with the last draw list as an overlay layer.
+    bool exportSvgWithOverlay(const std::filesystem::path& file, std::string& error);
 
     /// The menus. Opening them runs the plug-in's menu-update callback; choosing an item by its
     /// path of titles opens the menus first and then runs the item's callback when it is
@@ -240,6 +283,9 @@ public:
 
 private:
     void documentBecameCurrent();
+    bool deliverGestureEvent(sdk::ToolEvent event, Vec2 at, int modifierBits);
+    void restoreGestureSnapshot();
+    void runAnnotationPass();
 
     bool step(LifeCycleState from, LifeCycleState to, const char* selector);
     int send(const char* caller, const char* selector, std::int64_t code = 0, std::uint64_t id = 0);
@@ -253,7 +299,6 @@ private:
     CalendarDate firstDay;
     Scheduler scheduler;
     int modifiers = 0;
-    Vec2 pointerAt;
     AlertLog alertLog;
     std::optional<CursorRecord> cursor;
     std::vector<std::string> errorLog;
@@ -274,6 +319,21 @@ private:
     int sendDepth = 0;
     bool selectionPending = false;
     bool firingSelection = false;
+
+    // Gestures and annotations.
+    Vec2 cursorAt;
+    int eventModifierBits = 0;
+    bool buttonHeld = false;
+    std::optional<Document::Snapshot> gestureSnapshot;
+    std::uint32_t gestureDocument = 0;
+    std::size_t trackingEnds = 0;
+    HitTester hitTester;
+    bool annotationPending = false;
+    bool inAnnotationPass = false;
+    AnnotationPen pen;
+    DrawList drawList;
+    DrawList passList;
+    std::size_t annotationPasses = 0;
 };
 
 } // namespace host

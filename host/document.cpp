@@ -55,6 +55,48 @@ bool Document::restore(const Snapshot& s) {
     return true;
 }
 
+bool Document::changedArtSince(const Snapshot& s, std::size_t limit,
+                               std::vector<ArtId>& out) const {
+    out.clear();
+    if (!s.state || s.owner != identity) {
+        return false;
+    }
+    return current.art.forEachDifference(s.state->art, limit,
+                                         [&](std::uint64_t id) { out.push_back(id); });
+}
+
+std::vector<ArtHandle> Document::pathArt() const {
+    std::vector<ArtHandle> paths;
+    for (ArtId id = 1; id < nextArtId; ++id) {
+        const ArtRecord* r = record(id);
+        if (r && r->kind == ArtKind::Path) {
+            paths.push_back(ArtHandle{id});
+        }
+    }
+    return paths;
+}
+
+bool Document::visible(ArtHandle art) const {
+    const ArtRecord* r = record(art);
+    if (!r) {
+        return false;
+    }
+    ArtId id = art.id;
+    while (r != nullptr && !r->hidden && r->parent != 0) {
+        id = r->parent;
+        r = record(id);
+    }
+    if (r == nullptr || r->hidden) {
+        return false;
+    }
+    for (const Layer& layer : *current.layers) {
+        if (layer.group.id == id) {
+            return !layer.hidden;
+        }
+    }
+    return false;
+}
+
 // Records
 
 const ArtRecord* Document::record(ArtId id) const {

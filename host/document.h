@@ -91,6 +91,14 @@ public:
     /// Returns the document to the snapshot's state in place. A snapshot from another
     /// document or a default-constructed one is refused.
     bool restore(const Snapshot& s);
+    /// The art whose record differs now from the snapshot's (changed, made or removed), in id
+    /// order. The cost follows the number of changes, not the document's size. False when the
+    /// snapshot is of another document or empty, or when more than limit records differ.
+    bool changedArtSince(const Snapshot& s, std::size_t limit, std::vector<ArtId>& out) const;
+    /// Every path in the document (compound path members included), in id order.
+    [[nodiscard]] std::vector<ArtHandle> pathArt() const;
+    /// Neither the art, nor a container above it, nor its layer is hidden.
+    [[nodiscard]] bool visible(ArtHandle art) const;
 
     // Layers (document.cpp)
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -50,12 +51,27 @@ public:
     /// Stores value at index, copying the nodes on its path.
     void set(std::uint64_t index, T value) {
         while (!fits(index)) {
-            auto grown = std::make_shared<Inner>();
-            grown->children[0] = root;
-            root = std::move(grown);
-            ++levels;
+            grow();
         }
         root = setIn(root.get(), levels - 1, index, std::move(value));
+    }
+
+    /// Calls f(index) for every index whose value differs between this array and other
+    /// (values compared with ==), in increasing index order. Subtrees the two arrays share are
+    /// skipped, so the cost follows the changes between them, not the size. Stops and answers
+    /// false once more than limit differences were found.
+    template <class F>
+    bool forEachDifference(const PersistentArray& other, std::size_t limit, F&& f) const {
+        PersistentArray a = *this;
+        PersistentArray b = other;
+        while (a.levels < b.levels) {
+            a.grow();
+        }
+        while (b.levels < a.levels) {
+            b.grow();
+        }
+        std::size_t found = 0;
+        return differences(a.root.get(), b.root.get(), a.levels - 1, 0, limit, found, f);
     }
 
 private:
@@ -75,6 +91,48 @@ private:
 
     [[nodiscard]] bool fits(std::uint64_t index) const noexcept {
         return levels >= kMaxLevels || (index >> (kBits * levels)) == 0;
+    }
+
+    // One more level on top; the old root becomes child 0, so no index moves.
+    void grow() {
+        auto grown = std::make_shared<Inner>();
+        grown->children[0] = root;
+        root = std::move(grown);
+        ++levels;
+    }
+
+    template <class F>
+    static bool differences(const NodeBase* x, const NodeBase* y, unsigned level,
+                            std::uint64_t prefix, std::size_t limit, std::size_t& found, F& f) {
+        if (x == y) {
+            return true;
+        }
+        if (level == 0) {
+            const auto* lx = static_cast<const Leaf*>(x);
+            const auto* ly = static_cast<const Leaf*>(y);
+            for (std::uint64_t i = 0; i < kWidth; ++i) {
+                const T none{};
+                const T& vx = lx ? lx->items[i] : none;
+                const T& vy = ly ? ly->items[i] : none;
+                if (!(vx == vy)) {
+                    if (++found > limit) {
+                        return false;
+                    }
+                    f(prefix | i);
+                }
+            }
+            return true;
+        }
+        const auto* ix = static_cast<const Inner*>(x);
+        const auto* iy = static_cast<const Inner*>(y);
+        for (std::uint64_t i = 0; i < kWidth; ++i) {
+            const NodeBase* cx = ix ? ix->children[i].get() : nullptr;
+            const NodeBase* cy = iy ? iy->children[i].get() : nullptr;
+            if (!differences(cx, cy, level - 1, prefix | (i << (kBits * level)), limit, found, f)) {
+                return false;
+            }
+        }
+        return true;
     }
 
     static std::shared_ptr<const NodeBase> setIn(const NodeBase* node, unsigned level,

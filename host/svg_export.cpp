@@ -400,8 +400,16 @@ private:
             const double half = std::isfinite(p.strokeWidth) ? std::fabs(p.strokeWidth) / 2 : 0;
             box = {box.left - half, box.top - half, box.right + half, box.bottom + half};
         }
+        out += opacityAttribute(p.opacity);
         include(box);
         return out;
+    }
+
+    static std::string opacityAttribute(double opacity) {
+        if (!std::isfinite(opacity) || opacity >= 1.0) {
+            return {};
+        }
+        return " opacity=\"" + num(std::max(opacity, 0.0)) + "\"";
     }
 
     void draw(const SvgOverlay::Line& l) {
@@ -443,8 +451,8 @@ private:
     void draw(const SvgOverlay::Text& t) {
         include(Rect::fromCorners(t.at, t.at));
         body += "<text x=\"" + num(t.at.x) + "\" y=\"" + num(t.at.y) + "\" font-size=\"" +
-                num(t.size) + "\" fill=\"" + paint(t.color) + "\">" + escapeXml(t.text) +
-                "</text>\n";
+                num(t.size) + "\" fill=\"" + paint(t.color) + "\"" + opacityAttribute(t.opacity) +
+                ">" + escapeXml(t.text) + "</text>\n";
     }
 
     const Document& doc;

@@ -16,12 +16,13 @@ namespace host {
 
 class Document;
 
-/// How an overlay shape is painted: stroke and fill colours (none leaves that part unpainted)
-/// and the stroke width in points.
+/// How an overlay shape is painted: stroke and fill colours (none leaves that part unpainted),
+/// the stroke width in points and the shape's opacity (0 to 1).
 struct SvgPaint {
     Color stroke = Color::rgb(0.0, 0.0, 0.0);
     Color fill = Color::none();
     double strokeWidth = 1.0;
+    double opacity = 1.0;
 };
 
 /// Shapes drawn over the art in their own layer, in artboard coordinates, in list order (the
@@ -54,6 +55,7 @@ struct SvgOverlay {
         std::string text;
         double size = 12.0;
         Color color = Color::rgb(0.0, 0.0, 0.0);
+        double opacity = 1.0;
     };
     using Primitive = std::variant<Line, Rectangle, Ellipse, Polygon, Text>;
 

@@ -129,6 +129,12 @@ struct Delivery {
                 it != gConnection.menuItems.end() && it->second->callback) {
                 toRun.push_back(it->second->callback);
             }
+        } else if (selector == host::sdk::kSelectorAnnotate) {
+            // A copy keeps the annotator's state alive while its own callback runs.
+            const Annotator annotator = d.annotator;
+            if (annotator.isActive() && annotator.drawCallback() != nullptr) {
+                runCallback(*annotator.drawCallback(), selector);
+            }
         } else if (selector == host::sdk::kSelectorMenuUpdate) {
             if (plugin.menuUpdateCallback) {
                 toRun.push_back(plugin.menuUpdateCallback);

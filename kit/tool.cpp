@@ -126,14 +126,64 @@ bool Tool::isSelected() const noexcept {
     return !isEmpty() && app != nullptr && app->tools().current() == state->number;
 }
 
-bool Tool::select() {
+} // namespace hdi::core
+
+namespace hdi::core {
+
+bool Tool::select() const {
     host::Application* app = internal::hostApp();
     return !isEmpty() && app != nullptr && app->selectTool(state->number);
 }
 
 ArtboardPoint Tool::cursorLocation() const {
+    const host::Application* app = internal::hostApp();
+    if (app == nullptr) {
+        return {};
+    }
+    const host::Vec2 at = app->cursorLocation();
+    return {at.x, at.y};
+}
+
+std::optional<HitData> Tool::hitTest(std::int32_t requestCode, double tolerancePixels) const {
     host::Application* app = internal::hostApp();
-    return !isEmpty() && app != nullptr ? internal::fromHost(app->pointer()) : ArtboardPoint();
+    const host::OpenDocument* entry = app != nullptr ? app->currentEntry() : nullptr;
+    if (entry == nullptr) {
+        return std::nullopt;
+    }
+    const auto found = app->hitTest(requestCode, tolerancePixels);
+    if (!found) {
+        return std::nullopt;
+    }
+    const auto point = [](host::Vec2 v) { return ArtboardPoint(v.x, v.y); };
+    const host::Cubic& c = found->curve;
+    return HitData(found->type, Art::Art_handle(internal::rawHandle(entry->serial, found->art)),
+                   found->segmentIndex, found->t, point(found->point),
+                   Bezier(point(c.p0), point(c.p1), point(c.p2), point(c.p3)));
+}
+
+namespace {
+bool eventModifier(int bit) noexcept {
+    const host::Application* app = internal::hostApp();
+    return app != nullptr && (app->eventModifiers() & bit) != 0;
+}
+} // namespace
+
+bool Tool::shiftKeyDown() const noexcept {
+    return eventModifier(host::kShiftKey);
+}
+
+bool Tool::altKeyDown() const noexcept {
+    return eventModifier(host::kAltKey);
+}
+
+bool Tool::ctrlKeyDown() const noexcept {
+    return eventModifier(host::kCtrlKey);
+}
+
+void Tool::endTracking() const noexcept {
+    if (host::Application* app = internal::hostApp()) {
+        app->endToolTracking();
+    }
 }
 
 } // namespace hdi::core

@@ -3,9 +3,11 @@
 #include "host/sdk/plugin_message.h"
 #include "kit/artboard_point.h"
 #include "kit/callback.h"
+#include "kit/hit_data.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace hdi::core {
@@ -55,11 +57,28 @@ public:
 
     /// True when this is the host's current tool.
     [[nodiscard]] bool isSelected() const noexcept;
-    /// Makes this the host's current tool: the tool selected before is deselected, and this
-    /// one selected (or reselected when it is current already). False for an empty tool.
-    bool select();
-    /// Where the pointer is on the artboard; the origin for an empty tool.
+    /// Makes this the host's current tool (the old one is deselected, this one selected);
+    /// false when empty or without a host.
+    bool select() const;
+
+    /// Hit-test request codes: every kind of hit, or path segments and anchors.
+    static constexpr std::int32_t kHitAll = -1;
+    static constexpr std::int32_t kHitSegments = 9;
+
+    /// Where the cursor is, on the artboard: the location of the current tool event, and
+    /// during an annotator draw the location of the last one. (0, 0) without a host.
     [[nodiscard]] ArtboardPoint cursorLocation() const;
+    /// The hit test at the cursor over the document in front. tolerancePixels is in screen
+    /// pixels (the host divides it by the view's zoom). Anchors are preferred to curve points.
+    /// nullopt when nothing is within reach, or without a document.
+    [[nodiscard]] std::optional<HitData> hitTest(std::int32_t requestCode,
+                                                 double tolerancePixels) const;
+    /// The modifier keys of the current tool event (the last one outside events).
+    [[nodiscard]] bool shiftKeyDown() const noexcept;
+    [[nodiscard]] bool altKeyDown() const noexcept;
+    [[nodiscard]] bool ctrlKeyDown() const noexcept;
+    /// Ends the tool's tracking: the kit forgets the stored mouse-down and mouse-up events.
+    void endTracking() const noexcept;
 
 private:
     friend class Plugin;

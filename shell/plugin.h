@@ -7,6 +7,10 @@
 #include "projection/face_code.h"
 #include "projection/projection_record.h"
 #include "solids/transformation_object.h"
+#include "tools/click_rules.h"
+#include "tools/drag_hot_keys.h"
+#include "tools/tangent_marker.h"
+#include "tools/tool_hit.h"
 
 #include "kit/angle.h"
 #include "kit/annotator.h"
@@ -21,11 +25,13 @@
 #include "kit/time.h"
 #include "kit/tool.h"
 #include "kit/uid.h"
+#include "kit/view_geometry.h"
 #include "kit/window.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +48,26 @@ namespace kyn {
 /// that defines it, then the data members grouped the same way.
 class Plugin {
 public:
+    /// Indices into cursors, by the look of each cursor.
+    enum CursorIndex : std::size_t {
+        kCursorCrosshair,        // built-in 20
+        kCursorArrow,            // built-in 230
+        kCursorArrowAfterClick,  // built-in 230
+        kCursorResizeDiagonal,   // built-in 440
+        kCursorResizeAntiDiag,   // built-in 420
+        kCursorResizeVertical,   // built-in 450
+        kCursorResizeHorizontal, // built-in 430
+        kCursorMove,             // built-in 140
+        kCursorCopyMove,         // built-in 150
+        kCursIso,                // images 16004, 16006, 16005
+        kCursIsoHit,             // images 16008, 16010, 16009
+        kCursIsoHit2,            // images 16012, 16014, 16013
+        kCursorEyedropper,       // built-in 190
+        kCursorClosedHand,       // built-in 210
+        kCursorOpenHand,         // built-in 220
+        kCursorCount
+    };
+
     // Shell: life cycle (shell/plugin.cpp)
     explicit Plugin(hdi::core::Plugin* kit);
     ~Plugin();
@@ -141,6 +167,10 @@ public:
     void lineToolMouseDown();
     void lineToolDrag();
     void lineToolMouseUp();
+    /// A release without a drag: toggles the stroke weight, or with Alt picks up a style.
+    void lineToolClick();
+    /// A release after a drag: makes the line, joined into the path it starts on or alone.
+    void lineToolCommit();
 
     // Tools: tangent line tool (tools/tangent_tool.cpp)
     void tangentToolSelect();
@@ -227,6 +257,63 @@ public:
     // Tools: annotator drawing (tools/annotations.cpp)
     void drawAnnotations();
 
+    // Tools: the life cycle every tool shares (tools/tool_framework.cpp)
+    /// Positions in tools, by tool.
+    enum ToolIndex : std::size_t {
+        kKynTool,
+        kScaleTool,
+        kRotateTool,
+        kShearTool,
+        kLineTool,
+        kExtrudeTool,
+        kZoneTool,
+        kMeasureTool,
+        kAuxAxisTool,
+        kRectTool,
+        kEllipseTool,
+        kArcTool,
+        kTangentTool,
+    };
+    /// The select variants: S1 tool cursor, flags cleared; S2 as S1 and the plane folded onto
+    /// its base code (S2NoPlane: rotate and shear, 10 unless 1, 4 or 7); S3 the arc tool's;
+    /// S4 and S5 the crosshair, S4 also clearing clickCount.
+    enum class SelectVariant { S1, S2, S2NoPlane, S3, S4, S5 };
+    /// The deselect variants D1 to D5.
+    enum class DeselectVariant { D1, D2, D3, D4, D5 };
+    /// The host number of a tool.
+    [[nodiscard]] std::uint16_t toolNumber(ToolIndex tool) const;
+    /// The own tool the host has selected, or nothing.
+    [[nodiscard]] std::optional<ToolIndex> selectedTool() const;
+    void selectTool(ToolIndex tool, SelectVariant variant);
+    void deselectTool(DeselectVariant variant);
+    /// The common track steps of the plane tools: tool cursor, modifier keys, the Alt plane
+    /// toggle and the plane indicator.
+    void trackPlaneTool(ToolIndex tool);
+    /// The common mouse down: hit test (every kind) at the cursor, downPoint, dragStartPoint,
+    /// currentPoint, the press flags and the drag hot keys.
+    void mouseDownCommon(ToolIndex tool);
+    /// The common start of a drag step: the modifier keys; then the step counts as dragged.
+    void dragCommon();
+    /// The common start of a mouse up: unregisters the hot keys, hit-tests for the release point
+    /// and decides click or drag by snapDist screen pixels at the view's zoom.
+    [[nodiscard]] kyn::ReleaseKind mouseUpCommon(ToolIndex tool,
+                                                 hdi::core::ArtboardPoint& releasePoint);
+    /// A click of an anchor tool: true when it is a double click (the 0.3 s rule or the tool's
+    /// Alt test); lastClickTime becomes now either way.
+    [[nodiscard]] bool takeDoubleClick(ToolIndex tool);
+    /// The common end of a mouse up: end cursor, tracking ended, planeToggled, flags cleared.
+    void mouseUpEnd(ToolIndex tool, CursorIndex endCursor);
+    /// Clears the fifteen flag bytes of the drag state.
+    void clearDragFlags();
+    /// The hit test at a tool's cursor with snapDist as the tolerance. Over empty canvas (or
+    /// art out of reach) the record is empty, with the cursor location as its point; nothing
+    /// without a document.
+    [[nodiscard]] std::optional<kyn::ToolHit> toolHitTest(ToolIndex tool,
+                                                          std::int32_t requestCode) const;
+
+    // Tools: path joining over the document's paths (tools/path_join_art.cpp)
+    // (free functions, see tools/path_join_art.h)
+
     // Tools: drag-time hot keys and arrow-key registration (tools/hot_keys.cpp)
     void registerDragHotKeys();
     void unregisterDragHotKeys();
@@ -239,6 +326,9 @@ public:
     void strokeWeightsHotKey();
     void helpTextHotKey();
     void autoConcatHotKey();
+    /// One drag hot key: toggles its option, refreshes the panel control that shows it and
+    /// stores the preferences.
+    void toggleDragOption(kyn::DragHotKey key);
 
     // Tools: Axonometric Move dialog (tools/move_dialog.cpp)
     void menuAxonometricMove();
@@ -279,6 +369,14 @@ public:
     void toolSuspendedBySpacebar();
     void toolResumedBySpacebar();
 
+    // Panels: option icons of the Projection and Auxiliary Projection panels
+    // (panels/panel_icons.cpp)
+    void setAlwaysCopyIcon(bool on);
+    void setRefPointsIcon(bool on);
+    void setRotateEllipsesIcon(bool on);
+    void setDrawSettingsIcon(bool on);
+    void setAuxForToolsCheckBox(bool on);
+
     // Panels: arrow keys (panels/arrow_keys.cpp)
     void upArrowKey();
     void downArrowKey();
@@ -286,26 +384,6 @@ public:
     void rightArrowKey();
 
     // Shell members ----------------------------------------------------------------------
-
-    /// Indices into cursors, by the look of each cursor.
-    enum CursorIndex : std::size_t {
-        kCursorCrosshair,        // built-in 20
-        kCursorArrow,            // built-in 230
-        kCursorArrowAfterClick,  // built-in 230
-        kCursorResizeDiagonal,   // built-in 440
-        kCursorResizeAntiDiag,   // built-in 420
-        kCursorResizeVertical,   // built-in 450
-        kCursorResizeHorizontal, // built-in 430
-        kCursorMove,             // built-in 140
-        kCursorCopyMove,         // built-in 150
-        kCursIso,                // images 16004, 16006, 16005
-        kCursIsoHit,             // images 16008, 16010, 16009
-        kCursIsoHit2,            // images 16012, 16014, 16013
-        kCursorEyedropper,       // built-in 190
-        kCursorClosedHand,       // built-in 210
-        kCursorOpenHand,         // built-in 220
-        kCursorCount
-    };
 
     hdi::core::Plugin* kitPlugin = nullptr;
     /// The About component and the preferences object; qv::gAbout and qv::gPrefs point at them.
@@ -355,6 +433,10 @@ public:
     std::string annotationText;
     std::int32_t planeIndicatorImage = 0;
     std::string optionLetters;
+    /// View points of the tools' feedback lines, drawn and emptied by the annotator.
+    std::vector<hdi::core::Point> overlayPoints;
+    /// The tangent line tool's circles and squares, drawn and emptied by the annotator.
+    std::vector<kyn::TangentMarker> tangentMarkers;
     double arcRadius = 0.0;
     double arcExtentAngle = 0.0;
     double arcStartAngle = 0.0;

@@ -2,11 +2,17 @@
 
 namespace kyn {
 
-void Plugin::arcToolSelect() {}
+void Plugin::arcToolSelect() {
+    selectTool(kArcTool, SelectVariant::S3);
+}
 
-void Plugin::arcToolDeselect() {}
+void Plugin::arcToolDeselect() {
+    deselectTool(DeselectVariant::D3);
+}
 
-void Plugin::arcToolTrack() {}
+void Plugin::arcToolTrack() {
+    trackPlaneTool(kArcTool);
+}
 
 void Plugin::arcToolMouseDown() {}
 

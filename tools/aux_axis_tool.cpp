@@ -2,7 +2,9 @@
 
 namespace kyn {
 
-void Plugin::auxAxisToolSelect() {}
+void Plugin::auxAxisToolSelect() {
+    selectTool(kAuxAxisTool, SelectVariant::S4);
+}
 
 void Plugin::auxAxisToolTrack() {}
 

@@ -2,9 +2,13 @@
 
 namespace kyn {
 
-void Plugin::ellipseToolSelect() {}
+void Plugin::ellipseToolSelect() {
+    selectTool(kEllipseTool, SelectVariant::S2);
+}
 
-void Plugin::ellipseToolTrack() {}
+void Plugin::ellipseToolTrack() {
+    trackPlaneTool(kEllipseTool);
+}
 
 void Plugin::ellipseToolMouseDown() {}
 

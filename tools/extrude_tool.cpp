@@ -2,7 +2,9 @@
 
 namespace kyn {
 
-void Plugin::extrudeToolSelect() {}
+void Plugin::extrudeToolSelect() {
+    selectTool(kExtrudeTool, SelectVariant::S1);
+}
 
 void Plugin::extrudeToolTrack() {}
 

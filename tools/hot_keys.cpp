@@ -1,5 +1,7 @@
 #include "shell/globals.h"
 #include "shell/plugin.h"
+#include "shell/prefs.h"
+#include "tools/drag_hot_keys.h"
 
 #include "kit/callback.h"
 #include "kit/dispatcher.h"
@@ -21,7 +23,7 @@ struct KeyBinding {
 
 // The kit's key codes: letters from 2110 for A in steps of 10, arrows 300 Up, 310 Down,
 // 320 Left, 330 Right. The orders match hotKeyIds and arrowKeyIds.
-constexpr std::array<KeyBinding, 7> kDragHotKeys{{
+constexpr std::array<KeyBinding, 7> kDragHotKeyHandlers{{
     {2110, &Plugin::auxProjectionHotKey},  // A
     {2280, &Plugin::refPointsHotKey},      // R
     {2130, &Plugin::alwaysCopyHotKey},     // C
@@ -66,7 +68,7 @@ void Plugin::registerDragHotKeys() {
         unregisterDragHotKeys();
         return;
     }
-    addKeys(*this, *kitPlugin->dispatcher(), kDragHotKeys, hotKeyIds);
+    addKeys(*this, *kitPlugin->dispatcher(), kDragHotKeyHandlers, hotKeyIds);
 }
 
 void Plugin::unregisterDragHotKeys() {
@@ -82,18 +84,58 @@ void Plugin::unregisterArrowKeys() {
     removeKeys(*kitPlugin->dispatcher(), arrowKeyIds);
 }
 
-void Plugin::auxProjectionHotKey() {}
+void Plugin::toggleDragOption(DragHotKey key) {
+    const HotKeyEffect effect = applyDragHotKey(gGlobals, key);
+    switch (effect.refresh) {
+    case HotKeyRefresh::None:
+        break;
+    case HotKeyRefresh::AuxProjectionCheckBox:
+        setAuxForToolsCheckBox(effect.value);
+        break;
+    case HotKeyRefresh::RefPointsIcon:
+        setRefPointsIcon(effect.value);
+        break;
+    case HotKeyRefresh::AlwaysCopyIcon:
+        setAlwaysCopyIcon(effect.value);
+        break;
+    case HotKeyRefresh::RotateEllipsesIcon:
+        setRotateEllipsesIcon(effect.value);
+        break;
+    case HotKeyRefresh::DrawSettingsIcon:
+        setDrawSettingsIcon(effect.value);
+        break;
+    }
+    if (qv::gPrefs != nullptr) {
+        qv::gPrefs->storeFromGlobals();
+    }
+}
 
-void Plugin::refPointsHotKey() {}
+void Plugin::auxProjectionHotKey() {
+    toggleDragOption(DragHotKey::AuxProjection);
+}
 
-void Plugin::alwaysCopyHotKey() {}
+void Plugin::refPointsHotKey() {
+    toggleDragOption(DragHotKey::RefPoints);
+}
 
-void Plugin::rotateEllipsesHotKey() {}
+void Plugin::alwaysCopyHotKey() {
+    toggleDragOption(DragHotKey::AlwaysCopy);
+}
 
-void Plugin::strokeWeightsHotKey() {}
+void Plugin::rotateEllipsesHotKey() {
+    toggleDragOption(DragHotKey::RotateEllipses);
+}
 
-void Plugin::helpTextHotKey() {}
+void Plugin::strokeWeightsHotKey() {
+    toggleDragOption(DragHotKey::StrokeWeights);
+}
 
-void Plugin::autoConcatHotKey() {}
+void Plugin::helpTextHotKey() {
+    toggleDragOption(DragHotKey::HelpText);
+}
+
+void Plugin::autoConcatHotKey() {
+    toggleDragOption(DragHotKey::AutoConcat);
+}
 
 } // namespace kyn

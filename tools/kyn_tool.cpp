@@ -2,9 +2,13 @@
 
 namespace kyn {
 
-void Plugin::kynToolSelect() {}
+void Plugin::kynToolSelect() {
+    selectTool(kKynTool, SelectVariant::S1);
+}
 
-void Plugin::kynToolDeselect() {}
+void Plugin::kynToolDeselect() {
+    deselectTool(DeselectVariant::D1);
+}
 
 void Plugin::kynToolTrack() {}
 

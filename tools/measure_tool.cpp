@@ -2,7 +2,9 @@
 
 namespace kyn {
 
-void Plugin::measureToolSelect() {}
+void Plugin::measureToolSelect() {
+    selectTool(kMeasureTool, SelectVariant::S1);
+}
 
 void Plugin::measureToolTrack() {}
 

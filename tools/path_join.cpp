@@ -1,5 +1,6 @@
 #include "tools/path_join.h"
 
+#include "projection/bezier_eval.h"
 #include "projection/path_geometry.h"
 
 #include <algorithm>
@@ -14,40 +15,16 @@ using hdi::core::ArtboardSegPoint;
 
 namespace {
 
-// Handles within this distance of the chord's line count as on it.
-constexpr double kStraightTolerance = 1e-9;
-
-// Cubic B(t) with control points p0 = a.p, p1 = a.out, p2 = b.in, p3 = b.p:
-//   B'(0) = 3 (p1 - p0),  B'(1) = 3 (p3 - p2)
-// Where B' vanishes at an end (a retracted handle) the motion follows B''(0) = 6 (p2 - p0) at
-// the start and -B''(1) = 6 (p3 - p1) at the end; a curve with both handles retracted runs along
-// its chord.
-ArtboardPoint startVelocity(const ArtboardSegPoint& a, const ArtboardSegPoint& b) noexcept {
-    if (a.out != a.p) {
-        return a.out - a.p;
-    }
-    if (b.in != a.p) {
-        return b.in - a.p;
-    }
-    return b.p - a.p;
+// Curve k of an open path runs from point k to point k + 1; the straight test and the end
+// directions are the projection core's, so that a retracted handle or a chord of length 0 is
+// judged the same way everywhere.
+bool isStraightCurve(const ArtboardSegPoint& a, const ArtboardSegPoint& b) noexcept {
+    return isStraightBezier(CubicBezier{a.p, a.out, b.in, b.p});
 }
 
-ArtboardPoint endVelocity(const ArtboardSegPoint& a, const ArtboardSegPoint& b) noexcept {
-    if (b.p != b.in) {
-        return b.p - b.in;
-    }
-    if (b.p != a.out) {
-        return b.p - a.out;
-    }
-    return b.p - a.p;
-}
-
-Angle directionOf(ArtboardPoint v) noexcept {
-    return ArtboardPoint{}.angleTo(v);
-}
-
-double crossDistance(ArtboardPoint chord, double chordLength, ArtboardPoint v) noexcept {
-    return std::fabs(chord.x * v.y - chord.y * v.x) / chordLength;
+// The start and end directions of an open path; both 0 for a path without curves.
+PathEndDirections endDirections(std::span<const ArtboardSegPoint> points) noexcept {
+    return pathEndSegments(points, false).value_or(PathEndDirections{});
 }
 
 } // namespace
@@ -61,40 +38,14 @@ std::vector<ArtboardSegPoint> reversedSegPoints(std::span<const ArtboardSegPoint
     return out;
 }
 
-bool isStraightCurve(const ArtboardSegPoint& a, const ArtboardSegPoint& b) noexcept {
-    if (a.out == a.p && b.in == b.p) {
-        return true;
-    }
-    const ArtboardPoint chord = b.p - a.p;
-    const double length = a.p.distanceTo(b.p);
-    if (length == 0.0) {
-        return false;
-    }
-    return crossDistance(chord, length, a.out - a.p) <= kStraightTolerance &&
-           crossDistance(chord, length, b.in - a.p) <= kStraightTolerance;
-}
-
-Angle pathStartDirection(std::span<const ArtboardSegPoint> points) noexcept {
-    if (points.size() < 2) {
-        return Angle::zero();
-    }
-    return directionOf(startVelocity(points[0], points[1]));
-}
-
-Angle pathEndDirection(std::span<const ArtboardSegPoint> points) noexcept {
-    if (points.size() < 2) {
-        return Angle::zero();
-    }
-    const std::size_t n = points.size();
-    return directionOf(endVelocity(points[n - 2], points[n - 1]));
-}
-
 double joinTurnAngle(std::span<const ArtboardSegPoint> first,
                      std::span<const ArtboardSegPoint> second, EndPair pair) noexcept {
-    const Angle as = pathStartDirection(first);
-    const Angle ae = pathEndDirection(first);
-    const Angle bs = pathStartDirection(second);
-    const Angle be = pathEndDirection(second);
+    const PathEndDirections a = endDirections(first);
+    const PathEndDirections b = endDirections(second);
+    const Angle as = a.start;
+    const Angle ae = a.end;
+    const Angle bs = b.start;
+    const Angle be = b.end;
     Angle r;
     switch (pair) {
     case EndPair::StartStart:

@@ -56,19 +56,6 @@ enum class EndPair : std::uint16_t {
 [[nodiscard]] std::vector<hdi::core::ArtboardSegPoint>
 reversedSegPoints(std::span<const hdi::core::ArtboardSegPoint> points);
 
-/// True when the curve from a to b is straight: both handles retracted, or on the chord's line
-/// within 1e-9 points.
-[[nodiscard]] bool isStraightCurve(const hdi::core::ArtboardSegPoint& a,
-                                   const hdi::core::ArtboardSegPoint& b) noexcept;
-
-/// The direction of motion at the start of the first curve and at the end of the last. Where a
-/// handle is retracted the direction comes from the other control points, as for any cubic; a
-/// path of fewer than two points gives 0.
-[[nodiscard]] hdi::core::Angle
-pathStartDirection(std::span<const hdi::core::ArtboardSegPoint> points) noexcept;
-[[nodiscard]] hdi::core::Angle
-pathEndDirection(std::span<const hdi::core::ArtboardSegPoint> points) noexcept;
-
 /// The absolute change of direction where the two paths meet once turned end to start, in whole
 /// degrees (truncated); 360 for EndPair::None.
 [[nodiscard]] double joinTurnAngle(std::span<const hdi::core::ArtboardSegPoint> first,

@@ -2,11 +2,17 @@
 
 namespace kyn {
 
-void Plugin::rotateToolSelect() {}
+void Plugin::rotateToolSelect() {
+    selectTool(kRotateTool, SelectVariant::S2NoPlane);
+}
 
-void Plugin::rotateToolDeselect() {}
+void Plugin::rotateToolDeselect() {
+    deselectTool(DeselectVariant::D4);
+}
 
-void Plugin::rotateToolTrack() {}
+void Plugin::rotateToolTrack() {
+    trackPlaneTool(kRotateTool);
+}
 
 void Plugin::rotateToolMouseDown() {}
 

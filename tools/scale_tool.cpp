@@ -2,9 +2,13 @@
 
 namespace kyn {
 
-void Plugin::scaleToolSelect() {}
+void Plugin::scaleToolSelect() {
+    selectTool(kScaleTool, SelectVariant::S2);
+}
 
-void Plugin::scaleToolTrack() {}
+void Plugin::scaleToolTrack() {
+    trackPlaneTool(kScaleTool);
+}
 
 void Plugin::scaleToolMouseDown() {}
 

@@ -2,11 +2,17 @@
 
 namespace kyn {
 
-void Plugin::shearToolSelect() {}
+void Plugin::shearToolSelect() {
+    selectTool(kShearTool, SelectVariant::S2NoPlane);
+}
 
-void Plugin::shearToolDeselect() {}
+void Plugin::shearToolDeselect() {
+    deselectTool(DeselectVariant::D5);
+}
 
-void Plugin::shearToolTrack() {}
+void Plugin::shearToolTrack() {
+    trackPlaneTool(kShearTool);
+}
 
 void Plugin::shearToolMouseDown() {}
 

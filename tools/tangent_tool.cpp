@@ -2,9 +2,13 @@
 
 namespace kyn {
 
-void Plugin::tangentToolSelect() {}
+void Plugin::tangentToolSelect() {
+    selectTool(kTangentTool, SelectVariant::S1);
+}
 
-void Plugin::tangentToolDeselect() {}
+void Plugin::tangentToolDeselect() {
+    deselectTool(DeselectVariant::D1);
+}
 
 void Plugin::tangentToolTrack() {}
 

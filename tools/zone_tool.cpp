@@ -2,7 +2,9 @@
 
 namespace kyn {
 
-void Plugin::zoneToolSelect() {}
+void Plugin::zoneToolSelect() {
+    selectTool(kZoneTool, SelectVariant::S5);
+}
 
 void Plugin::zoneToolTrack() {}
 

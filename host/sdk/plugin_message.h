@@ -45,6 +45,8 @@ inline constexpr const char* kSelectorTool = "Tool";
 inline constexpr const char* kSelectorMenuItem = "MenuItem";
 /// The menus are about to be shown.
 inline constexpr const char* kSelectorMenuUpdate = "MenuUpdate";
+/// An annotation pass: the plug-in's active annotator draws.
+inline constexpr const char* kSelectorAnnotate = "Annotate";
 
 /// Tool events, in the id of a Tool message.
 enum class ToolEvent : std::uint64_t {

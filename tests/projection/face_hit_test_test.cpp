@@ -41,7 +41,7 @@ protected:
 
     // hitView for a cursor at pointer, the tool event handing over point.
     std::int32_t hitAt(host::Vec2 pointer, ArtboardPoint point) {
-        app->setPointer(pointer);
+        app->setCursorLocation(pointer);
         kyn::gPlugin->hitTestView(point);
         return kyn::gPlugin->hitView;
     }

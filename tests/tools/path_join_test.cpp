@@ -149,6 +149,12 @@ TEST(PathJoin, TurnAngleIsTheWholeDegreesOfDirectionChange) {
     const Points curve = {{{100, 0}, {100, 0}, {100, 0}, true},
                           {{200, 0}, {150, -50}, {200, 0}, true}};
     EXPECT_EQ(kyn::joinTurnAngle(a, curve, EndPair::EndStart), 45.0);
+    // Both handles retracted onto the start: the curve leaves along its chord.
+    const Points chord = {{{100, 0}, {100, 0}, {100, 0}, true},
+                          {{100, -50}, {100, 0}, {100, -50}, true}};
+    EXPECT_EQ(kyn::joinTurnAngle(a, chord, EndPair::EndStart), 90.0);
+    // A path without curves has no direction: it counts as 0 degrees.
+    EXPECT_EQ(kyn::joinTurnAngle(a, polyline({{100, 0}}), EndPair::EndStart), 0.0);
 }
 
 TEST(PathJoin, NearestEndsWinAndTiesGoToTheEarlierPair) {
@@ -218,6 +224,12 @@ TEST(PathJoin, StraightContinuationMakesOneSegment) {
         {"one curve only", polyline({{0, 0}, mid}), false},
         {"curved segment before",
          {{{0, 0}, {0, 0}, {30, -20}, true}, polyline({mid})[0], polyline({{200, 0}})[0]},
+         false},
+        {"handles on the chord's line",
+         {{{0, 0}, {0, 0}, {40, 0}, true}, {mid, {60, 0}, mid, true}, polyline({{200, 0}})[0]},
+         true},
+        {"chord of length 0 with a handle out",
+         {{mid, mid, {110, -10}, true}, {mid, mid, mid, true}, polyline({{200, 0}})[0]},
          false},
     };
     for (const Row& row : rows) {

@@ -1,0 +1,105 @@
+#include "app/script_runner.h"
+#include "app/session.h"
+#include "tests/support/plugin_host.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// A kynetra session with the plug-in module loaded from disk and a document open.
+class ToolCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app::SessionOptions options;
+        options.pluginModule = KYN_PLUGIN_PATH;
+        options.scriptFolder = dir.path();
+        options.outputFolder = dir.path() / "out";
+        options.dataFolder = dir.path() / "data";
+        session = std::make_unique<app::Session>(options, printed);
+        std::string error;
+        ASSERT_TRUE(session->start(error)) << error;
+        ASSERT_EQ(run("new d\ntool \"Kyn Line Tool\"\n"), "");
+    }
+
+    std::string run(const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream err;
+        app::runScript(in, "test.kyn", *session, app::standardCommands(), err);
+        return err.str();
+    }
+
+    kyn::test::TempDir dir;
+    std::ostringstream printed;
+    std::unique_ptr<app::Session> session;
+};
+
+TEST_F(ToolCommandsTest, DrawsALineThroughDragSteps) {
+    EXPECT_EQ(run("move 100,100\n"
+                  "expect cursor image 16004\n"
+                  "expect draw-list contains text \"Drag to draw\"\n"
+                  "press 100,100 shift\n"
+                  "drag 200,100 steps 3 shift\n"
+                  "release 200,100 shift\n"
+                  "expect art-count 1\n"),
+              "");
+    const auto passes = session->app().annotationPassCount();
+    EXPECT_EQ(run("double-click 50,50\n"), "");
+    EXPECT_EQ(session->app().annotationPassCount(), passes + 4) << "two presses, two releases";
+}
+
+TEST_F(ToolCommandsTest, DragStepsAreSeparateEvents) {
+    // Three steps on the way and the final one: four drag events, each with its pass.
+    EXPECT_EQ(run("press 0,0\n"), "");
+    const auto passes = session->app().annotationPassCount();
+    EXPECT_EQ(run("drag 40,0 steps 3\n"), "");
+    EXPECT_EQ(session->app().annotationPassCount(), passes + 4);
+    EXPECT_EQ(session->app().cursorLocation(), (host::Vec2{40, 0}));
+    EXPECT_EQ(run("release 40,0\n"), "");
+}
+
+TEST_F(ToolCommandsTest, PrintsTheDrawListAndExportsItAsAnOverlay) {
+    EXPECT_EQ(
+        run("move 10,20\nprint draw-list\nexport-svg plain.svg\nexport-svg with.svg overlay\n"),
+        "");
+    EXPECT_NE(printed.str().find("draw list: "), std::string::npos);
+    EXPECT_NE(printed.str().find("text \""), std::string::npos);
+    const auto read = [&](const char* name) {
+        std::ifstream in(dir.path() / "out" / name);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(read("plain.svg").find("id=\"overlay\""), std::string::npos);
+    EXPECT_NE(read("with.svg").find("id=\"overlay\""), std::string::npos);
+}
+
+TEST_F(ToolCommandsTest, RefusesGesturesOutOfOrderAndBadChecks) {
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"drag 1,1", "test.kyn:1: no button is held (press first)\n"},
+        {"release 1,1", "test.kyn:1: no button is held (press first)\n"},
+        {"tool \"No Such Tool\"", "test.kyn:1: no tool is titled \"No Such Tool\"\n"},
+        {"move 1,1 hyper", "test.kyn:1: expected the end of the line, got \"hyper\"\n"},
+        {"drag 1,1 steps -2", "test.kyn:1: expected 0 to 10000 steps, got -2\n"},
+        {"expect cursor 230", "test.kyn:1: expected cursor 230, got image 16004\n"},
+        {"expect draw-list contains image 99", "test.kyn:1: expected the draw list to contain "
+                                               "image 99, but it does not\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(run(std::string(c.line) + "\n"), c.error);
+    }
+    EXPECT_EQ(run("press 1,1\n"), "");
+    EXPECT_EQ(run("move 2,2\n"),
+              "test.kyn:1: the pointer moves only while no button is held (release first)\n");
+    EXPECT_EQ(run("click 2,2\n"), "test.kyn:1: the button is held already (release first)\n");
+    EXPECT_EQ(run("release 1,1\n"), "");
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "shell/plugin.h"
+#include "tests/support/plugin_host.h"
+
+#include "host/document.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace kyn::test {
+
+/// A started plug-in with one new document in front (zoom 1), for driving the tools through
+/// the host's gestures.
+class ToolHostTest : public PluginHostTest {
+protected:
+    void SetUp() override;
+
+    [[nodiscard]] host::Document& document();
+    [[nodiscard]] kyn::Plugin& plugin() { return *kyn::gPlugin; }
+    /// Selects one of the plug-in's tools in the host's toolbox.
+    bool selectTool(kyn::Plugin::ToolIndex tool);
+    /// An open path of straight segments on the current layer, named.
+    host::ArtHandle addPolyline(const std::string& name, std::initializer_list<host::Vec2> points);
+    /// Press at from, drag through steps, release at the last step (at from without steps).
+    bool drag(host::Vec2 from, std::initializer_list<host::Vec2> steps, int modifiers = 0);
+    /// Press and release at one point.
+    bool click(host::Vec2 at, int modifiers = 0);
+    /// The anchors of a path.
+    [[nodiscard]] std::vector<host::Vec2> anchors(host::ArtHandle path) const;
+};
+
+} // namespace kyn::test
