@@ -219,15 +219,18 @@ bool saveCommand(Session& session, WordReader& words) {
 
 bool exportSvgCommand(Session& session, WordReader& words) {
     const auto file = words.text("an SVG file");
+    const bool overlay = words.accept("overlay");
     if (!file || !words.finish() || !requireDocument(session, words)) {
         return false;
     }
     std::string error;
     const auto path = session.outputPath(*file, error);
-    if (!path || !session.app().exportSvg(*path, error)) {
+    if (!path) {
         return words.fail(error);
     }
-    return true;
+    const bool written = overlay ? session.app().exportSvgWithOverlay(*path, error)
+                                 : session.app().exportSvg(*path, error);
+    return written || words.fail(error);
 }
 
 bool closeCommand(Session& session, WordReader& words) {
@@ -842,8 +845,8 @@ void addDocumentCommands(CommandTable& table) {
                                    expectArtCountCommand});
     table.add("expect undo", {"expect undo TEXT           the last undo step is labelled TEXT",
                               expectUndoCommand});
-    table.add("export-svg", {"export-svg FILE            export the document as SVG into the "
-                             "output folder",
+    table.add("export-svg", {"export-svg FILE [overlay]  export the document as SVG into the "
+                             "output folder (with the last annotation pass on top)",
                              exportSvgCommand});
     table.add("print art",
               {"print art                  print the document's layers and art", printArtCommand});

@@ -29,6 +29,7 @@ CommandTable standardCommands() {
     addSessionCommands(table);
     addMenuCommands(table);
     addDocumentCommands(table);
+    addToolCommands(table);
     return table;
 }
 

@@ -40,6 +40,7 @@ private:
 void addSessionCommands(CommandTable& table);  // app/session_commands.cpp
 void addMenuCommands(CommandTable& table);     // app/menu_commands.cpp
 void addDocumentCommands(CommandTable& table); // app/document_commands.cpp
+void addToolCommands(CommandTable& table);     // app/tool_commands.cpp
 
 /// Runs a script line by line. On the first line that cannot be read or whose command fails,
 /// writes "<scriptName>:<line>: <message>" to err and returns 1; returns 0 when every line ran.

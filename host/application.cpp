@@ -197,11 +197,13 @@ bool Application::pressKey(std::int64_t keyCode) {
 
 bool Application::sendToolEvent(std::uint16_t number, sdk::ToolEvent event) {
     const ToolRecord* tool = toolbox.find(number);
+    const std::size_t passesBefore = annotationPasses;
     const bool delivered = eventsAllowed() && tool != nullptr && tool->owner == self && self != 0 &&
                            send(sdk::kCallerDispatch, sdk::kSelectorTool, number,
                                 static_cast<std::uint64_t>(event)) == sdk::kNoError;
-    // Tools rely on one annotation pass between their events.
-    if (delivered) {
+    // Tools rely on one annotation pass between their events (an invalidation inside the
+    // event has run it already).
+    if (delivered && annotationPasses == passesBefore) {
         invalidateAnnotations();
     }
     return delivered;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 TEST(PersistentArray, CopiesNeverSeeEachOthersChanges) {
@@ -32,6 +35,29 @@ TEST(PersistentArray, HoldsTheWholeIndexRange) {
     EXPECT_EQ(a.get(0), 1);
     EXPECT_EQ(a.get(UINT64_MAX - 1), 0);
     EXPECT_EQ(a.find(12345), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PersistentArrayDifferenceTest, ListsChangedIndicesAcrossGrownTries) {
+    host::PersistentArray<int> a;
+    for (std::uint64_t i = 0; i < 100; ++i) {
+        a.set(i, int(i) + 1);
+    }
+    host::PersistentArray<int> b = a;
+    b.set(5, 0);
+    b.set(70, 7);
+    b.set(5000, 1); // grows b by a level
+    std::vector<std::uint64_t> seen;
+    EXPECT_TRUE(b.forEachDifference(a, 10, [&](std::uint64_t i) { seen.push_back(i); }));
+    EXPECT_EQ(seen, (std::vector<std::uint64_t>{5, 70, 5000}));
+    seen.clear();
+    EXPECT_TRUE(a.forEachDifference(b, 10, [&](std::uint64_t i) { seen.push_back(i); }));
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_FALSE(b.forEachDifference(a, 2, [](std::uint64_t) {})) << "over the limit";
+    EXPECT_TRUE(a.forEachDifference(a, 0, [](std::uint64_t) { FAIL(); }));
 }
 
 } // namespace

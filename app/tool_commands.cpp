@@ -1,0 +1,249 @@
+#include "app/script_runner.h"
+#include "app/session.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+namespace {
+
+// The time between the two clicks of a double click, on the host's clock.
+constexpr double kDoubleClickGap = 0.1;
+
+bool requireRunning(Session& session, WordReader& words) {
+    return session.running() || words.fail("the plug-in is not running");
+}
+
+// Optional modifier words after a point: shift, alt and ctrl, in any order.
+int modifierWords(WordReader& words) {
+    int bits = 0;
+    for (;;) {
+        if (words.accept("shift")) {
+            bits |= host::kShiftKey;
+        } else if (words.accept("alt")) {
+            bits |= host::kAltKey;
+        } else if (words.accept("ctrl")) {
+            bits |= host::kCtrlKey;
+        } else {
+            return bits;
+        }
+    }
+}
+
+std::optional<host::Vec2> readPoint(WordReader& words) {
+    const auto p = words.point("a point x,y");
+    if (!p) {
+        return std::nullopt;
+    }
+    return host::Vec2{p->first, p->second};
+}
+
+bool toolCommand(Session& session, WordReader& words) {
+    const auto title = words.text("a tool title");
+    if (!title || !words.finish() || !requireRunning(session, words)) {
+        return false;
+    }
+    const host::ToolRecord* tool = session.app().tools().findByTitle(*title);
+    if (tool == nullptr) {
+        return words.fail("no tool is titled \"" + *title + "\"");
+    }
+    return session.app().selectTool(tool->number) || words.fail("the tool cannot be selected");
+}
+
+// move, press and release share their form: a point, then modifier words.
+template <bool (host::Application::*Event)(host::Vec2, int)>
+bool pointerCommand(Session& session, WordReader& words, std::string_view refusal) {
+    const auto at = readPoint(words);
+    if (!at) {
+        return false;
+    }
+    const int bits = modifierWords(words);
+    if (!words.finish() || !requireRunning(session, words)) {
+        return false;
+    }
+    if (!(session.app().*Event)(*at, bits)) {
+        return words.fail(std::string(refusal));
+    }
+    return true;
+}
+
+bool moveCommand(Session& session, WordReader& words) {
+    return pointerCommand<&host::Application::trackCursor>(
+        session, words, "the pointer moves only while no button is held (release first)");
+}
+
+bool pressCommand(Session& session, WordReader& words) {
+    return pointerCommand<&host::Application::mouseDown>(
+        session, words, "the button is held already (release first)");
+}
+
+bool releaseCommand(Session& session, WordReader& words) {
+    return pointerCommand<&host::Application::mouseUp>(session, words,
+                                                       "no button is held (press first)");
+}
+
+bool dragCommand(Session& session, WordReader& words) {
+    const auto at = readPoint(words);
+    if (!at) {
+        return false;
+    }
+    long long steps = 0;
+    if (words.accept("steps")) {
+        const auto n = words.integer("a number of steps");
+        if (!n) {
+            return false;
+        }
+        if (*n < 0 || *n > 10000) {
+            return words.fail("expected 0 to 10000 steps, got " + std::to_string(*n));
+        }
+        steps = *n;
+    }
+    const int bits = modifierWords(words);
+    if (!words.finish() || !requireRunning(session, words)) {
+        return false;
+    }
+    host::Application& app = session.app();
+    if (!app.mouseButtonDown()) {
+        return words.fail("no button is held (press first)");
+    }
+    const host::Vec2 from = app.cursorLocation();
+    for (long long i = 1; i <= steps; ++i) {
+        const double f = double(i) / double(steps + 1);
+        app.mouseDrag(host::lerp(from, *at, f), bits);
+    }
+    app.mouseDrag(*at, bits);
+    return true;
+}
+
+bool click(Session& session, host::Vec2 at, int bits) {
+    return session.app().mouseDown(at, bits) && session.app().mouseUp(at, bits);
+}
+
+bool clickCommand(Session& session, WordReader& words) {
+    const auto at = readPoint(words);
+    if (!at) {
+        return false;
+    }
+    const int bits = modifierWords(words);
+    if (!words.finish() || !requireRunning(session, words)) {
+        return false;
+    }
+    if (session.app().mouseButtonDown()) {
+        return words.fail("the button is held already (release first)");
+    }
+    return click(session, *at, bits) || words.fail("the click reached no tool");
+}
+
+bool doubleClickCommand(Session& session, WordReader& words) {
+    const auto at = readPoint(words);
+    if (!at) {
+        return false;
+    }
+    const int bits = modifierWords(words);
+    if (!words.finish() || !requireRunning(session, words)) {
+        return false;
+    }
+    if (session.app().mouseButtonDown()) {
+        return words.fail("the button is held already (release first)");
+    }
+    if (!click(session, *at, bits)) {
+        return words.fail("the click reached no tool");
+    }
+    session.app().advanceClock(kDoubleClickGap);
+    return click(session, *at, bits) || words.fail("the click reached no tool");
+}
+
+std::string cursorText(const std::optional<host::CursorRecord>& cursor) {
+    if (!cursor) {
+        return "none";
+    }
+    if (cursor->builtinCode != 0) {
+        return std::to_string(cursor->builtinCode);
+    }
+    return "image " + std::to_string(cursor->imageIds[0]);
+}
+
+bool expectCursorCommand(Session& session, WordReader& words) {
+    const bool image = words.accept("image");
+    const auto id = words.integer(image ? "an image id" : "a cursor code or image ID");
+    if (!id || !words.finish()) {
+        return false;
+    }
+    const auto& cursor = session.app().lastCursor();
+    const bool matches = cursor && (image ? cursor->builtinCode == 0 && cursor->imageIds[0] == *id
+                                          : cursor->builtinCode == *id);
+    return matches || words.fail("expected cursor " + std::string(image ? "image " : "") +
+                                 std::to_string(*id) + ", got " + cursorText(cursor));
+}
+
+bool printDrawListCommand(Session& session, WordReader& words) {
+    if (!words.finish()) {
+        return false;
+    }
+    const host::DrawList& list = session.app().lastDrawList();
+    session.out() << "draw list: " << list.size() << (list.size() == 1 ? " item\n" : " items\n");
+    for (const host::DrawRecord& r : list) {
+        session.out() << "  " << host::describe(r) << '\n';
+    }
+    return true;
+}
+
+bool expectDrawListCommand(Session& session, WordReader& words) {
+    if (!words.accept("contains")) {
+        return words.fail("expected contains, got \"" + std::string(words.peek()) + "\"");
+    }
+    const host::DrawList& list = session.app().lastDrawList();
+    if (words.accept("text")) {
+        const auto text = words.text("a text");
+        if (!text || !words.finish()) {
+            return false;
+        }
+        const bool found = std::any_of(list.begin(), list.end(), [&](const host::DrawRecord& r) {
+            return r.primitive == host::DrawPrimitive::Text &&
+                   r.text.find(*text) != std::string::npos;
+        });
+        return found || words.fail("expected the draw list to contain text \"" + *text +
+                                   "\", but no text holds it");
+    }
+    if (words.accept("image")) {
+        const auto id = words.integer("an image id");
+        if (!id || !words.finish()) {
+            return false;
+        }
+        const bool found = std::any_of(list.begin(), list.end(), [&](const host::DrawRecord& r) {
+            return r.primitive == host::DrawPrimitive::Image && r.imageId == *id;
+        });
+        return found || words.fail("expected the draw list to contain image " +
+                                   std::to_string(*id) + ", but it does not");
+    }
+    return words.fail("expected text or image, got \"" + std::string(words.peek()) + "\"");
+}
+
+} // namespace
+
+void addToolCommands(CommandTable& table) {
+    table.add("tool", {"tool TITLE                 choose a tool by its title", toolCommand});
+    table.add("move",
+              {"move X,Y [shift] [alt] [ctrl]  move the pointer (no button held)", moveCommand});
+    table.add("press", {"press X,Y [MODIFIERS]      press the button at a point", pressCommand});
+    table.add("drag", {"drag X,Y [steps N] [MODIFIERS]  drag to a point, through N steps on "
+                       "the way",
+                       dragCommand});
+    table.add("release",
+              {"release X,Y [MODIFIERS]    release the button at a point", releaseCommand});
+    table.add("click", {"click X,Y [MODIFIERS]      press and release at a point", clickCommand});
+    table.add("double-click",
+              {"double-click X,Y [MODIFIERS]  two clicks 0.1 s apart", doubleClickCommand});
+    table.add("expect cursor",
+              {"expect cursor CODE|image ID  the cursor applied last", expectCursorCommand});
+    table.add("print draw-list",
+              {"print draw-list            print the last annotation pass", printDrawListCommand});
+    table.add("expect draw-list",
+              {"expect draw-list contains text TEXT|image ID  the last annotation pass drew it",
+               expectDrawListCommand});
+}
+
+} // namespace app
