@@ -30,6 +30,7 @@ CommandTable standardCommands() {
     addMenuCommands(table);
     addDocumentCommands(table);
     addToolCommands(table);
+    addProjectionCommands(table);
     return table;
 }
 
