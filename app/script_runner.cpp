@@ -31,6 +31,7 @@ CommandTable standardCommands() {
     addDocumentCommands(table);
     addZoneCommands(table);
     addToolCommands(table);
+    addProjectionCommands(table);
     return table;
 }
 

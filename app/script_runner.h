@@ -37,11 +37,12 @@ private:
 [[nodiscard]] CommandTable standardCommands();
 
 // Groups of commands, each defined in its own file.
-void addSessionCommands(CommandTable& table);  // app/session_commands.cpp
-void addMenuCommands(CommandTable& table);     // app/menu_commands.cpp
-void addDocumentCommands(CommandTable& table); // app/document_commands.cpp
-void addZoneCommands(CommandTable& table);     // app/zone_commands.cpp
-void addToolCommands(CommandTable& table);     // app/tool_commands.cpp
+void addSessionCommands(CommandTable& table);    // app/session_commands.cpp
+void addMenuCommands(CommandTable& table);       // app/menu_commands.cpp
+void addDocumentCommands(CommandTable& table);   // app/document_commands.cpp
+void addZoneCommands(CommandTable& table);       // app/zone_commands.cpp
+void addToolCommands(CommandTable& table);       // app/tool_commands.cpp
+void addProjectionCommands(CommandTable& table); // app/projection_commands.cpp
 
 /// Runs a script line by line. On the first line that cannot be read or whose command fails,
 /// writes "<scriptName>:<line>: <message>" to err and returns 1; returns 0 when every line ran.

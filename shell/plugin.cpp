@@ -33,8 +33,8 @@ constexpr std::int32_t kCursorHotSpotX = 10;
 constexpr std::int32_t kCursorHotSpotY = 9;
 
 // Raw host messages, removed at shut-down in this order: plug-in group notify-edits, plug-in
-// group update, Do Action, Transform Again.
-constexpr std::array<std::int32_t, 4> kMessageCodes{390, 400, 10, 800};
+// group update, Do Action, Transform Again, the scripted projection.
+constexpr std::array<std::int32_t, 5> kMessageCodes{390, 400, 10, 800, kSetProjectionMessage};
 
 } // namespace
 

@@ -308,11 +308,12 @@ const std::array<EventRow, 9> kNotifiers{{
 }};
 
 // In registration order.
-const std::array<EventRow, 4> kMessages{{
+const std::array<EventRow, 5> kMessages{{
     {800, &Plugin::transformAgain, 0},         // "AI Transform Again"
     {10, &Plugin::doAction, 0},                // "Action Manager", "Do Action"
     {400, &Plugin::pluginGroupUpdate, 0},      // "AI Plugin Group", "AI Update"
     {390, &Plugin::pluginGroupNotifyEdits, 0}, // "AI Plugin Group", "AI Notify Edits"
+    {kSetProjectionMessage, &Plugin::setProjectionMessage, 0},
 }};
 
 constexpr std::string_view kAnnotatorName = "kynAnnotatorID";

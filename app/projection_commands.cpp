@@ -1,0 +1,51 @@
+#include "app/script_runner.h"
+#include "app/session.h"
+
+#include <cmath>
+#include <string>
+
+namespace app {
+
+namespace {
+
+// The document settings the plug-in keeps its projection in, and the host message that makes
+// it take tilt and turn from there.
+constexpr std::string_view kDocumentDataKey = "qvKynDataDict";
+constexpr std::int64_t kSetProjectionMessage = 900;
+
+bool inRange(double degrees) {
+    return std::isfinite(degrees) && std::fabs(degrees) <= 90.0;
+}
+
+bool projectionCommand(Session& session, WordReader& words) {
+    const auto tilt = words.number("a tilt in degrees");
+    const auto turn = tilt ? words.number("a turn in degrees") : std::nullopt;
+    if (!tilt || !turn || !words.finish()) {
+        return false;
+    }
+    if (!inRange(*tilt) || !inRange(*turn)) {
+        return words.fail("tilt and turn must lie between -90 and 90 degrees");
+    }
+    host::Document* doc = session.app().currentDocument();
+    if (doc == nullptr) {
+        return words.fail("no document is open");
+    }
+    host::Dictionary root = doc->dictionary();
+    host::Dictionary data = root.getDictionary(kDocumentDataKey).value_or(host::Dictionary());
+    data.setReal("tilt", *tilt);
+    data.setReal("turn", *turn);
+    root.setDictionary(kDocumentDataKey, std::move(data));
+    doc->setDictionary(std::move(root));
+    return session.app().sendRawMessage(kSetProjectionMessage) ||
+           words.fail("the plug-in did not take the projection");
+}
+
+} // namespace
+
+void addProjectionCommands(CommandTable& table) {
+    table.add("projection", {"projection TILT TURN       make the projection of tilt and turn "
+                             "(degrees) the current one",
+                             projectionCommand});
+}
+
+} // namespace app

@@ -1,0 +1,57 @@
+#include "app/script_runner.h"
+#include "app/session.h"
+#include "tests/support/plugin_host.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+// A kynetra session with the plug-in module loaded from disk.
+class ProjectionCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app::SessionOptions options;
+        options.pluginModule = KYN_PLUGIN_PATH;
+        options.scriptFolder = dir.path();
+        options.outputFolder = dir.path() / "out";
+        options.dataFolder = dir.path() / "data";
+        session = std::make_unique<app::Session>(options, printed);
+        std::string error;
+        ASSERT_TRUE(session->start(error)) << error;
+    }
+
+    std::string run(const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream err;
+        app::runScript(in, "test.kyn", *session, app::standardCommands(), err);
+        return err.str();
+    }
+
+    kyn::test::TempDir dir;
+    std::ostringstream printed;
+    std::unique_ptr<app::Session> session;
+};
+
+TEST_F(ProjectionCommandsTest, TheLineToolFollowsTheProjectionSet) {
+    // Tilt 0 and turn 0 put the X axis level: a drag just below it is drawn along it.
+    EXPECT_EQ(run("new d\n"
+                  "projection 0 0\n"
+                  "tool \"Kyn Line Tool\"\n"
+                  "press 0,0\n"
+                  "drag 100,-5\n"
+                  "release 100,-5\n"
+                  "expect art \"Kyn Line\" points 0,0 100.1249220,0\n"),
+              "");
+}
+
+TEST_F(ProjectionCommandsTest, BadValuesAndNoDocumentAreRefused) {
+    EXPECT_EQ(run("projection 20 45\n"), "test.kyn:1: no document is open\n");
+    EXPECT_EQ(run("new d\nprojection 95 45\n"),
+              "test.kyn:2: tilt and turn must lie between -90 and 90 degrees\n");
+    EXPECT_EQ(run("projection 20\n").substr(0, 12), "test.kyn:1: ");
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+#include "shell/globals.h"
+#include "tests/support/tool_host.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using kyn::Plugin;
+
+class AnnotationsTest : public kyn::test::ToolHostTest {};
+
+TEST_F(AnnotationsTest, OneTrackEventOfTheLineToolDrawsItsHelpBesideTheCursor) {
+    gGlobals.useHelpText = true;
+    gGlobals.useHelpTextPanel = false;
+    gGlobals.autoConcatLines = true;
+    gGlobals.copyArt = true;
+    gGlobals.useRefPts = false;
+    gGlobals.rotateEllipses = false;
+    gGlobals.extrudeApplyWt = false;
+    ASSERT_TRUE(selectTool(Plugin::kLineTool));
+    gGlobals.helpTextColor = hdi::core::Color{0.0, 0.5, 1.0, 1.0};
+    ASSERT_TRUE(document().view().setZoom(2.0));
+    const host::Vec2 at{420, 310};
+    ASSERT_TRUE(app->trackCursor(at, 0));
+
+    const host::Vec2 cursor = document().view().artboardToView(at);
+    const host::DrawList& list = app->lastDrawList();
+    ASSERT_EQ(list.size(), 2u);
+    const host::DrawRecord& help = list[0];
+    EXPECT_EQ(help.primitive, host::DrawPrimitive::Text);
+    EXPECT_EQ(help.text, "Stroke wt. 0.5 pt\n"
+                         "Drag to draw axonometric constrained line\n"
+                         "Alt-click on path to pick up path style\n");
+    EXPECT_EQ(help.points, (std::vector<host::Vec2>{{cursor.x + 8, cursor.y + 8}}));
+    EXPECT_EQ(help.fontPreset, 5);
+    EXPECT_EQ(help.textSize, 9.0);
+    EXPECT_EQ(help.color, (host::DrawColor{0.0, 0.5, 1.0, 1.0}));
+    const host::DrawRecord& letters = list[1];
+    EXPECT_EQ(letters.text, "C\nJ");
+    const double m = host::annotationTextSize("M", 5, 9.0).x;
+    EXPECT_EQ(letters.points, (std::vector<host::Vec2>{{cursor.x - (m + 8), cursor.y + 8}}));
+
+    EXPECT_TRUE(plugin().helpText.empty());
+    EXPECT_TRUE(plugin().annotationText.empty());
+    EXPECT_TRUE(plugin().optionLetters.empty());
+}
+
+TEST_F(AnnotationsTest, FeedbackListsAreDrawnOnceAndUsedUp) {
+    ASSERT_TRUE(selectTool(Plugin::kKynTool));
+    plugin().overlayPoints = {{10, 10}, {50, 50}};
+    plugin().overlayPoints.push_back({90, 90});
+    ASSERT_TRUE(app->trackCursor({0, 0}, 0));
+    EXPECT_EQ(plugin().overlayPoints.size(), 3u) << "an odd count is left for the tool";
+    plugin().overlayPoints = {{10, 10}, {50, 50}};
+    ASSERT_TRUE(app->trackCursor({0, 0}, 0));
+    EXPECT_TRUE(plugin().overlayPoints.empty());
+    ASSERT_EQ(app->lastDrawList().size(), 1u);
+    EXPECT_EQ(app->lastDrawList()[0].primitive, host::DrawPrimitive::Line);
+    EXPECT_EQ(app->lastDrawList()[0].color, (host::DrawColor{0, 0, 1, 0.5}));
+}
+
+TEST_F(AnnotationsTest, WithoutADocumentNothingIsDrawn) {
+    ASSERT_TRUE(selectTool(Plugin::kLineTool));
+    gGlobals.useHelpText = true;
+    ASSERT_TRUE(app->closeDocument());
+    plugin().helpText = "text";
+    app->invalidateAnnotations();
+    EXPECT_TRUE(app->lastDrawList().empty());
+}
+
+} // namespace
