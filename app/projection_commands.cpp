@@ -8,10 +8,10 @@ namespace app {
 
 namespace {
 
-// The document settings the plug-in keeps its projection in, and the host message that makes
-// it take tilt and turn from there.
+// The document settings the plug-in keeps its projection in. Bringing the document to the
+// front again ("Document Changed") makes the plug-in read them, as opening it would.
 constexpr std::string_view kDocumentDataKey = "qvKynDataDict";
-constexpr std::int64_t kSetProjectionMessage = 900;
+constexpr std::int64_t kDocumentChangedNotifier = 190;
 
 bool inRange(double degrees) {
     return std::isfinite(degrees) && std::fabs(degrees) <= 90.0;
@@ -36,7 +36,7 @@ bool projectionCommand(Session& session, WordReader& words) {
     data.setReal("turn", *turn);
     root.setDictionary(kDocumentDataKey, std::move(data));
     doc->setDictionary(std::move(root));
-    return session.app().sendRawMessage(kSetProjectionMessage) ||
+    return session.app().fireNotifier(kDocumentChangedNotifier) ||
            words.fail("the plug-in did not take the projection");
 }
 

@@ -1,15 +1,27 @@
+#include "projection/projection_builders.h"
 #include "shell/document_data.h"
 #include "shell/globals.h"
 #include "shell/plugin.h"
+
+#include "kit/current_document.h"
+#include "kit/dictionary.h"
+#include "kit/illustrator.h"
 
 namespace kyn {
 
 void Plugin::documentClosed() {}
 
-// The document in front brings its own projection, scale, zones and common points.
+// The document in front brings its own projection, scale, zones and common points; the
+// projection is rebuilt from the document's tilt and turn.
 void Plugin::documentChanged() {
     gGlobals.resetToolDragState();
     readDocumentData();
+    const hdi::core::CurrentDocument* doc = hdi::core::app->currentDocument();
+    if (doc != nullptr && doc->dictionary().containsKey(kDocumentDataKey)) {
+        const ProjectionRecord& read = gGlobals.currentProjection;
+        gGlobals.currentProjection =
+            projectionFromTiltTurnSpin(read.yInclination, read.baseYAzimuth, 0.0);
+    }
 }
 
 void Plugin::documentAboutToClose() {}

@@ -18,22 +18,4 @@ void Plugin::setProjectionFromTiltTurn(double tilt, double turn) {
     writeDocumentData();
 }
 
-void Plugin::setProjectionMessage() {
-    const hdi::core::CurrentDocument* doc = hdi::core::app->currentDocument();
-    if (doc == nullptr) {
-        return;
-    }
-    hdi::core::ai::Dictionary data;
-    if (!doc->dictionary().getDictionary(kDocumentDataKey, data)) {
-        return;
-    }
-    double tilt = 0.0;
-    double turn = 0.0;
-    if (!data.getReal("tilt", tilt) || !data.getReal("turn", turn) || !std::isfinite(tilt) ||
-        !std::isfinite(turn) || std::fabs(tilt) > 90.0 || std::fabs(turn) > 90.0) {
-        return;
-    }
-    setProjectionFromTiltTurn(tilt, turn);
-}
-
 } // namespace kyn

@@ -34,7 +34,7 @@ constexpr std::int32_t kCursorHotSpotY = 9;
 
 // Raw host messages, removed at shut-down in this order: plug-in group notify-edits, plug-in
 // group update, Do Action, Transform Again, the scripted projection.
-constexpr std::array<std::int32_t, 5> kMessageCodes{390, 400, 10, 800, kSetProjectionMessage};
+constexpr std::array<std::int32_t, 4> kMessageCodes{390, 400, 10, 800};
 
 } // namespace
 

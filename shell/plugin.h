@@ -373,9 +373,6 @@ public:
     /// Makes the projection of tilt and turn (degrees, spin 0) the current one and writes the
     /// document's settings.
     void setProjectionFromTiltTurn(double tilt, double turn);
-    /// The host message kSetProjectionMessage: sets the projection from the "tilt" and "turn"
-    /// that the document's settings dictionary holds (a script's projection command).
-    void setProjectionMessage();
 
     // Panels: option icons of the Projection and Auxiliary Projection panels
     // (panels/panel_icons.cpp)
@@ -500,7 +497,6 @@ public:
 };
 
 /// The raw host message by which a script sets the projection from tilt and turn.
-inline constexpr std::int32_t kSetProjectionMessage = 900;
 
 /// The one plug-in object; null before the creation hook and after the unload hook.
 extern Plugin* gPlugin;

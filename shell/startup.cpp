@@ -308,12 +308,11 @@ const std::array<EventRow, 9> kNotifiers{{
 }};
 
 // In registration order.
-const std::array<EventRow, 5> kMessages{{
+const std::array<EventRow, 4> kMessages{{
     {800, &Plugin::transformAgain, 0},         // "AI Transform Again"
     {10, &Plugin::doAction, 0},                // "Action Manager", "Do Action"
     {400, &Plugin::pluginGroupUpdate, 0},      // "AI Plugin Group", "AI Update"
     {390, &Plugin::pluginGroupNotifyEdits, 0}, // "AI Plugin Group", "AI Notify Edits"
-    {kSetProjectionMessage, &Plugin::setProjectionMessage, 0},
 }};
 
 constexpr std::string_view kAnnotatorName = "kynAnnotatorID";

@@ -422,7 +422,7 @@ TEST_F(StartupTest, NotifiersMessagesAndAnnotatorAreRegisteredAndNoKeyIsWatched)
     const host::PluginRegistrations& record = app->registrations();
     EXPECT_EQ(record.notifiers,
               (std::vector<std::int32_t>{210, 190, 200, 270, 10, 130, 120, 600, 610}));
-    EXPECT_EQ(record.messages, (std::vector<std::int32_t>{800, 10, 400, 390, 900}));
+    EXPECT_EQ(record.messages, (std::vector<std::int32_t>{800, 10, 400, 390}));
     ASSERT_TRUE(record.annotator);
     EXPECT_EQ(record.annotator->name, "kynAnnotatorID");
     EXPECT_FALSE(record.annotator->active);
