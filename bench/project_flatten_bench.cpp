@@ -32,13 +32,19 @@ using hdi::core::ArtboardSegPoint;
 
 constexpr std::size_t kAnchorsPerPath = 20;
 
-std::vector<ArtboardSegPoint> makePaths(std::size_t paths) {
+// Curved paths have their handles out; straight ones (the polylines of plans and elevations)
+// keep them on their anchors.
+std::vector<ArtboardSegPoint> makePaths(std::size_t paths, bool curved = true) {
     std::vector<ArtboardSegPoint> points;
     points.reserve(paths * kAnchorsPerPath);
     for (std::size_t i = 0; i < paths * kAnchorsPerPath; ++i) {
         const double x = static_cast<double>(i % 977) * 1.5;
         const double y = static_cast<double>(i % 613) * 2.5;
-        points.push_back({{x, y}, {x - 3.0, y + 1.0}, {x + 3.0, y - 1.0}, (i % 3) == 0});
+        if (curved) {
+            points.push_back({{x, y}, {x - 3.0, y + 1.0}, {x + 3.0, y - 1.0}, (i % 3) == 0});
+        } else {
+            points.push_back({{x, y}, {x, y}, {x, y}, true});
+        }
     }
     return points;
 }
@@ -90,7 +96,7 @@ void BM_BareAffinePoints(benchmark::State& state) {
 // outside the timed loop; its folder is removed afterwards.
 class SelectionDocument {
 public:
-    explicit SelectionDocument(std::size_t paths)
+    SelectionDocument(std::size_t paths, bool curved)
         : folder(std::filesystem::temp_directory_path() /
                  ("kyn-bench-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(folder);
@@ -98,7 +104,7 @@ public:
         app->setUserDataFolder(folder / "userdata");
         ready = app->loadPlugin(&PluginMain) && app->startup() && app->postStartup();
         app->newDocument("bench");
-        const std::vector<ArtboardSegPoint> points = makePaths(paths);
+        const std::vector<ArtboardSegPoint> points = makePaths(paths, curved);
         for (std::size_t p = 0; ready && p < paths; ++p) {
             hdi::core::Art art =
                 hdi::core::Art::Art_new(hdi::core::ArtType::Path, hdi::core::PaintOrder::AboveAll);
@@ -124,7 +130,7 @@ private:
 
 void BM_ProjectFlattenSelection(benchmark::State& state) {
     const auto paths = static_cast<std::size_t>(state.range(0));
-    SelectionDocument doc(paths);
+    SelectionDocument doc(paths, state.range(1) != 0);
     if (!doc.ready || kyn::gPlugin == nullptr) {
         state.SkipWithError("the plug-in did not start");
         return;
@@ -141,7 +147,13 @@ void BM_ProjectFlattenSelection(benchmark::State& state) {
                             static_cast<std::int64_t>(paths * kAnchorsPerPath));
 }
 
-BENCHMARK(BM_ProjectFlattenSelection)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// Arguments: paths, curved (1) or straight (0).
+BENCHMARK(BM_ProjectFlattenSelection)
+    ->Args({1000, 1})
+    ->Args({10000, 1})
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProjectFlattenPaths)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_BareAffinePoints)->Arg(1000)->Arg(10000);
 

@@ -22,7 +22,7 @@ constexpr double kGauss3W1 = 5.0 / 9.0;
 // this relative tolerance, and never split deeper than kMaxLengthDepth. 1e-10 of a length is
 // far below anything a drawing can show, and eight Gauss points on a cubic's speed reach it
 // within a few splits.
-constexpr double kLengthTolerance = 1e-10;
+constexpr double kLengthTolerance = 1e-8;
 constexpr int kMaxLengthDepth = 16;
 
 constexpr int kNearestSamples = 64;

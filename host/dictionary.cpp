@@ -52,11 +52,18 @@ std::optional<Dictionary> DictArray::getDictionary(std::size_t i) const {
     return valueAs<Dictionary>(at(i));
 }
 
+std::vector<DictValue>& DictArray::ownItems() {
+    if (!items) {
+        items = std::make_shared<std::vector<DictValue>>();
+    } else if (items.use_count() != 1) {
+        items = std::make_shared<std::vector<DictValue>>(*items);
+    }
+    // As Dictionary::ownEntries.
+    return const_cast<std::vector<DictValue>&>(*items);
+}
+
 void DictArray::append(DictValue value) {
-    auto next = items ? std::make_shared<std::vector<DictValue>>(*items)
-                      : std::make_shared<std::vector<DictValue>>();
-    next->push_back(std::move(value));
-    items = std::move(next);
+    ownItems().push_back(std::move(value));
 }
 
 void DictArray::appendBool(bool value) {
@@ -142,17 +149,24 @@ std::optional<Dictionary> Dictionary::getDictionary(std::string_view key) const 
     return valueAs<Dictionary>(find(key));
 }
 
+std::vector<DictEntry>& Dictionary::ownEntries() {
+    if (!entries) {
+        entries = std::make_shared<std::vector<DictEntry>>();
+    } else if (entries.use_count() != 1) {
+        entries = std::make_shared<std::vector<DictEntry>>(*entries);
+    }
+    // Every vector is made non-const here, and no other dictionary shares this one.
+    return const_cast<std::vector<DictEntry>&>(*entries);
+}
+
 void Dictionary::set(std::string_view key, DictValue value) {
-    auto next = entries ? std::make_shared<std::vector<DictEntry>>(*entries)
-                        : std::make_shared<std::vector<DictEntry>>();
-    auto it =
-        std::find_if(next->begin(), next->end(), [&](const DictEntry& e) { return e.key == key; });
-    if (it != next->end()) {
+    std::vector<DictEntry>& own = ownEntries();
+    auto it = std::find_if(own.begin(), own.end(), [&](const DictEntry& e) { return e.key == key; });
+    if (it != own.end()) {
         it->value = std::move(value);
     } else {
-        next->push_back(DictEntry{std::string(key), std::move(value)});
+        own.push_back(DictEntry{std::string(key), std::move(value)});
     }
-    entries = std::move(next);
 }
 
 void Dictionary::setBool(std::string_view key, bool value) {

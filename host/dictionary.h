@@ -56,6 +56,9 @@ public:
     bool operator==(const DictArray& o) const;
 
 private:
+    // As Dictionary::ownEntries.
+    std::vector<DictValue>& ownItems();
+
     std::shared_ptr<const std::vector<DictValue>> items;
 };
 
@@ -94,6 +97,10 @@ public:
     bool operator==(const Dictionary& o) const;
 
 private:
+    // The entries to change: the shared storage itself while this dictionary is its only
+    // owner, else a copy of it made this dictionary's own.
+    std::vector<DictEntry>& ownEntries();
+
     std::shared_ptr<const std::vector<DictEntry>> entries;
 };
 

@@ -108,7 +108,7 @@ const ArtRecord* Document::record(ArtId id) const {
 }
 
 void Document::store(ArtId id, ArtRecord rec) {
-    current.art.set(id, std::make_shared<const ArtRecord>(std::move(rec)));
+    current.art.set(id, std::make_shared<ArtRecord>(std::move(rec)));
     touch();
 }
 

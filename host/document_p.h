@@ -12,9 +12,19 @@ bool Document::editRecord(ArtHandle art, F&& change) {
     if (!r) {
         return false;
     }
-    ArtRecord copy = *r;
+    // A record no snapshot or other version shares is changed where it stands (records are
+    // made non-const by make_shared); a shared one is copied, so that the versions holding it
+    // keep what they had.
+    std::shared_ptr<const ArtRecord>* slot = current.art.slotFor(art.id);
+    if (slot->use_count() == 1) {
+        change(const_cast<ArtRecord&>(**slot));
+        touch();
+        return true;
+    }
+    ArtRecord copy = **slot;
     change(copy);
-    store(art.id, std::move(copy));
+    *slot = std::make_shared<ArtRecord>(std::move(copy));
+    touch();
     return true;
 }
 

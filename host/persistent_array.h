@@ -7,10 +7,11 @@
 
 namespace host {
 
-/// A sparse array from 64-bit indices to values, held in a 32-way trie of shared, immutable
-/// nodes. Copying the array is O(1) and shares every node; set() copies only the nodes on
-/// the path from the root to the index (depth log32 of the largest index), so two copies
-/// never see each other's changes. An index never set reads as a value-initialised T.
+/// A sparse array from 64-bit indices to values, held in a 32-way trie of shared nodes.
+/// Copying the array is O(1) and shares every node; set() copies only the shared nodes on the
+/// path from the root to the index (depth log32 of the largest index) and changes the nodes
+/// this array alone holds in place, so two copies never see each other's changes and a run of
+/// changes after one copy pays for the copying once. An index never set reads as a value-initialised T.
 /// T should be cheap to copy (a handle or a shared pointer).
 template <class T>
 class PersistentArray {
@@ -48,12 +49,21 @@ public:
         return &static_cast<const Leaf*>(node)->items[index & kMask];
     }
 
-    /// Stores value at index, copying the nodes on its path.
-    void set(std::uint64_t index, T value) {
+    /// Stores value at index, copying the shared nodes on its path.
+    void set(std::uint64_t index, T value) { *slotFor(index) = std::move(value); }
+
+    /// The slot at index, made this array's own (the shared nodes on its path copied), to
+    /// change in place. Valid until the array is next copied or changed.
+    [[nodiscard]] T* slotFor(std::uint64_t index) {
         while (!fits(index)) {
             grow();
         }
-        root = setIn(root.get(), levels - 1, index, std::move(value));
+        std::shared_ptr<const NodeBase>* slot = &root;
+        for (unsigned level = levels - 1; level > 0; --level) {
+            Inner* inner = ownNode<Inner>(*slot);
+            slot = &inner->children[(index >> (kBits * level)) & kMask];
+        }
+        return &ownNode<Leaf>(*slot)->items[index & kMask];
     }
 
     /// Calls f(index) for every index whose value differs between this array and other
@@ -135,19 +145,19 @@ private:
         return true;
     }
 
-    static std::shared_ptr<const NodeBase> setIn(const NodeBase* node, unsigned level,
-                                                 std::uint64_t index, T value) {
-        if (level == 0) {
-            auto leaf = node ? std::make_shared<Leaf>(*static_cast<const Leaf*>(node))
-                             : std::make_shared<Leaf>();
-            leaf->items[index & kMask] = std::move(value);
-            return leaf;
+    // The node held by slot, ready to change: made when missing, copied when another array
+    // shares it, else the node itself (the one thread that changes documents holds it alone).
+    template <class N>
+    static N* ownNode(std::shared_ptr<const NodeBase>& slot) {
+        if (!slot || slot.use_count() != 1) {
+            auto made = slot ? std::make_shared<N>(*static_cast<const N*>(slot.get()))
+                             : std::make_shared<N>();
+            N* node = made.get();
+            slot = std::move(made);
+            return node;
         }
-        auto inner = node ? std::make_shared<Inner>(*static_cast<const Inner*>(node))
-                          : std::make_shared<Inner>();
-        auto& slot = inner->children[(index >> (kBits * level)) & kMask];
-        slot = setIn(slot.get(), level - 1, index, std::move(value));
-        return inner;
+        // Every node is made non-const by make_shared above.
+        return const_cast<N*>(static_cast<const N*>(slot.get()));
     }
 
     // Leaves sit at level 0; an empty array is one (absent) leaf level.

@@ -27,6 +27,10 @@ public:
 
     [[nodiscard]] virtual std::optional<host::DictValue> load() const = 0;
     virtual bool store(host::DictValue value) = 0;
+    /// The value to edit: a copy of where it lives, or, for a value of its own, the value itself
+    /// moved out (handed back with store, or with giveBack when the edit fails).
+    [[nodiscard]] virtual std::optional<host::DictValue> take() { return load(); }
+    virtual void giveBack(host::DictValue) {}
 };
 
 // One step from a value into a nested one: a key of a dictionary or a position in an array.
@@ -59,6 +63,10 @@ public:
         value = std::move(next);
         return true;
     }
+    // Moving the value out leaves it the only owner of its storage, so an edit changes it in
+    // place instead of copying it.
+    [[nodiscard]] std::optional<host::DictValue> take() override { return std::move(value); }
+    void giveBack(host::DictValue previous) override { value = std::move(previous); }
 
 private:
     host::DictValue value;
@@ -189,8 +197,12 @@ bool editAt(host::DictValue& node, std::span<const DictStep> steps, Edit& edit) 
 
 template <class Edit>
 bool editValue(const DictLocation& where, Edit edit) {
-    std::optional<host::DictValue> root = where.root->load();
-    if (!root || !editAt(*root, where.path, edit)) {
+    std::optional<host::DictValue> root = where.root->take();
+    if (!root) {
+        return false;
+    }
+    if (!editAt(*root, where.path, edit)) {
+        where.root->giveBack(std::move(*root));
         return false;
     }
     return where.root->store(std::move(*root));
@@ -286,6 +298,14 @@ Dictionary::Dictionary()
 
 Dictionary::Dictionary(std::shared_ptr<const detail::DictLocation> location)
     : where(std::move(location)) {}
+
+Dictionary Dictionary::copy() const {
+    std::optional<host::DictValue> value = resolve(*where);
+    if (!value || !std::holds_alternative<host::Dictionary>(value->data)) {
+        return Dictionary();
+    }
+    return Dictionary(ownValue(std::move(*value)));
+}
 
 bool Dictionary::isValid() const {
     const std::optional<host::DictValue> value = resolve(*where);

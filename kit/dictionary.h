@@ -35,6 +35,10 @@ public:
     /// A new, empty dictionary of its own.
     Dictionary();
 
+    /// A dictionary of its own holding what this one holds now (empty when the handle reaches
+    /// none): changes to it stay with it until it is stored with setDictionary.
+    [[nodiscard]] Dictionary copy() const;
+
     /// True while the handle reaches a dictionary.
     [[nodiscard]] bool isValid() const;
     [[nodiscard]] bool containsKey(std::string_view key) const;

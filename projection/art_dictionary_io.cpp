@@ -90,12 +90,17 @@ void writeArtDict(const Art& art, ProjectionRecord record, double extrusion, boo
         return;
     }
     Dictionary artDict = dictionaryOf(art);
-    Dictionary sub;
-    if (artDict.getOrCreateDictionary(kArtDictKey, sub)) {
+    const std::optional<hdi::core::ai::EntryType> held = artDict.typeOf(kArtDictKey);
+    if (!held || *held == hdi::core::ai::EntryType::Dictionary) {
+        // The record is built in a copy and stored in one write, so that the art changes once
+        // and not once per key.
+        Dictionary stored;
+        Dictionary sub = artDict.getDictionary(kArtDictKey, stored) ? stored.copy() : Dictionary();
         const ArtRecordRule rule = artRecordRule(static_cast<int>(art.artType()));
         KitDictionaryView view(sub);
-        encodeArtRecord(makeArtRecord(record, extrusion, foreshorten, guardLength(art, rule.guard)),
-                        view);
+        encodeArtRecord(
+            makeArtRecord(record, extrusion, foreshorten, guardLength(art, rule.guard)), view);
+        artDict.setDictionary(kArtDictKey, sub);
     }
     // The host's accumulated bounding-box turn would show projected art in a turned box.
     Art target = art;
