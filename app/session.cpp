@@ -63,6 +63,10 @@ std::optional<std::filesystem::path> Session::outputPath(std::string_view name,
     return path;
 }
 
+std::filesystem::path Session::pluginPreferencesFile() const {
+    return options.dataFolder / "Brevond" / "Kynetra 23" / "Preferences";
+}
+
 std::filesystem::path Session::inputPath(std::string_view name) const {
     const std::filesystem::path path(name);
     return path.is_absolute() ? path : options.scriptFolder / path;

@@ -45,6 +45,9 @@ public:
     /// The path of an output file named by a script: relative, inside the output folder.
     [[nodiscard]] std::optional<std::filesystem::path> outputPath(std::string_view name,
                                                                   std::string& error) const;
+    /// The plug-in's own preferences file in the data folder.
+    [[nodiscard]] std::filesystem::path pluginPreferencesFile() const;
+
     /// The path of an input file named by a script: relative paths are taken from the script's
     /// folder.
     [[nodiscard]] std::filesystem::path inputPath(std::string_view name) const;

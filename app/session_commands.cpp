@@ -1,6 +1,7 @@
 #include "app/script_runner.h"
 #include "app/session.h"
 
+#include <fstream>
 #include <string>
 
 namespace app {
@@ -99,6 +100,42 @@ bool printAlertsCommand(Session& session, WordReader& words) {
     return true;
 }
 
+// The value text of key in the plug-in's preferences file, as written: one member per line,
+// "key":value, with a comma after every member but the last.
+std::optional<std::string> preferenceText(const std::filesystem::path& file, std::string_view key) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string member = "\"" + std::string(key) + "\":";
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto at = line.find(member);
+        if (at == std::string::npos) {
+            continue;
+        }
+        std::string value = line.substr(at + member.size());
+        while (!value.empty() && (value.back() == '\r' || value.back() == ',')) {
+            value.pop_back();
+        }
+        return value;
+    }
+    return std::nullopt;
+}
+
+bool expectPreferenceCommand(Session& session, WordReader& words) {
+    const auto key = words.text("a preference key");
+    const auto expected = key ? words.text("its value as the file writes it") : std::nullopt;
+    if (!expected || !words.finish()) {
+        return false;
+    }
+    const auto file = session.pluginPreferencesFile();
+    const std::optional<std::string> actual = preferenceText(file, *key);
+    if (!actual) {
+        return words.fail("expected the preference \"" + *key + "\" in " + file.string() +
+                          ", got none");
+    }
+    return *actual == *expected ||
+           words.fail("expected the preference " + *key + " " + *expected + ", got " + *actual);
+}
+
 } // namespace
 
 void addSessionCommands(CommandTable& table) {
@@ -111,6 +148,9 @@ void addSessionCommands(CommandTable& table) {
               {"expect alert TEXT          an alert with this text was shown", expectAlertCommand});
     table.add("expect no-alert", {"expect no-alert            no alert is waiting to be checked",
                                   expectNoAlertCommand});
+    table.add("expect preference",
+              {"expect preference KEY VALUE the plug-in's preferences file holds this value",
+               expectPreferenceCommand});
     table.add("print alerts",
               {"print alerts               print the alerts not yet checked", printAlertsCommand});
 }
