@@ -1,6 +1,6 @@
 #include "app/script_runner.h"
 #include "app/session.h"
-#include "tests/support/plugin_host.h"
+#include "tests/support/script_session.h"
 
 #include <gtest/gtest.h>
 
@@ -10,33 +10,7 @@
 
 namespace {
 
-// A kynetra session over a temporary folder with the plug-in module loaded from disk, running
-// script text as if it were a file "test.kyn".
-class DocumentCommandsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        app::SessionOptions options;
-        options.pluginModule = KYN_PLUGIN_PATH;
-        options.scriptFolder = dir.path();
-        options.outputFolder = dir.path() / "out";
-        options.dataFolder = dir.path() / "data";
-        session = std::make_unique<app::Session>(options, printed);
-        std::string error;
-        ASSERT_TRUE(session->start(error)) << error;
-    }
-
-    // The script's result: empty when every line ran, else the first error.
-    std::string run(const std::string& script) {
-        std::istringstream in(script);
-        std::ostringstream err;
-        app::runScript(in, "test.kyn", *session, app::standardCommands(), err);
-        return err.str();
-    }
-
-    kyn::test::TempDir dir;
-    std::ostringstream printed;
-    std::unique_ptr<app::Session> session;
-};
+class DocumentCommandsTest : public kyn::test::ScriptSessionTest {};
 
 TEST_F(DocumentCommandsTest, DrawsAndChecksShapes) {
     EXPECT_EQ(run("new d\n"

@@ -1,6 +1,6 @@
 #include "app/script_runner.h"
 #include "app/session.h"
-#include "tests/support/plugin_host.h"
+#include "tests/support/script_session.h"
 
 #include <gtest/gtest.h>
 
@@ -9,31 +9,7 @@
 
 namespace {
 
-// A kynetra session with the plug-in module loaded from disk.
-class ProjectionCommandsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        app::SessionOptions options;
-        options.pluginModule = KYN_PLUGIN_PATH;
-        options.scriptFolder = dir.path();
-        options.outputFolder = dir.path() / "out";
-        options.dataFolder = dir.path() / "data";
-        session = std::make_unique<app::Session>(options, printed);
-        std::string error;
-        ASSERT_TRUE(session->start(error)) << error;
-    }
-
-    std::string run(const std::string& script) {
-        std::istringstream in(script);
-        std::ostringstream err;
-        app::runScript(in, "test.kyn", *session, app::standardCommands(), err);
-        return err.str();
-    }
-
-    kyn::test::TempDir dir;
-    std::ostringstream printed;
-    std::unique_ptr<app::Session> session;
-};
+class ProjectionCommandsTest : public kyn::test::ScriptSessionTest {};
 
 TEST_F(ProjectionCommandsTest, TheLineToolFollowsTheProjectionSet) {
     // Tilt 0 and turn 0 put the X axis level: a drag just below it is drawn along it.

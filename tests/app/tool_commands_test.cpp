@@ -1,6 +1,6 @@
 #include "app/script_runner.h"
 #include "app/session.h"
-#include "tests/support/plugin_host.h"
+#include "tests/support/script_session.h"
 
 #include <gtest/gtest.h>
 
@@ -11,31 +11,13 @@
 
 namespace {
 
-// A kynetra session with the plug-in module loaded from disk and a document open.
-class ToolCommandsTest : public ::testing::Test {
+// A session with a document open and the Kyn Line Tool chosen.
+class ToolCommandsTest : public kyn::test::ScriptSessionTest {
 protected:
     void SetUp() override {
-        app::SessionOptions options;
-        options.pluginModule = KYN_PLUGIN_PATH;
-        options.scriptFolder = dir.path();
-        options.outputFolder = dir.path() / "out";
-        options.dataFolder = dir.path() / "data";
-        session = std::make_unique<app::Session>(options, printed);
-        std::string error;
-        ASSERT_TRUE(session->start(error)) << error;
+        ScriptSessionTest::SetUp();
         ASSERT_EQ(run("new d\ntool \"Kyn Line Tool\"\n"), "");
     }
-
-    std::string run(const std::string& script) {
-        std::istringstream in(script);
-        std::ostringstream err;
-        app::runScript(in, "test.kyn", *session, app::standardCommands(), err);
-        return err.str();
-    }
-
-    kyn::test::TempDir dir;
-    std::ostringstream printed;
-    std::unique_ptr<app::Session> session;
 };
 
 TEST_F(ToolCommandsTest, DrawsALineThroughDragSteps) {
