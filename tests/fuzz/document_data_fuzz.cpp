@@ -5,6 +5,7 @@
 #include "shell/document_data.h"
 #include "shell/globals.h"
 #include "shell/prefs.h"
+#include "tests/support/document_data_keys.h"
 
 #include "host/application.h"
 #include "host/dictionary.h"
@@ -26,63 +27,19 @@
 namespace {
 
 // Keys the reader knows, so that the fuzzer reaches them; other keys come from the input.
-constexpr std::string_view kKeys[] = {
-    "qvKynDataDict",
-    "qvKynViews",
-    "tilt",
-    "turn",
-    "xAxis",
-    "zAxis",
-    "xScaler",
-    "yScaler",
-    "zScaler",
-    "auxOffsetX",
-    "auxOffsetY",
-    "auxOffsetZ",
-    "commonKynPt x",
-    "commonKynPt y",
-    "commonLeftPt x",
-    "commonLeftPt y",
-    "commonRightPt x",
-    "commonRightPt y",
-    "commonTopLeftPt x",
-    "commonTopLeftPt y",
-    "commonTopRightPt x",
-    "commonTopRightPt y",
-    "commonBottomLeftPt x",
-    "commonBottomLeftPt y",
-    "commonBottomRightPt x",
-    "commonBottomRightPt y",
-    "auxPopMenuData",
-    "xformPopMenuData",
-    "scaleUnits",
-    "scaleRatio",
-    "extrudeFillMode",
-    "extrudeBackFaces",
-    "extrudeSeparateSegments",
-    "extrudeApplyWt",
-    "extrudeOutlineWt",
-    "extrudeDetailWt",
-    "useVariedWidth",
-    "autoConcatLines",
-    "lightTilt",
-    "lightTurn",
-    "lightIntensity",
-    "ambientIntensity",
-    "backLightIntensity",
-    "isEmpty",
-    "name",
-    "faceType",
-    "zoom",
-    "boundsX",
-    "boundsY",
-    "boundsWidth",
-    "boundsHeight",
-    "refPtX",
-    "refPtY",
-    "auxRefPtX",
-    "auxRefPtY",
-};
+constexpr std::size_t kKnownKeys =
+    1 + std::size(kyn::test::kDocumentDataKeys) + std::size(kyn::test::kViewZoneKeys);
+
+std::string_view knownKey(std::size_t which) {
+    which %= kKnownKeys;
+    if (which == 0) {
+        return "qvKynDataDict";
+    }
+    if (which <= std::size(kyn::test::kDocumentDataKeys)) {
+        return kyn::test::kDocumentDataKeys[which - 1];
+    }
+    return kyn::test::kViewZoneKeys[which - 1 - std::size(kyn::test::kDocumentDataKeys)];
+}
 
 constexpr int kMaxDepth = 4;
 constexpr std::size_t kMaxElements = 12;
@@ -143,7 +100,7 @@ public:
     std::string key() {
         const std::uint8_t which = byte();
         if (which < 0xF0) {
-            return std::string(kKeys[which % std::size(kKeys)]);
+            return std::string(knownKey(which));
         }
         return text();
     }

@@ -1,6 +1,7 @@
 #include "shell/document_data.h"
 #include "shell/globals.h"
 #include "shell/prefs.h"
+#include "tests/support/document_data_keys.h"
 #include "tests/support/plugin_host.h"
 #include "tests/support/temp_folder.h"
 
@@ -22,52 +23,6 @@ using host::Dictionary;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-// The keys of a complete document, as writeDocumentData leaves them with both subsets on.
-const char* const kAllKeys[] = {
-    "qvKynViews",
-    "tilt",
-    "turn",
-    "xAxis",
-    "zAxis",
-    "xScaler",
-    "yScaler",
-    "zScaler",
-    "auxOffsetX",
-    "auxOffsetY",
-    "auxOffsetZ",
-    "commonKynPt x",
-    "commonKynPt y",
-    "commonLeftPt x",
-    "commonLeftPt y",
-    "commonRightPt x",
-    "commonRightPt y",
-    "commonTopLeftPt x",
-    "commonTopLeftPt y",
-    "commonTopRightPt x",
-    "commonTopRightPt y",
-    "commonBottomLeftPt x",
-    "commonBottomLeftPt y",
-    "commonBottomRightPt x",
-    "commonBottomRightPt y",
-    "auxPopMenuData",
-    "xformPopMenuData",
-    "scaleUnits",
-    "scaleRatio",
-    "extrudeFillMode",
-    "extrudeBackFaces",
-    "extrudeSeparateSegments",
-    "extrudeApplyWt",
-    "extrudeOutlineWt",
-    "extrudeDetailWt",
-    "useVariedWidth",
-    "autoConcatLines",
-    "lightTilt",
-    "lightTurn",
-    "lightIntensity",
-    "ambientIntensity",
-    "backLightIntensity",
-};
 
 class DocumentDataTest : public kyn::test::PluginHostTest {
 protected:
@@ -161,7 +116,7 @@ TEST_F(DocumentDataTest, SavedSettingsComeBackWhenTheDocumentIsOpenedAgain) {
     qv::gPrefs->xformPopMenuData = "X\tr90";
     const qvGlobals saved = g;
     qv::gPrefs->storeFromGlobals();
-    for (const char* key : kAllKeys) {
+    for (const std::string_view key : kyn::test::kDocumentDataKeys) {
         EXPECT_TRUE(data()->contains(key)) << key;
     }
     const std::filesystem::path file = dir.path() / "drawing.json";
