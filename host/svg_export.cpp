@@ -2,6 +2,7 @@
 
 #include "host/atomic_file.h"
 #include "host/document.h"
+#include "host/utf8.h"
 
 #include <algorithm>
 #include <charconv>
@@ -31,65 +32,6 @@ std::string num(double v) {
     return std::string(buffer, result.ptr);
 }
 
-void appendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// The code point starting at text[i] and its length in bytes; nullopt for a malformed,
-// overlong or surrogate sequence.
-std::optional<std::pair<std::uint32_t, std::size_t>> decodeUtf8(std::string_view text,
-                                                                std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length = 0;
-    std::uint32_t cp = 0;
-    std::uint32_t minimum = 0;
-    if (lead < 0x80) {
-        return std::pair<std::uint32_t, std::size_t>{lead, 1};
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        cp = lead & 0x1F;
-        minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        cp = lead & 0x0F;
-        minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        cp = lead & 0x07;
-        minimum = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (i + length > text.size()) {
-        return std::nullopt;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) {
-            return std::nullopt;
-        }
-        cp = (cp << 6) | (byte(i + k) & 0x3F);
-    }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        return std::nullopt;
-    }
-    return std::pair<std::uint32_t, std::size_t>{cp, length};
-}
-
 // Text made safe for XML content and attribute values. Names come from outside: markup
 // characters are escaped, and bytes that are not UTF-8 or characters XML forbids become
 // U+FFFD, so the file always parses.
@@ -97,14 +39,14 @@ std::string escapeXml(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const auto decoded = decodeUtf8(text, i);
+        const auto decoded = decodeUtf8(text.substr(i));
         if (!decoded) {
             appendUtf8(out, 0xFFFD);
             ++i;
             continue;
         }
-        const auto [cp, length] = *decoded;
-        i += length;
+        const char32_t cp = decoded->codePoint;
+        i += decoded->length;
         switch (cp) {
         case '&':
             out += "&amp;";

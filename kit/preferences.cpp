@@ -1,5 +1,6 @@
 #include "kit/preferences.h"
 
+#include "host/utf8.h"
 #include "kit/paths_p.h"
 
 #include <algorithm>
@@ -310,24 +311,6 @@ private:
         return value;
     }
 
-    static void appendUtf8(std::string& out, unsigned cp) {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-
     // After "\u" at text[pos - 1]: consumes the escape (a surrogate pair as one) when it is
     // well formed and appends the character. A malformed one is left for the caller to keep
     // as literal text.
@@ -337,7 +320,7 @@ private:
             return false;
         }
         if (*unit < 0xD800 || *unit > 0xDBFF) {
-            appendUtf8(out, *unit);
+            host::appendUtf8(out, static_cast<char32_t>(*unit));
             pos += 5;
             return true;
         }
@@ -348,7 +331,8 @@ private:
         if (!low || *low < 0xDC00 || *low > 0xDFFF) {
             return false;
         }
-        appendUtf8(out, 0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00));
+        host::appendUtf8(
+            out, static_cast<char32_t>(0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00)));
         pos += 11;
         return true;
     }
