@@ -10,7 +10,6 @@
 #include "kit/view_geometry.h"
 
 #include <array>
-#include <optional>
 
 namespace kyn {
 
@@ -23,10 +22,5 @@ namespace kyn {
 /// The seven view zones in view coordinates, by view index; a zone without a record, or every
 /// zone without a document, is empty.
 [[nodiscard]] std::array<ZoneBox, kViewCount> viewZoneBoxes();
-
-/// The zone (and handle) under a cursor given on the artboard, with the handle squares of side
-/// 3 * tolerance pixels; nothing without a document.
-[[nodiscard]] std::optional<ZoneHit> hitTestViewZone(hdi::core::ArtboardPoint cursor,
-                                                     double tolerance);
 
 } // namespace kyn
