@@ -1,5 +1,6 @@
 #include "projection/selection.h"
 
+#include "projection/path_geometry.h"
 #include "projection/selection_rules.h"
 
 #include "kit/current_document.h"
@@ -137,19 +138,16 @@ ArtboardRect selectionBoundsRect() {
     if (doc == nullptr) {
         return {};
     }
-    ArtboardRect all;
+    std::vector<ArtboardRect> bounds;
     for (const Art& art : doc->selectedArt()) {
         ArtFacts facts;
         facts.layerGroup = art.isLayerGroup();
         facts.type = static_cast<int>(art.artType());
-        if (!countsForSelectionUnion(facts)) {
-            continue;
+        if (art.valid() && countsForSelectionUnion(facts)) {
+            bounds.push_back(art.bounds());
         }
-        const ArtboardRect b = art.bounds();
-        const bool replace = all.area() == 0.0 && all.center() == ArtboardPoint{};
-        all = replace ? b : all.united(b);
     }
-    return all.area() > 0.0 ? all : ArtboardRect{};
+    return selectionUnion(bounds).value_or(ArtboardRect());
 }
 
 int depthBelowLayer(ArtHandle art) {

@@ -1,5 +1,5 @@
 #include "projection/path_geometry.h"
-#include "projection/selection_rules.h"
+#include "projection/selection.h"
 #include "projection/unset_point.h"
 #include "projection/view_zone_table.h"
 #include "shell/document_data.h"
@@ -26,21 +26,6 @@ hdi::core::CurrentDocument* currentDocument() {
     return hdi::core::app != nullptr ? hdi::core::app->currentDocument() : nullptr;
 }
 
-// The union of the selected art's bounds, layers and groups left out (their members count);
-// the empty rectangle at the origin when the union has no area.
-ArtboardRect selectionBounds(const hdi::core::CurrentDocument& doc) {
-    std::vector<ArtboardRect> bounds;
-    for (const hdi::core::Art& art : doc.selectedArt()) {
-        ArtFacts facts;
-        facts.type = static_cast<int>(art.artType());
-        facts.layerGroup = art.isLayerGroup();
-        if (art.valid() && countsForSelectionUnion(facts)) {
-            bounds.push_back(art.bounds());
-        }
-    }
-    return selectionUnion(bounds).value_or(ArtboardRect());
-}
-
 } // namespace
 
 void Plugin::defineViewZone(int viewIndex, bool fromSelection) {
@@ -49,7 +34,7 @@ void Plugin::defineViewZone(int viewIndex, bool fromSelection) {
         return;
     }
     if (fromSelection) {
-        zoneRect = selectionBounds(*doc).inset(-kZoneSelectionMargin, -kZoneSelectionMargin);
+        zoneRect = selectionBoundsRect().inset(-kZoneSelectionMargin, -kZoneSelectionMargin);
     }
     const hdi::core::DocumentView view = doc->currentView();
     const ArtboardRect bounds = zoneBounds(zoneRect, visibleMiddle(view));
