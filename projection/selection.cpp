@@ -27,15 +27,7 @@ public:
         if (const auto found = index.find(art.artHandle()); found != index.end()) {
             return found->second;
         }
-        ArtFacts facts;
-        facts.handle = art.artHandle();
-        facts.valid = art.valid();
-        facts.type = static_cast<int>(art.artType());
-        facts.layerGroup = art.isLayerGroup();
-        facts.selected = art.selected();
-        facts.fullySelected = art.fullySelected();
-        facts.clipping = art.clipping();
-        facts.hasChildren = !art.firstChild().isEmpty();
+        ArtFacts facts = artFactsOf(art);
         if (!facts.layerGroup && ++depth <= kMaxLayerDepth) {
             const Art parent = art.parent();
             if (!parent.isEmpty() && parent.valid()) {
@@ -60,6 +52,19 @@ hdi::core::CurrentDocument* document() {
 }
 
 } // namespace
+
+ArtFacts artFactsOf(const Art& art) {
+    ArtFacts facts;
+    facts.handle = art.artHandle();
+    facts.valid = art.valid();
+    facts.type = static_cast<int>(art.artType());
+    facts.layerGroup = art.isLayerGroup();
+    facts.selected = art.selected();
+    facts.fullySelected = art.fullySelected();
+    facts.clipping = art.clipping();
+    facts.hasChildren = !art.firstChild().isEmpty();
+    return facts;
+}
 
 std::vector<ArtHandle> collectSelectedPaths(bool includeCompoundParents) {
     const hdi::core::CurrentDocument* doc = document();

@@ -4,6 +4,8 @@
 // counter-clockwise on screen, so direction angle a is the artboard vector (cos a, -sin a).
 // hdi::core::Angle holds radians; the projection record's tilt, turn and spin are degrees.
 
+#include "projection/selection_rules.h"
+
 #include "kit/art.h"
 #include "kit/art_handle.h"
 #include "kit/artboard_point.h"
@@ -17,6 +19,9 @@ namespace kyn {
 // the kit, the answers are described in an ArtTree and the decisions are the rules of
 // projection/selection_rules.h. Without an open document every gathering answers its empty
 // result and nothing is reported.
+
+/// The kit's answers about one art object as the selection rules take them; no parent.
+[[nodiscard]] ArtFacts artFactsOf(const hdi::core::Art& art);
 
 /// The selected paths (compound-path members included) in the kit's order; with
 /// includeCompoundParents, then their distinct compound-path parents, sorted by handle.
