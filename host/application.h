@@ -275,6 +275,11 @@ public:
     bool enterIsolation(ArtHandle art);
     /// Leaves isolation; returns the art that was isolated (null when none was).
     ArtHandle exitIsolation();
+    /// The current document's selected art as the kit lists it: tree pre-order (see
+    /// Document::selection). In isolation mode the list starts with the isolated art's layer
+    /// group, then the isolated art, followed by the selected art inside it; it is empty while
+    /// the isolated art holds no selection. Empty without a document.
+    [[nodiscard]] std::vector<ArtHandle> selectedArt() const;
 
     /// Selection edits call this: "Art Selection Changed" (10) fires at once outside any
     /// callback, and once after the outermost callback otherwise. Edits made while that

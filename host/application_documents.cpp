@@ -152,6 +152,44 @@ ArtHandle Application::exitIsolation() {
     return was;
 }
 
+std::vector<ArtHandle> Application::selectedArt() const {
+    const OpenDocument* entry = currentEntry();
+    if (!entry) {
+        return {};
+    }
+    const Document& doc = *entry->document;
+    if (!inIsolationMode()) {
+        return doc.selection();
+    }
+    const ArtHandle isolated = entry->isolated;
+    if (!doc.selected(isolated)) {
+        return {};
+    }
+    const auto inside = [&](ArtHandle art) {
+        for (ArtHandle p = doc.parent(art); !p.isNull(); p = doc.parent(p)) {
+            if (p == isolated) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::vector<ArtHandle> out;
+    ArtHandle layer = doc.parent(isolated);
+    while (!layer.isNull() && !doc.isLayerGroup(layer)) {
+        layer = doc.parent(layer);
+    }
+    if (!layer.isNull()) {
+        out.push_back(layer);
+    }
+    out.push_back(isolated);
+    for (const ArtHandle art : doc.selection()) {
+        if (inside(art)) {
+            out.push_back(art);
+        }
+    }
+    return out;
+}
+
 void Application::noteSelectionChanged() {
     if (firingSelection) {
         return;

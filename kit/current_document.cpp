@@ -30,7 +30,7 @@ bool CurrentDocument::anyLayerHas(ArtAttribute attribute) const {
 
 std::vector<Art> CurrentDocument::selectedArt() const {
     const auto r = currentDocumentEntry();
-    return r ? wrapAll(*r, r->doc().selection()) : std::vector<Art>{};
+    return r ? wrapAll(*r, r->app->selectedArt()) : std::vector<Art>{};
 }
 
 std::vector<Art> CurrentDocument::matchingArt(const MatchArtSpec& spec) const {

@@ -96,6 +96,35 @@ TEST_F(ApplicationDocumentsTest, IsolationIsBracketedByItsNotifiers) {
     EXPECT_EQ(log.codes, (Codes{130, 120, 130, 120}));
 }
 
+TEST_F(ApplicationDocumentsTest, IsolationPutsTheLayerAndTheIsolatedArtFirstInTheSelection) {
+    using host::ArtKind;
+    using host::PaintOrder;
+    host::Document& doc = app.newDocument("a");
+    const host::ArtHandle layer = doc.layer(0)->group;
+    const host::ArtHandle outside = doc.newArt(ArtKind::Path, PaintOrder::InsideOnTop, layer);
+    const host::ArtHandle outer = doc.newArt(ArtKind::Group, PaintOrder::InsideOnTop, layer);
+    const host::ArtHandle isolated = doc.newArt(ArtKind::Group, PaintOrder::InsideOnTop, outer);
+    const host::ArtHandle a = doc.newArt(ArtKind::Path, PaintOrder::InsideOnTop, isolated);
+    const host::ArtHandle b = doc.newArt(ArtKind::Path, PaintOrder::InsideOnBottom, isolated);
+    doc.setSelected(b, true);
+    doc.setSelected(outside, true);
+    using Handles = std::vector<host::ArtHandle>;
+    EXPECT_EQ(app.selectedArt(), (Handles{layer, outer, isolated, b, outside}))
+        << "outside isolation: tree pre-order";
+
+    ASSERT_TRUE(app.enterIsolation(isolated));
+    EXPECT_EQ(app.selectedArt(), (Handles{layer, isolated, b}))
+        << "the groups between the layer and the isolated art are left out, and so is the "
+           "selection outside it";
+    doc.setSelected(a, true);
+    EXPECT_EQ(app.selectedArt(), (Handles{layer, isolated, a, b}));
+    doc.setSelected(a, false);
+    doc.setSelected(b, false);
+    EXPECT_TRUE(app.selectedArt().empty()) << "nothing selected inside the isolated art";
+    app.exitIsolation();
+    EXPECT_EQ(app.selectedArt(), (Handles{layer, outside}));
+}
+
 TEST_F(ApplicationDocumentsTest, SelectionEditsInsideACallbackFireOneNotifierAfterIt) {
     app.newDocument("a");
     log.codes.clear();

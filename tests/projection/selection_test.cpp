@@ -75,4 +75,25 @@ TEST_F(SelectionTest, SelectionCentreFallsBackToTheViewOrTheOrigin) {
     EXPECT_EQ(kyn::selectionBoundsRect(), hdi::core::ArtboardRect());
 }
 
+TEST_F(SelectionTest, InIsolationTheIsolatedGroupsMembersAreTheSelection) {
+    Art group = Art::Art_new(ArtType::Group, PaintOrder::InsideOnTop);
+    Art a = hdi::core::newLineArt({0, 0}, {10, 0});
+    Art b = hdi::core::newLineArt({0, 5}, {10, 5});
+    ASSERT_TRUE(a.reorder(PaintOrder::InsideOnTop, group));
+    ASSERT_TRUE(b.reorder(PaintOrder::InsideOnBottom, group));
+    Art outside = hdi::core::newLineArt({50, 50}, {60, 60});
+    group.select();
+    // The host's own list names the group second, after its layer.
+    const std::vector<host::ArtHandle> hostList = app->currentDocument()->selection();
+    ASSERT_EQ(hostList.size(), 4U);
+    ASSERT_TRUE(app->enterIsolation(hostList[1]));
+    outside.select();
+
+    const std::vector<Art> listed = hdi::core::app->currentDocument()->selectedArt();
+    ASSERT_EQ(listed.size(), 4U);
+    EXPECT_TRUE(listed[0].isLayerGroup());
+    EXPECT_EQ(listed[1], group);
+    EXPECT_EQ(kyn::collectSelectedArt(), (std::vector<ArtHandle>{a.artHandle(), b.artHandle()}));
+}
+
 } // namespace
