@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -313,6 +314,38 @@ TEST_F(ProjectSelectionTest, CopiesStayFlatBelowTheProjectedArt) {
                                    gGlobals.currentProjection);
     EXPECT_EQ(group.childCount(), 5U);
     EXPECT_FALSE(kyn::gPlugin->lastCopyFlag);
+}
+
+TEST_F(ProjectSelectionTest, ACopiedTransformationObjectCarriesItsOwnRecord) {
+    // Two transformation objects, each with its own record and one path in its edit group.
+    const auto makeObject = [](std::int64_t id, ArtboardPoint at) {
+        Art object = Art::Art_new(ArtType::PluginGroup, PaintOrder::InsideOnTop);
+        hdi::core::ai::Dictionary record;
+        record.setInteger("id", id);
+        object.dictionary().setDictionary(kyn::kTransformationObjectDictKey, record);
+        Art member = hdi::core::newRectArt(at, 10, 10);
+        member.reorder(PaintOrder::InsideOnTop, object.pluginGroup().editArt());
+        return object;
+    };
+    const Art source = makeObject(1, {0, 0});
+    const Art edited = makeObject(2, {100, 0});
+    ASSERT_TRUE(kyn::carriesTransformationObject(source));
+    kyn::gPlugin->editedObject.art = edited.artHandle();
+    const std::vector<ArtboardPoint> flat = anchors(source.pluginGroup().editArt().firstChild());
+    selectOnly({source});
+
+    kyn::gPlugin->projectSelection(FaceCode::ProjectLeft, true, kyn::kUnsetPoint,
+                                   kyn::projectionFromTiltTurnSpin(20, 30, 0));
+    const Art copy = source.previousSibling();
+    ASSERT_EQ(copy.artType(), ArtType::PluginGroup);
+    ASSERT_NE(copy, edited);
+    hdi::core::ai::Dictionary record;
+    ASSERT_TRUE(copy.dictionary().getDictionary(kyn::kTransformationObjectDictKey, record));
+    std::int64_t id = 0;
+    EXPECT_TRUE(record.getInteger("id", id));
+    EXPECT_EQ(id, 1) << "the source's record, not the edited object's";
+    EXPECT_EQ(anchors(copy.pluginGroup().editArt().firstChild()), flat)
+        << "the copy keeps the source's flat art";
 }
 
 TEST_F(ProjectSelectionTest, AFullySelectedGroupIsTransformedOnceWithItsChildren) {
