@@ -12,7 +12,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <iostream>
 #include <optional>
 #include <span>
 
@@ -214,7 +213,6 @@ bool measureEdgeAngles(ArtHandle path, Angle& first, Angle& second, double toler
     }
     first = edges->first;
     second = edges->second;
-    std::cout << "`` angle1 " << first.asDegrees() << "\n`` angle2 " << second.asDegrees() << '\n';
     return true;
 }
 

@@ -70,7 +70,7 @@ filterMatchingPaths(hdi::core::ArtHandle a, std::vector<hdi::core::ArtHandle> pa
 
 /// The two dominant straight directions of a path, each folded into [-90, 90] degrees (see
 /// kyn::measureEdgeAngles over segment points); false for art that is not a path or when no two
-/// directions toleranceDegrees apart are found. Writes a trace line of each to standard output.
+/// directions toleranceDegrees apart are found.
 bool measureEdgeAngles(hdi::core::ArtHandle path, hdi::core::Angle& first, hdi::core::Angle& second,
                        double toleranceDegrees);
 
