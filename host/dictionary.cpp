@@ -33,6 +33,10 @@ std::optional<ValueType> DictArray::typeAt(std::size_t i) const noexcept {
     return v ? std::optional<ValueType>(v->type()) : std::nullopt;
 }
 
+DictValue* DictArray::atForEdit(std::size_t i) {
+    return i < size() ? &ownItems()[i] : nullptr;
+}
+
 std::optional<bool> DictArray::getBool(std::size_t i) const {
     return valueAs<bool>(at(i));
 }
@@ -121,6 +125,18 @@ const DictValue* Dictionary::find(std::string_view key) const noexcept {
     return nullptr;
 }
 
+DictValue* Dictionary::findForEdit(std::string_view key) {
+    if (!contains(key)) {
+        return nullptr;
+    }
+    for (DictEntry& e : ownEntries()) {
+        if (e.key == key) {
+            return &e.value;
+        }
+    }
+    return nullptr;
+}
+
 bool Dictionary::contains(std::string_view key) const noexcept {
     return find(key) != nullptr;
 }
@@ -161,7 +177,8 @@ std::vector<DictEntry>& Dictionary::ownEntries() {
 
 void Dictionary::set(std::string_view key, DictValue value) {
     std::vector<DictEntry>& own = ownEntries();
-    auto it = std::find_if(own.begin(), own.end(), [&](const DictEntry& e) { return e.key == key; });
+    auto it =
+        std::find_if(own.begin(), own.end(), [&](const DictEntry& e) { return e.key == key; });
     if (it != own.end()) {
         it->value = std::move(value);
     } else {
@@ -192,14 +209,9 @@ void Dictionary::removeKey(std::string_view key) {
     if (!contains(key)) {
         return;
     }
-    auto next = std::make_shared<std::vector<DictEntry>>();
-    next->reserve(entries->size() - 1);
-    for (const DictEntry& e : *entries) {
-        if (e.key != key) {
-            next->push_back(e);
-        }
-    }
-    entries = std::move(next);
+    std::vector<DictEntry>& own = ownEntries();
+    own.erase(
+        std::find_if(own.begin(), own.end(), [&](const DictEntry& e) { return e.key == key; }));
 }
 
 void Dictionary::clear() noexcept {

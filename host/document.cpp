@@ -248,7 +248,7 @@ ArtId Document::copySubtree(ArtId source, ArtId newParent) {
     if (rec.path) {
         PathData data = *rec.path;
         data.selection.assign(data.points.size(), 0);
-        rec.path = std::make_shared<const PathData>(std::move(data));
+        rec.path = std::make_shared<PathData>(std::move(data));
     }
     const ArtId id = makeRecord(std::move(rec));
     for (ArtId child = firstSourceChild; child; child = record(child)->next) {
@@ -396,7 +396,7 @@ ArtHandle Document::newArt(ArtKind kind, PaintOrder order, ArtHandle prep) {
     ArtRecord rec;
     rec.kind = kind;
     if (kind == ArtKind::Path) {
-        rec.path = std::make_shared<const PathData>();
+        rec.path = std::make_shared<PathData>();
     }
     if (kind == ArtKind::Path || kind == ArtKind::CompoundPath) {
         rec.style = current.currentStyle;

@@ -238,6 +238,16 @@ public:
     void setDictionary(Dictionary dictionary);
     [[nodiscard]] std::optional<Dictionary> artDictionary(ArtHandle art) const;
     bool setArtDictionary(ArtHandle art, Dictionary dictionary);
+    /// The art's dictionary where it is stored, to read without copying it; null for no art.
+    /// Valid until the document next changes.
+    [[nodiscard]] const Dictionary* findArtDictionary(ArtHandle art) const;
+    /// The art's dictionary to change in place, and the document counts as changed: a record
+    /// a snapshot shares is copied first, and the dictionary's own storage is copied on write
+    /// as usual, so snapshots keep what they had. Null for no art; valid until the document
+    /// next changes.
+    [[nodiscard]] Dictionary* editArtDictionary(ArtHandle art);
+    /// The document's dictionary to change in place, on the same terms.
+    [[nodiscard]] Dictionary& editDictionary();
 
     [[nodiscard]] std::optional<std::string> tag(ArtHandle art, std::string_view key) const;
     [[nodiscard]] std::vector<std::pair<std::string, std::string>> tags(ArtHandle art) const;
