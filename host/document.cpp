@@ -52,6 +52,7 @@ bool Document::restore(const Snapshot& s) {
         return false;
     }
     current = *s.state;
+    forgetLookup();
     return true;
 }
 
@@ -103,17 +104,24 @@ const ArtRecord* Document::record(ArtId id) const {
     if (id == 0) {
         return nullptr;
     }
+    if (id == lastLookedUp) {
+        return lastRecord;
+    }
     const auto* slot = current.art.find(id);
-    return slot ? slot->get() : nullptr;
+    lastLookedUp = id;
+    lastRecord = slot ? slot->get() : nullptr;
+    return lastRecord;
 }
 
 void Document::store(ArtId id, ArtRecord rec) {
     current.art.set(id, std::make_shared<ArtRecord>(std::move(rec)));
+    forgetLookup();
     touch();
 }
 
 void Document::erase(ArtId id) {
     current.art.set(id, nullptr);
+    forgetLookup();
     touch();
 }
 

@@ -226,6 +226,9 @@ public:
 
     /// The style of a path or compound path.
     [[nodiscard]] std::optional<PathStyle> style(ArtHandle art) const;
+    /// The style where it is stored, to read without copying it; null where style() has
+    /// none. Valid until the document next changes.
+    [[nodiscard]] const PathStyle* findStyle(ArtHandle art) const;
     bool setStyle(ArtHandle art, const PathStyle& style);
     /// The style new paths and compound paths get.
     [[nodiscard]] const PathStyle& currentStyle() const noexcept;
@@ -356,6 +359,12 @@ private:
     bool editSwatchGroups(F&& change);
 
     State current;
+    // The last record looked up: the plug-in asks about one art many times in a row, and each
+    // look-up otherwise walks the trie again. Forgotten whenever a record is replaced or
+    // removed (store, erase, a copying editRecord, restore).
+    mutable ArtId lastLookedUp = 0;
+    mutable const ArtRecord* lastRecord = nullptr;
+    void forgetLookup() const noexcept { lastLookedUp = 0; }
     // Identifies this document to its snapshots; a snapshot keeps it alive, so no other
     // document can ever share it.
     std::shared_ptr<const int> identity = std::make_shared<const int>(0);

@@ -4,11 +4,16 @@
 namespace host {
 
 std::optional<PathStyle> Document::style(ArtHandle art) const {
+    const PathStyle* s = findStyle(art);
+    return s ? std::optional<PathStyle>(*s) : std::nullopt;
+}
+
+const PathStyle* Document::findStyle(ArtHandle art) const {
     const ArtRecord* r = record(art);
     if (!r || (r->kind != ArtKind::Path && r->kind != ArtKind::CompoundPath)) {
-        return std::nullopt;
+        return nullptr;
     }
-    return r->style;
+    return &r->style;
 }
 
 bool Document::setStyle(ArtHandle art, const PathStyle& style) {

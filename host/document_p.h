@@ -34,6 +34,7 @@ bool Document::editRecord(ArtHandle art, F&& change) {
     ArtRecord copy = **slot;
     change(copy);
     *slot = std::make_shared<ArtRecord>(std::move(copy));
+    forgetLookup();
     touch();
     return true;
 }

@@ -345,15 +345,24 @@ bool Dictionary::getArray(std::string_view key, Array& value) const {
 }
 
 bool Dictionary::setBool(std::string_view key, bool value) {
-    return setEntry(*where, key, host::DictValue{value});
+    return editDictionary(*where, [&](host::Dictionary& dict) {
+        dict.setBool(key, value);
+        return true;
+    });
 }
 
 bool Dictionary::setInteger(std::string_view key, std::int64_t value) {
-    return setEntry(*where, key, host::DictValue{value});
+    return editDictionary(*where, [&](host::Dictionary& dict) {
+        dict.setInteger(key, value);
+        return true;
+    });
 }
 
 bool Dictionary::setReal(std::string_view key, double value) {
-    return setEntry(*where, key, host::DictValue{value});
+    return editDictionary(*where, [&](host::Dictionary& dict) {
+        dict.setReal(key, value);
+        return true;
+    });
 }
 
 bool Dictionary::setString(std::string_view key, std::string value) {
