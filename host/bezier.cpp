@@ -131,9 +131,10 @@ Vec2 tangentAt(const Cubic& c, double t) noexcept {
 }
 
 double arcLength(const Cubic& c) noexcept {
-    // A segment with both handles on its anchors is its chord.
+    // A segment with both handles on its anchors is its chord (measured as length() does: the
+    // plain root, as a run of straight segments would otherwise spend most of its time in hypot).
     if (c.p1 == c.p0 && c.p2 == c.p3) {
-        return distance(c.p0, c.p3);
+        return length(c.p3 - c.p0);
     }
     return adaptiveLength(c, 0.0, 1.0, speedIntegral(c, 0.0, 1.0), 0);
 }
@@ -230,7 +231,8 @@ bool isStraight(const Cubic& c) noexcept {
 
 Cubic curveAt(std::span<const SegPoint> points, std::size_t k) noexcept {
     const SegPoint& a = points[k];
-    const SegPoint& b = points[(k + 1) % points.size()];
+    // The closing curve of a closed path ends at the first point (no division per curve).
+    const SegPoint& b = points[k + 1 < points.size() ? k + 1 : 0];
     return {a.p, a.out, b.in, b.p};
 }
 

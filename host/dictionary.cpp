@@ -1,10 +1,26 @@
 #include "host/dictionary.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <utility>
 
 namespace host {
 
 namespace {
+
+// Keys are short and mostly share a prefix of a few characters: comparing in line stops at the
+// first difference without a call to memcmp for every key of the same length.
+bool sameKey(std::string_view a, std::string_view b) noexcept {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
 
 template <class T>
 std::optional<T> valueAs(const DictValue* v) {
@@ -31,6 +47,10 @@ const DictValue* DictArray::at(std::size_t i) const noexcept {
 std::optional<ValueType> DictArray::typeAt(std::size_t i) const noexcept {
     const DictValue* v = at(i);
     return v ? std::optional<ValueType>(v->type()) : std::nullopt;
+}
+
+DictValue* DictArray::atForEdit(std::size_t i) {
+    return i < size() ? &ownItems()[i] : nullptr;
 }
 
 std::optional<bool> DictArray::getBool(std::size_t i) const {
@@ -114,7 +134,19 @@ const DictValue* Dictionary::find(std::string_view key) const noexcept {
         return nullptr;
     }
     for (const DictEntry& e : *entries) {
-        if (e.key == key) {
+        if (sameKey(e.key, key)) {
+            return &e.value;
+        }
+    }
+    return nullptr;
+}
+
+DictValue* Dictionary::findForEdit(std::string_view key) {
+    if (!contains(key)) {
+        return nullptr;
+    }
+    for (DictEntry& e : ownEntries()) {
+        if (sameKey(e.key, key)) {
             return &e.value;
         }
     }
@@ -159,24 +191,42 @@ std::vector<DictEntry>& Dictionary::ownEntries() {
     return const_cast<std::vector<DictEntry>&>(*entries);
 }
 
-void Dictionary::set(std::string_view key, DictValue value) {
-    std::vector<DictEntry>& own = ownEntries();
-    auto it = std::find_if(own.begin(), own.end(), [&](const DictEntry& e) { return e.key == key; });
-    if (it != own.end()) {
-        it->value = std::move(value);
-    } else {
-        own.push_back(DictEntry{std::string(key), std::move(value)});
+namespace {
+
+// Sets key in entries to value (a DictValue or one of its alternatives). A scalar replacing a
+// value of its own type is written in place, without going through the variant's assignment.
+template <class T>
+void setEntry(std::vector<DictEntry>& entries, std::string_view key, T&& value) {
+    for (DictEntry& e : entries) {
+        if (!sameKey(e.key, key)) {
+            continue;
+        }
+        if constexpr (std::is_same_v<std::decay_t<T>, DictValue>) {
+            e.value = std::forward<T>(value);
+        } else if (auto* held = std::get_if<std::decay_t<T>>(&e.value.data)) {
+            *held = std::forward<T>(value);
+        } else {
+            e.value.data = std::forward<T>(value);
+        }
+        return;
     }
+    entries.push_back(DictEntry{std::string(key), DictValue{std::forward<T>(value)}});
+}
+
+} // namespace
+
+void Dictionary::set(std::string_view key, DictValue value) {
+    setEntry(ownEntries(), key, std::move(value));
 }
 
 void Dictionary::setBool(std::string_view key, bool value) {
-    set(key, DictValue{value});
+    setEntry(ownEntries(), key, value);
 }
 void Dictionary::setInteger(std::string_view key, std::int64_t value) {
-    set(key, DictValue{value});
+    setEntry(ownEntries(), key, value);
 }
 void Dictionary::setReal(std::string_view key, double value) {
-    set(key, DictValue{value});
+    setEntry(ownEntries(), key, value);
 }
 void Dictionary::setString(std::string_view key, std::string value) {
     set(key, DictValue{std::move(value)});
@@ -192,14 +242,9 @@ void Dictionary::removeKey(std::string_view key) {
     if (!contains(key)) {
         return;
     }
-    auto next = std::make_shared<std::vector<DictEntry>>();
-    next->reserve(entries->size() - 1);
-    for (const DictEntry& e : *entries) {
-        if (e.key != key) {
-            next->push_back(e);
-        }
-    }
-    entries = std::move(next);
+    std::vector<DictEntry>& own = ownEntries();
+    own.erase(std::find_if(own.begin(), own.end(),
+                           [&](const DictEntry& e) { return sameKey(e.key, key); }));
 }
 
 void Dictionary::clear() noexcept {

@@ -36,6 +36,9 @@ public:
     /// The value at i; null when out of range.
     [[nodiscard]] const DictValue* at(std::size_t i) const noexcept;
     [[nodiscard]] std::optional<ValueType> typeAt(std::size_t i) const noexcept;
+    /// The value at i, to change in place: the elements are made this array's own first, so
+    /// copies keep theirs. Null when out of range.
+    [[nodiscard]] DictValue* atForEdit(std::size_t i);
 
     [[nodiscard]] std::optional<bool> getBool(std::size_t i) const;
     [[nodiscard]] std::optional<std::int64_t> getInteger(std::size_t i) const;
@@ -74,6 +77,9 @@ public:
     /// The entry at position i in key order; null when out of range.
     [[nodiscard]] const DictEntry* entryAt(std::size_t i) const noexcept;
     [[nodiscard]] const DictValue* find(std::string_view key) const noexcept;
+    /// The value of key, to change in place: the entries are made this dictionary's own first,
+    /// so copies keep theirs. Null when the key is missing.
+    [[nodiscard]] DictValue* findForEdit(std::string_view key);
     [[nodiscard]] bool contains(std::string_view key) const noexcept;
     [[nodiscard]] std::optional<ValueType> typeOf(std::string_view key) const noexcept;
 

@@ -52,6 +52,7 @@ bool Document::restore(const Snapshot& s) {
         return false;
     }
     current = *s.state;
+    forgetLookup();
     return true;
 }
 
@@ -103,17 +104,24 @@ const ArtRecord* Document::record(ArtId id) const {
     if (id == 0) {
         return nullptr;
     }
+    if (id == lastLookedUp) {
+        return lastRecord;
+    }
     const auto* slot = current.art.find(id);
-    return slot ? slot->get() : nullptr;
+    lastLookedUp = id;
+    lastRecord = slot ? slot->get() : nullptr;
+    return lastRecord;
 }
 
 void Document::store(ArtId id, ArtRecord rec) {
     current.art.set(id, std::make_shared<ArtRecord>(std::move(rec)));
+    forgetLookup();
     touch();
 }
 
 void Document::erase(ArtId id) {
     current.art.set(id, nullptr);
+    forgetLookup();
     touch();
 }
 
@@ -248,7 +256,7 @@ ArtId Document::copySubtree(ArtId source, ArtId newParent) {
     if (rec.path) {
         PathData data = *rec.path;
         data.selection.assign(data.points.size(), 0);
-        rec.path = std::make_shared<const PathData>(std::move(data));
+        rec.path = std::make_shared<PathData>(std::move(data));
     }
     const ArtId id = makeRecord(std::move(rec));
     for (ArtId child = firstSourceChild; child; child = record(child)->next) {
@@ -396,7 +404,7 @@ ArtHandle Document::newArt(ArtKind kind, PaintOrder order, ArtHandle prep) {
     ArtRecord rec;
     rec.kind = kind;
     if (kind == ArtKind::Path) {
-        rec.path = std::make_shared<const PathData>();
+        rec.path = std::make_shared<PathData>();
     }
     if (kind == ArtKind::Path || kind == ArtKind::CompoundPath) {
         rec.style = current.currentStyle;

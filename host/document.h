@@ -226,6 +226,9 @@ public:
 
     /// The style of a path or compound path.
     [[nodiscard]] std::optional<PathStyle> style(ArtHandle art) const;
+    /// The style where it is stored, to read without copying it; null where style() has
+    /// none. Valid until the document next changes.
+    [[nodiscard]] const PathStyle* findStyle(ArtHandle art) const;
     bool setStyle(ArtHandle art, const PathStyle& style);
     /// The style new paths and compound paths get.
     [[nodiscard]] const PathStyle& currentStyle() const noexcept;
@@ -238,6 +241,16 @@ public:
     void setDictionary(Dictionary dictionary);
     [[nodiscard]] std::optional<Dictionary> artDictionary(ArtHandle art) const;
     bool setArtDictionary(ArtHandle art, Dictionary dictionary);
+    /// The art's dictionary where it is stored, to read without copying it; null for no art.
+    /// Valid until the document next changes.
+    [[nodiscard]] const Dictionary* findArtDictionary(ArtHandle art) const;
+    /// The art's dictionary to change in place, and the document counts as changed: a record
+    /// a snapshot shares is copied first, and the dictionary's own storage is copied on write
+    /// as usual, so snapshots keep what they had. Null for no art; valid until the document
+    /// next changes.
+    [[nodiscard]] Dictionary* editArtDictionary(ArtHandle art);
+    /// The document's dictionary to change in place, on the same terms.
+    [[nodiscard]] Dictionary& editDictionary();
 
     [[nodiscard]] std::optional<std::string> tag(ArtHandle art, std::string_view key) const;
     [[nodiscard]] std::vector<std::pair<std::string, std::string>> tags(ArtHandle art) const;
@@ -346,6 +359,12 @@ private:
     bool editSwatchGroups(F&& change);
 
     State current;
+    // The last record looked up: the plug-in asks about one art many times in a row, and each
+    // look-up otherwise walks the trie again. Forgotten whenever a record is replaced or
+    // removed (store, erase, a copying editRecord, restore).
+    mutable ArtId lastLookedUp = 0;
+    mutable const ArtRecord* lastRecord = nullptr;
+    void forgetLookup() const noexcept { lastLookedUp = 0; }
     // Identifies this document to its snapshots; a snapshot keeps it alive, so no other
     // document can ever share it.
     std::shared_ptr<const int> identity = std::make_shared<const int>(0);

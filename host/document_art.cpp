@@ -4,11 +4,16 @@
 namespace host {
 
 std::optional<PathStyle> Document::style(ArtHandle art) const {
+    const PathStyle* s = findStyle(art);
+    return s ? std::optional<PathStyle>(*s) : std::nullopt;
+}
+
+const PathStyle* Document::findStyle(ArtHandle art) const {
     const ArtRecord* r = record(art);
     if (!r || (r->kind != ArtKind::Path && r->kind != ArtKind::CompoundPath)) {
-        return std::nullopt;
+        return nullptr;
     }
-    return r->style;
+    return &r->style;
 }
 
 bool Document::setStyle(ArtHandle art, const PathStyle& style) {
@@ -37,20 +42,20 @@ void Document::transformArt(ArtId id, const Affine& m, unsigned options) {
                               (r->kind == ArtKind::Path || r->kind == ArtKind::CompoundPath);
     const ArtId first = r->firstChild;
     if (movePoints || moveGradient) {
-        ArtRecord rec = *r;
-        if (movePoints) {
-            PathData data = *rec.path;
-            for (SegPoint& s : data.points) {
-                s.p = m.apply(s.p);
-                s.in = m.apply(s.in);
-                s.out = m.apply(s.out);
+        // Changed where it stands unless a snapshot shares it: one pass over the points and no
+        // copy of the record.
+        editRecord(ArtHandle{id}, [&](ArtRecord& rec) {
+            if (movePoints) {
+                for (SegPoint& s : ownPath(rec).points) {
+                    s.p = m.apply(s.p);
+                    s.in = m.apply(s.in);
+                    s.out = m.apply(s.out);
+                }
             }
-            rec.path = std::make_shared<const PathData>(std::move(data));
-        }
-        if (moveGradient) {
-            rec.style.fill.color.gradient.matrix = rec.style.fill.color.gradient.matrix * m;
-        }
-        store(id, std::move(rec));
+            if (moveGradient) {
+                rec.style.fill.color.gradient.matrix = rec.style.fill.color.gradient.matrix * m;
+            }
+        });
     }
     if (options & kTransformChildren) {
         for (ArtId child = first; child; child = record(child)->next) {
@@ -83,6 +88,25 @@ std::optional<Dictionary> Document::artDictionary(ArtHandle art) const {
 
 bool Document::setArtDictionary(ArtHandle art, Dictionary dictionary) {
     return editRecord(art, [&](ArtRecord& r) { r.dictionary = std::move(dictionary); });
+}
+
+const Dictionary* Document::findArtDictionary(ArtHandle art) const {
+    const ArtRecord* r = record(art);
+    return r ? &r->dictionary : nullptr;
+}
+
+Dictionary* Document::editArtDictionary(ArtHandle art) {
+    if (!editRecord(art, [](ArtRecord&) {})) {
+        return nullptr;
+    }
+    // editRecord left the record this document's own (records are made non-const by
+    // make_shared), so it may be changed where it stands.
+    return &const_cast<ArtRecord*>(record(art))->dictionary;
+}
+
+Dictionary& Document::editDictionary() {
+    touch();
+    return current.dictionary;
 }
 
 std::optional<std::string> Document::tag(ArtHandle art, std::string_view key) const {

@@ -6,6 +6,16 @@
 
 namespace host {
 
+/// The path data of a record, ready to change: the data itself while no other record or
+/// snapshot shares it (path data is made non-const by make_shared), else a copy made the
+/// record's own. Call it on a record that is already the document's own (inside editRecord).
+inline PathData& ownPath(ArtRecord& rec) {
+    if (!rec.path || rec.path.use_count() != 1) {
+        rec.path = rec.path ? std::make_shared<PathData>(*rec.path) : std::make_shared<PathData>();
+    }
+    return const_cast<PathData&>(*rec.path);
+}
+
 template <class F>
 bool Document::editRecord(ArtHandle art, F&& change) {
     const ArtRecord* r = record(art);
@@ -24,6 +34,7 @@ bool Document::editRecord(ArtHandle art, F&& change) {
     ArtRecord copy = **slot;
     change(copy);
     *slot = std::make_shared<ArtRecord>(std::move(copy));
+    forgetLookup();
     touch();
     return true;
 }

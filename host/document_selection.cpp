@@ -56,7 +56,7 @@ void Document::applySubtreeSelection(ArtId id, bool selected, bool isRoot) {
                         [&](std::uint8_t c) { return c != code; })) {
             PathData data = *rec.path;
             std::fill(data.selection.begin(), data.selection.end(), code);
-            rec.path = std::make_shared<const PathData>(std::move(data));
+            rec.path = std::make_shared<PathData>(std::move(data));
         }
     }
     const ArtId first = rec.firstChild;
@@ -113,8 +113,8 @@ bool Document::setSegPointSelection(ArtHandle art, std::size_t i, std::uint8_t c
     PathData data = *r->path;
     data.selection[i] = code;
     const bool any = anyPointSelected(data);
-    editRecord(
-        art, [&](ArtRecord& rec) { rec.path = std::make_shared<const PathData>(std::move(data)); });
+    editRecord(art,
+               [&](ArtRecord& rec) { rec.path = std::make_shared<PathData>(std::move(data)); });
     markSelected(art.id, any);
     return true;
 }

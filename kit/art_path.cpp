@@ -195,8 +195,8 @@ std::uint8_t ArtPath::segPointSelection(std::size_t i) const {
 
 PathStyle ArtPath::style() const {
     const auto r = resolvePath(art);
-    const auto s = r ? r->doc().style(r->art) : std::nullopt;
-    return s ? fromHost(*s) : PathStyle();
+    const host::PathStyle* s = r ? r->doc().findStyle(r->art) : nullptr;
+    return s != nullptr ? fromHost(*s) : PathStyle();
 }
 
 bool ArtPath::setStyle(const PathStyle& value) {

@@ -17,6 +17,19 @@ namespace hdi::core {
 
 namespace detail {
 
+// The outermost value a handle reaches, seen through pointers that hold until its home (the
+// document, or the handle's own value) next changes. At most one of the two is set.
+struct DictNode {
+    const host::Dictionary* dict = nullptr;
+    const host::DictArray* array = nullptr;
+};
+
+// The same, to change in place.
+struct DictEditNode {
+    host::Dictionary* dict = nullptr;
+    host::DictArray* array = nullptr;
+};
+
 // Where a handle's outermost value lives.
 class DictRoot {
 public:
@@ -25,12 +38,11 @@ public:
     DictRoot& operator=(const DictRoot&) = delete;
     virtual ~DictRoot() = default;
 
-    [[nodiscard]] virtual std::optional<host::DictValue> load() const = 0;
-    virtual bool store(host::DictValue value) = 0;
-    /// The value to edit: a copy of where it lives, or, for a value of its own, the value itself
-    /// moved out (handed back with store, or with giveBack when the edit fails).
-    [[nodiscard]] virtual std::optional<host::DictValue> take() { return load(); }
-    virtual void giveBack(host::DictValue) {}
+    /// The value now, read where it lives; empty when it is gone.
+    [[nodiscard]] virtual DictNode peek() const = 0;
+    /// The value to change where it lives; its home counts as changed. Call it only for an
+    /// edit that peek showed will succeed.
+    [[nodiscard]] virtual DictEditNode open() = 0;
 };
 
 // One step from a value into a nested one: a key of a dictionary or a position in an array.
@@ -49,24 +61,27 @@ struct DictLocation {
 
 namespace {
 
+using detail::DictEditNode;
 using detail::DictLocation;
+using detail::DictNode;
 using detail::DictRoot;
 using detail::DictStep;
+
+DictNode nodeOf(const host::DictValue& value) {
+    return {std::get_if<host::Dictionary>(&value.data), std::get_if<host::DictArray>(&value.data)};
+}
+
+DictEditNode editNodeOf(host::DictValue& value) {
+    return {std::get_if<host::Dictionary>(&value.data), std::get_if<host::DictArray>(&value.data)};
+}
 
 // A value of its own, made to be stored somewhere later.
 class ValueRoot final : public DictRoot {
 public:
     explicit ValueRoot(host::DictValue initial)
         : value(std::move(initial)) {}
-    [[nodiscard]] std::optional<host::DictValue> load() const override { return value; }
-    bool store(host::DictValue next) override {
-        value = std::move(next);
-        return true;
-    }
-    // Moving the value out leaves it the only owner of its storage, so an edit changes it in
-    // place instead of copying it.
-    [[nodiscard]] std::optional<host::DictValue> take() override { return std::move(value); }
-    void giveBack(host::DictValue previous) override { value = std::move(previous); }
+    [[nodiscard]] DictNode peek() const override { return nodeOf(value); }
+    [[nodiscard]] DictEditNode open() override { return editNodeOf(value); }
 
 private:
     host::DictValue value;
@@ -77,21 +92,13 @@ class DocumentRoot final : public DictRoot {
 public:
     explicit DocumentRoot(std::uint32_t documentSerial)
         : serial(documentSerial) {}
-    [[nodiscard]] std::optional<host::DictValue> load() const override {
+    [[nodiscard]] DictNode peek() const override {
         const host::Document* doc = document();
-        if (doc == nullptr) {
-            return std::nullopt;
-        }
-        return host::DictValue{doc->dictionary()};
+        return doc != nullptr ? DictNode{&doc->dictionary(), nullptr} : DictNode{};
     }
-    bool store(host::DictValue next) override {
+    [[nodiscard]] DictEditNode open() override {
         host::Document* doc = document();
-        auto* dict = std::get_if<host::Dictionary>(&next.data);
-        if (doc == nullptr || dict == nullptr) {
-            return false;
-        }
-        doc->setDictionary(std::move(*dict));
-        return true;
+        return doc != nullptr ? DictEditNode{&doc->editDictionary(), nullptr} : DictEditNode{};
     }
 
 private:
@@ -109,19 +116,13 @@ class ArtRoot final : public DictRoot {
 public:
     explicit ArtRoot(ArtHandle artHandle)
         : raw(artHandle) {}
-    [[nodiscard]] std::optional<host::DictValue> load() const override {
+    [[nodiscard]] DictNode peek() const override {
         const std::optional<internal::ResolvedArt> r = internal::resolveArt(raw);
-        std::optional<host::Dictionary> dict =
-            r ? r->doc().artDictionary(r->art) : std::optional<host::Dictionary>();
-        if (!dict) {
-            return std::nullopt;
-        }
-        return host::DictValue{std::move(*dict)};
+        return r ? DictNode{r->doc().findArtDictionary(r->art), nullptr} : DictNode{};
     }
-    bool store(host::DictValue next) override {
+    [[nodiscard]] DictEditNode open() override {
         const std::optional<internal::ResolvedArt> r = internal::resolveArt(raw);
-        auto* dict = std::get_if<host::Dictionary>(&next.data);
-        return r && dict != nullptr && r->doc().setArtDictionary(r->art, std::move(*dict));
+        return r ? DictEditNode{r->doc().editArtDictionary(r->art), nullptr} : DictEditNode{};
     }
 
 private:
@@ -134,116 +135,88 @@ std::shared_ptr<const DictLocation> ownValue(host::DictValue value) {
 }
 
 std::shared_ptr<const DictLocation> deeper(const DictLocation& where, DictStep step) {
-    DictLocation next{where.root, where.path};
+    DictLocation next{where.root, {}};
+    next.path.reserve(where.path.size() + 1);
+    next.path = where.path;
     next.path.push_back(std::move(step));
     return std::make_shared<const DictLocation>(std::move(next));
 }
 
-const host::DictValue* stepInto(const host::DictValue& node, const DictStep& step) {
+DictNode stepInto(DictNode node, const DictStep& step) {
+    const host::DictValue* next = nullptr;
     if (step.isIndex) {
-        const auto* array = std::get_if<host::DictArray>(&node.data);
-        return array != nullptr ? array->at(step.index) : nullptr;
-    }
-    const auto* dict = std::get_if<host::Dictionary>(&node.data);
-    return dict != nullptr ? dict->find(step.key) : nullptr;
-}
-
-// The value the location reaches now.
-std::optional<host::DictValue> resolve(const DictLocation& where) {
-    std::optional<host::DictValue> value = where.root->load();
-    for (const DictStep& step : where.path) {
-        if (!value) {
-            break;
-        }
-        const host::DictValue* next = stepInto(*value, step);
-        if (next == nullptr) {
-            return std::nullopt;
-        }
-        host::DictValue copy = *next;
-        value = std::move(copy);
-    }
-    return value;
-}
-
-// Applies edit to the value at the end of steps inside node, then puts every value on the way
-// back into its parent. Values are shared and immutable, so each level is replaced, not
-// changed in place.
-template <class Edit>
-bool editAt(host::DictValue& node, std::span<const DictStep> steps, Edit& edit) {
-    if (steps.empty()) {
-        return edit(node);
-    }
-    const DictStep& step = steps.front();
-    const host::DictValue* child = stepInto(node, step);
-    if (child == nullptr) {
-        return false;
-    }
-    host::DictValue changed = *child;
-    if (!editAt(changed, steps.subspan(1), edit)) {
-        return false;
-    }
-    if (step.isIndex) {
-        auto& array = std::get<host::DictArray>(node.data);
-        host::DictArray rebuilt;
-        for (std::size_t i = 0; i < array.size(); ++i) {
-            rebuilt.append(i == step.index ? changed : *array.at(i));
-        }
-        array = std::move(rebuilt);
+        next = node.array != nullptr ? node.array->at(step.index) : nullptr;
     } else {
-        std::get<host::Dictionary>(node.data).set(step.key, std::move(changed));
+        next = node.dict != nullptr ? node.dict->find(step.key) : nullptr;
     }
-    return true;
+    return next != nullptr ? nodeOf(*next) : DictNode{};
 }
 
-template <class Edit>
-bool editValue(const DictLocation& where, Edit edit) {
-    std::optional<host::DictValue> root = where.root->take();
-    if (!root) {
-        return false;
+DictEditNode stepIntoForEdit(DictEditNode node, const DictStep& step) {
+    host::DictValue* next = nullptr;
+    if (step.isIndex) {
+        next = node.array != nullptr ? node.array->atForEdit(step.index) : nullptr;
+    } else {
+        next = node.dict != nullptr ? node.dict->findForEdit(step.key) : nullptr;
     }
-    if (!editAt(*root, where.path, edit)) {
-        where.root->giveBack(std::move(*root));
-        return false;
-    }
-    return where.root->store(std::move(*root));
+    return next != nullptr ? editNodeOf(*next) : DictEditNode{};
 }
 
+// The value the location reaches now, read in place: nothing is copied on the way.
+DictNode resolve(const DictLocation& where) {
+    DictNode node = where.root->peek();
+    for (const DictStep& step : where.path) {
+        node = stepInto(node, step);
+    }
+    return node;
+}
+
+// The value the location reaches, to change in place. Only the storage on the way that
+// something else shares is copied (copy on write at every level), so snapshots and other
+// handles' values keep what they had, and the home changes once per edit.
+DictEditNode openForEdit(const DictLocation& where) {
+    DictEditNode node = where.root->open();
+    for (const DictStep& step : where.path) {
+        node = stepIntoForEdit(node, step);
+    }
+    return node;
+}
+
+// The edits below cannot fail once the location reaches a value of the right kind, which is
+// checked first, so a failed edit leaves the home untouched.
 template <class Edit>
 bool editDictionary(const DictLocation& where, Edit edit) {
-    return editValue(where, [&edit](host::DictValue& node) {
-        auto* dict = std::get_if<host::Dictionary>(&node.data);
-        return dict != nullptr && edit(*dict);
-    });
+    if (resolve(where).dict == nullptr) {
+        return false;
+    }
+    host::Dictionary* dict = openForEdit(where).dict;
+    return dict != nullptr && edit(*dict);
 }
 
 template <class Edit>
 bool editArray(const DictLocation& where, Edit edit) {
-    return editValue(where, [&edit](host::DictValue& node) {
-        auto* array = std::get_if<host::DictArray>(&node.data);
-        return array != nullptr && edit(*array);
-    });
+    if (resolve(where).array == nullptr) {
+        return false;
+    }
+    host::DictArray* array = openForEdit(where).array;
+    return array != nullptr && edit(*array);
 }
 
 // The entry of key in the dictionary the location reaches, as a T.
 template <class T>
-std::optional<T> entryAs(const DictLocation& where, std::string_view key) {
-    const std::optional<host::DictValue> value = resolve(where);
-    const auto* dict = value ? std::get_if<host::Dictionary>(&value->data) : nullptr;
+const T* entryAs(const DictLocation& where, std::string_view key) {
+    const host::Dictionary* dict = resolve(where).dict;
     const host::DictValue* entry = dict != nullptr ? dict->find(key) : nullptr;
-    const T* typed = entry != nullptr ? std::get_if<T>(&entry->data) : nullptr;
-    if (typed == nullptr) {
-        return std::nullopt;
-    }
-    return *typed;
+    return entry != nullptr ? std::get_if<T>(&entry->data) : nullptr;
 }
 
 template <class T>
 bool getEntry(const DictLocation& where, std::string_view key, T& out) {
-    std::optional<T> value = entryAs<T>(where, key);
-    if (!value) {
+    const T* value = entryAs<T>(where, key);
+    if (value == nullptr) {
         return false;
     }
-    out = std::move(*value);
+    out = *value;
     return true;
 }
 
@@ -300,16 +273,15 @@ Dictionary::Dictionary(std::shared_ptr<const detail::DictLocation> location)
     : where(std::move(location)) {}
 
 Dictionary Dictionary::copy() const {
-    std::optional<host::DictValue> value = resolve(*where);
-    if (!value || !std::holds_alternative<host::Dictionary>(value->data)) {
+    const host::Dictionary* dict = resolve(*where).dict;
+    if (dict == nullptr) {
         return Dictionary();
     }
-    return Dictionary(ownValue(std::move(*value)));
+    return Dictionary(ownValue(host::DictValue{*dict}));
 }
 
 bool Dictionary::isValid() const {
-    const std::optional<host::DictValue> value = resolve(*where);
-    return value && std::holds_alternative<host::Dictionary>(value->data);
+    return resolve(*where).dict != nullptr;
 }
 
 bool Dictionary::containsKey(std::string_view key) const {
@@ -317,8 +289,7 @@ bool Dictionary::containsKey(std::string_view key) const {
 }
 
 std::optional<EntryType> Dictionary::typeOf(std::string_view key) const {
-    const std::optional<host::DictValue> value = resolve(*where);
-    const auto* dict = value ? std::get_if<host::Dictionary>(&value->data) : nullptr;
+    const host::Dictionary* dict = resolve(*where).dict;
     const std::optional<host::ValueType> type =
         dict != nullptr ? dict->typeOf(key) : std::optional<host::ValueType>();
     return type ? std::optional<EntryType>(entryType(*type)) : std::nullopt;
@@ -329,8 +300,8 @@ bool Dictionary::getBool(std::string_view key, bool& value) const {
 }
 
 bool Dictionary::getInteger(std::string_view key, std::int32_t& value) const {
-    const std::optional<std::int64_t> wide = entryAs<std::int64_t>(*where, key);
-    if (!wide || *wide < std::numeric_limits<std::int32_t>::min() ||
+    const std::int64_t* wide = entryAs<std::int64_t>(*where, key);
+    if (wide == nullptr || *wide < std::numeric_limits<std::int32_t>::min() ||
         *wide > std::numeric_limits<std::int32_t>::max()) {
         return false;
     }
@@ -374,15 +345,24 @@ bool Dictionary::getArray(std::string_view key, Array& value) const {
 }
 
 bool Dictionary::setBool(std::string_view key, bool value) {
-    return setEntry(*where, key, host::DictValue{value});
+    return editDictionary(*where, [&](host::Dictionary& dict) {
+        dict.setBool(key, value);
+        return true;
+    });
 }
 
 bool Dictionary::setInteger(std::string_view key, std::int64_t value) {
-    return setEntry(*where, key, host::DictValue{value});
+    return editDictionary(*where, [&](host::Dictionary& dict) {
+        dict.setInteger(key, value);
+        return true;
+    });
 }
 
 bool Dictionary::setReal(std::string_view key, double value) {
-    return setEntry(*where, key, host::DictValue{value});
+    return editDictionary(*where, [&](host::Dictionary& dict) {
+        dict.setReal(key, value);
+        return true;
+    });
 }
 
 bool Dictionary::setString(std::string_view key, std::string value) {
@@ -390,19 +370,15 @@ bool Dictionary::setString(std::string_view key, std::string value) {
 }
 
 bool Dictionary::setDictionary(std::string_view key, const Dictionary& value) {
-    std::optional<host::DictValue> content = resolve(*value.where);
-    if (!content || !std::holds_alternative<host::Dictionary>(content->data)) {
-        return false;
-    }
-    return setEntry(*where, key, std::move(*content));
+    // The content is taken (a cheap shared copy) before this dictionary is opened, so storing a
+    // dictionary into itself or its own nesting sees the value as it was.
+    const host::Dictionary* content = resolve(*value.where).dict;
+    return content != nullptr && setEntry(*where, key, host::DictValue{*content});
 }
 
 bool Dictionary::setArray(std::string_view key, const Array& value) {
-    std::optional<host::DictValue> content = resolve(*value.where);
-    if (!content || !std::holds_alternative<host::DictArray>(content->data)) {
-        return false;
-    }
-    return setEntry(*where, key, std::move(*content));
+    const host::DictArray* content = resolve(*value.where).array;
+    return content != nullptr && setEntry(*where, key, host::DictValue{*content});
 }
 
 bool Dictionary::removeKey(std::string_view key) {
@@ -426,19 +402,16 @@ Array::Array(std::shared_ptr<const detail::DictLocation> location)
     : where(std::move(location)) {}
 
 bool Array::isValid() const {
-    const std::optional<host::DictValue> value = resolve(*where);
-    return value && std::holds_alternative<host::DictArray>(value->data);
+    return resolve(*where).array != nullptr;
 }
 
 std::size_t Array::size() const {
-    const std::optional<host::DictValue> value = resolve(*where);
-    const auto* array = value ? std::get_if<host::DictArray>(&value->data) : nullptr;
+    const host::DictArray* array = resolve(*where).array;
     return array != nullptr ? array->size() : 0;
 }
 
 std::optional<EntryType> Array::elementType(std::size_t index) const {
-    const std::optional<host::DictValue> value = resolve(*where);
-    const auto* array = value ? std::get_if<host::DictArray>(&value->data) : nullptr;
+    const host::DictArray* array = resolve(*where).array;
     const std::optional<host::ValueType> type =
         array != nullptr ? array->typeAt(index) : std::optional<host::ValueType>();
     return type ? std::optional<EntryType>(entryType(*type)) : std::nullopt;
@@ -481,12 +454,13 @@ bool Array::appendString(std::string value) {
 }
 
 bool Array::appendDictionary(const Dictionary& value) {
-    std::optional<host::DictValue> content = resolve(*value.where);
-    if (!content || !std::holds_alternative<host::Dictionary>(content->data)) {
+    const host::Dictionary* content = resolve(*value.where).dict;
+    if (content == nullptr) {
         return false;
     }
-    return editArray(*where, [&content](host::DictArray& array) {
-        array.append(std::move(*content));
+    host::DictValue stored{*content};
+    return editArray(*where, [&stored](host::DictArray& array) {
+        array.append(std::move(stored));
         return true;
     });
 }

@@ -86,20 +86,24 @@ bool KitDictionaryView::removeKey(std::string_view key) {
 }
 
 void writeArtDict(const Art& art, ProjectionRecord record, double extrusion, bool foreshorten) {
-    if (!usable(art)) {
+    // An empty or stale wrapper reports no type: one look-up answers both.
+    const hdi::core::ArtType type = art.isEmpty() ? hdi::core::ArtType::Unknown : art.artType();
+    if (type == hdi::core::ArtType::Unknown) {
         return;
     }
     Dictionary artDict = dictionaryOf(art);
-    const std::optional<hdi::core::ai::EntryType> held = artDict.typeOf(kArtDictKey);
-    if (!held || *held == hdi::core::ai::EntryType::Dictionary) {
-        // The record is built in a copy and stored in one write, so that the art changes once
-        // and not once per key.
-        Dictionary stored;
-        Dictionary sub = artDict.getDictionary(kArtDictKey, stored) ? stored.copy() : Dictionary();
-        const ArtRecordRule rule = artRecordRule(static_cast<int>(art.artType()));
+    // The record is built in a copy and stored in one write, so that the art changes once
+    // and not once per key. A value of another type under the key is left alone.
+    Dictionary sub;
+    const bool held = artDict.getDictionary(kArtDictKey, sub);
+    if (held || !artDict.containsKey(kArtDictKey)) {
+        if (held) {
+            sub = sub.copy();
+        }
+        const ArtRecordRule rule = artRecordRule(static_cast<int>(type));
         KitDictionaryView view(sub);
-        encodeArtRecord(
-            makeArtRecord(record, extrusion, foreshorten, guardLength(art, rule.guard)), view);
+        encodeArtRecord(makeArtRecord(record, extrusion, foreshorten, guardLength(art, rule.guard)),
+                        view);
         artDict.setDictionary(kArtDictKey, sub);
     }
     // The host's accumulated bounding-box turn would show projected art in a turned box.

@@ -96,6 +96,10 @@ std::optional<FaceTransform> faceTransform(const ProjectionRecord& record, FaceC
 }
 
 FaceMap faceMap(const FaceTransform& t, ArtboardPoint pivot, ArtboardPoint shift) noexcept {
+    return faceMapAbout(faceMapAtOrigin(t), pivot, shift);
+}
+
+FaceMap faceMapAtOrigin(const FaceTransform& t) noexcept {
     // L = Rot(a2) * Scale(sx, sy) * Rot(a1), with Rot(a) = [[c, s], [-s, c]].
     const double c1 = cosDeg(t.angle1);
     const double s1 = sinDeg(t.angle1);
@@ -112,6 +116,11 @@ FaceMap faceMap(const FaceTransform& t, ArtboardPoint pivot, ArtboardPoint shift
     map.xy = c2 * m01 + s2 * m11;
     map.yx = -s2 * m00 + c2 * m10;
     map.yy = -s2 * m01 + c2 * m11;
+    return map;
+}
+
+FaceMap faceMapAbout(const FaceMap& atOrigin, ArtboardPoint pivot, ArtboardPoint shift) noexcept {
+    FaceMap map = atOrigin;
     // p' = pivot + L (p - pivot) + shift = L p + (pivot - L pivot + shift)
     map.tx = pivot.x - (map.xx * pivot.x + map.xy * pivot.y) + shift.x;
     map.ty = pivot.y - (map.yx * pivot.x + map.yy * pivot.y) + shift.y;

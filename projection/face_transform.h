@@ -67,6 +67,12 @@ struct FaceMap {
 [[nodiscard]] FaceMap faceMap(const FaceTransform& t, hdi::core::ArtboardPoint pivot,
                               hdi::core::ArtboardPoint shift = {}) noexcept;
 
+/// faceMap in two steps for a run of pivots, with the same result bit for bit: the trig once
+/// (the map about the origin), then each pivot and shift.
+[[nodiscard]] FaceMap faceMapAtOrigin(const FaceTransform& t) noexcept;
+[[nodiscard]] FaceMap faceMapAbout(const FaceMap& atOrigin, hdi::core::ArtboardPoint pivot,
+                                   hdi::core::ArtboardPoint shift = {}) noexcept;
+
 /// Where a face's map turns about, and how far its result then moves between common points.
 struct FacePivot {
     hdi::core::ArtboardPoint pivot;

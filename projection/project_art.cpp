@@ -19,8 +19,8 @@ using hdi::core::ArtboardPoint;
 using hdi::core::ArtType;
 
 // A path whose painted fill is a pattern or a gradient: its fill follows the geometry.
-bool fillFollowsTransform(const Art& art) {
-    if (art.artType() != ArtType::Path) {
+bool fillFollowsTransform(const Art& art, ArtType type) {
+    if (type != ArtType::Path) {
         return false;
     }
     const hdi::core::FillStyle fill = art.path().style().fill;
@@ -30,12 +30,12 @@ bool fillFollowsTransform(const Art& art) {
 }
 
 // Transforms the art with the map: geometry, children when asked, and a following fill.
-void applyMap(Art& art, const FaceMap& map, bool transformChildren) {
+void applyMap(Art& art, ArtType type, const FaceMap& map, bool transformChildren) {
     std::uint32_t options = hdi::core::kTransformObjects;
     if (transformChildren) {
         options |= hdi::core::kTransformChildren;
     }
-    if (fillFollowsTransform(art)) {
+    if (fillFollowsTransform(art, type)) {
         options |= hdi::core::kTransformFillGradients | hdi::core::kTransformFillPatterns;
     }
     art.transform(toTransformMatrix(map), options);
@@ -58,40 +58,58 @@ bool carriesTransformationObject(const Art& art) {
            art.dictionary().containsKey(kTransformationObjectDictKey);
 }
 
-void projectArt(const Art& art, FaceCode face, ProjectionRecord record, ArtboardPoint reference,
-                bool transformChildren) {
-    if (art.isEmpty() || !art.valid() || !(isProjectFace(face) || isFlattenFace(face))) {
-        return;
+std::optional<FaceProjection> prepareFace(const ProjectionRecord& record, FaceCode face) noexcept {
+    if (!(isProjectFace(face) || isFlattenFace(face))) {
+        return std::nullopt;
     }
-    const ArtboardPoint r = isUnset(reference) ? art.bounds().center() : reference;
     const std::optional<FaceTransform> t = faceTransform(record, face);
     if (!t) {
+        return std::nullopt;
+    }
+    return FaceProjection{face, record, faceMapAtOrigin(*t)};
+}
+
+void projectArt(const Art& art, FaceCode face, ProjectionRecord record, ArtboardPoint reference,
+                bool transformChildren) {
+    if (const std::optional<FaceProjection> projection = prepareFace(record, face)) {
+        projectArt(art, *projection, reference, transformChildren);
+    }
+}
+
+void projectArt(const Art& art, const FaceProjection& projection, ArtboardPoint reference,
+                bool transformChildren) {
+    // An empty or stale wrapper reports no type: one look-up answers both.
+    const ArtType type = art.isEmpty() ? ArtType::Unknown : art.artType();
+    if (type == ArtType::Unknown) {
         return;
     }
+    const FaceCode face = projection.face;
+    const ArtboardPoint r = isUnset(reference) ? art.bounds().center() : reference;
     // A transformation object is re-oriented by its own code once that exists; until then it
     // is transformed like any other art, as when that code declines the object.
     Art target = art;
-    const bool ellipse = gGlobals.rotateEllipses && art.path().isFourCurveRound();
+    const bool ellipse =
+        gGlobals.rotateEllipses && type == ArtType::Path && art.path().isFourCurveRound();
     const FacePivot pivot = commonPointPivot(face, r, gGlobals.useRefPts, gGlobals.commonPoints);
-    const FaceMap map = faceMap(*t, pivot.pivot, pivot.shift);
+    const FaceMap map = faceMapAbout(projection.atOrigin, pivot.pivot, pivot.shift);
 
     if (isProjectFace(face)) {
         if (ellipse) {
-            if (const std::optional<double> turn = ellipsePreTurn(record, face)) {
+            if (const std::optional<double> turn = ellipsePreTurn(projection.record, face)) {
                 turnAboutOwnCenter(target, hdi::core::Angle::fromDegrees(*turn));
             }
         }
-        applyMap(target, map, transformChildren);
+        applyMap(target, type, map, transformChildren);
     } else {
-        applyMap(target, map, transformChildren);
-        if (gGlobals.rotateEllipses && target.path().isFourCurveRound()) {
+        applyMap(target, type, map, transformChildren);
+        if (gGlobals.rotateEllipses && type == ArtType::Path && target.path().isFourCurveRound()) {
             const auto points = target.path().segPointsRange(0, 3);
             if (const std::optional<hdi::core::Angle> turn = ellipseLevelingTurn(points)) {
                 turnAboutOwnCenter(target, *turn);
             }
         }
     }
-    writeArtDict(target, record, 0.0, true);
+    writeArtDict(target, projection.record, 0.0, true);
 }
 
 void projectArtWithCurrent(const Art& art, FaceCode face, ArtboardPoint reference) {
@@ -107,7 +125,7 @@ void projectArtPoints(const Art& art, ProjectionRecord record, ArtboardPoint ref
         return;
     }
     Art target = art;
-    applyMap(target, faceMap(*t, reference), true);
+    applyMap(target, target.artType(), faceMap(*t, reference), true);
 }
 
 } // namespace kyn

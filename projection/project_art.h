@@ -39,6 +39,23 @@ inline constexpr std::string_view kTransformationObjectDictKey = "qvKynObjDict";
 void projectArt(const hdi::core::Art& art, FaceCode face, ProjectionRecord record,
                 hdi::core::ArtboardPoint reference, bool transformChildren);
 
+/// A face's map compiled once for a run of objects (a selection): the trig of the face
+/// transform is done here, and each object only adds its pivot.
+struct FaceProjection {
+    FaceCode face = FaceCode::ProjectLeft;
+    ProjectionRecord record;
+    FaceMap atOrigin; ///< the face map about the origin
+};
+
+/// The face's compiled map; nothing where projectArt does nothing for the face (a face that
+/// neither projects nor flattens, a flatten from a plane seen edge-on).
+[[nodiscard]] std::optional<FaceProjection> prepareFace(const ProjectionRecord& record,
+                                                        FaceCode face) noexcept;
+
+/// projectArt with a face compiled by prepareFace.
+void projectArt(const hdi::core::Art& art, const FaceProjection& projection,
+                hdi::core::ArtboardPoint reference, bool transformChildren);
+
 /// projectArt with a copy of the current projection and transformChildren false.
 void projectArtWithCurrent(const hdi::core::Art& art, FaceCode face,
                            hdi::core::ArtboardPoint reference);

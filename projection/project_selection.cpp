@@ -63,6 +63,8 @@ void Plugin::projectSelection(FaceCode face, bool copy, hdi::core::ArtboardPoint
     // One pivot for the whole selection keeps the objects' arrangement.
     const hdi::core::ArtboardPoint pivot = isUnset(reference) ? selectionBounds() : reference;
     const bool copying = copy || gGlobals.copyArt;
+    // The face's trig is the same for every object.
+    const std::optional<FaceProjection> projection = prepareFace(record, faceUsed);
 
     // While positive, objects nested deeper than this lie inside a container that is
     // transformed as a whole.
@@ -110,7 +112,9 @@ void Plugin::projectSelection(FaceCode face, bool copy, hdi::core::ArtboardPoint
             }
             leaveCopy(object, transformationObject);
         }
-        projectArt(object, faceUsed, record, pivot, children);
+        if (projection) {
+            projectArt(object, *projection, pivot, children);
+        }
     }
 
     lastCopyFlag = copy;

@@ -289,6 +289,24 @@ TEST(Document, ReorderMovesArtButNotIntoItself) {
     EXPECT_EQ(childNames(doc, group), (Names{"a", "inner"}));
 }
 
+// Transforms change a path's points where they are stored; a duplicate sharing them and a
+// snapshot taken before must keep theirs, and a second transform must see the first.
+TEST(Document, TransformsInPlaceLeaveSharersAlone) {
+    Document doc;
+    const ArtHandle path = addPath(doc, "path", polyline({{0, 0}, {10, 0}}));
+    const ArtHandle twin = doc.duplicate(path, PaintOrder::Above, path);
+    ASSERT_FALSE(twin.isNull());
+    const auto snap = doc.snapshot();
+
+    doc.transform(path, host::Affine::translation(5, 5), host::kTransformObjects);
+    doc.transform(path, host::Affine::translation(1, 0), host::kTransformObjects);
+    EXPECT_EQ(doc.segPoints(path)[1].p, (Vec2{16, 5}));
+    EXPECT_EQ(doc.segPoints(twin)[1].p, (Vec2{10, 0}));
+
+    ASSERT_TRUE(doc.restore(snap));
+    EXPECT_EQ(doc.segPoints(path)[1].p, (Vec2{10, 0}));
+}
+
 TEST(Document, RestoreIsInPlace) {
     Document doc;
     const ArtHandle kept = addPath(doc, "kept", polyline({{0, 0}, {10, 0}}));

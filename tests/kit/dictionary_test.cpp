@@ -222,4 +222,65 @@ TEST_F(DictionaryTest, ArtDictionariesLiveWithTheirArt) {
     EXPECT_FALSE(artDict.setBool("x", true));
 }
 
+// Edits change the stored dictionaries in place, so a snapshot taken before them must still
+// hold the old values at every level (art and document dictionaries, nested dictionaries and
+// arrays), and a detached copy must not follow the art.
+TEST_F(DictionaryTest, EditsInPlaceLeaveSnapshotsAndCopiesAsTheyWere) {
+    const host::ArtHandle art = document->newArt(host::ArtKind::Path, host::PaintOrder::InsideOnTop,
+                                                 document->layer(0)->group);
+    ASSERT_FALSE(art.isNull());
+    const std::uint32_t serial = app->currentEntry()->serial;
+    Dictionary artDict =
+        hdi::core::detail::DictAccess::artDictionary(hdi::core::internal::rawHandle(serial, art));
+    Dictionary record;
+    ASSERT_TRUE(artDict.getOrCreateDictionary("qvKynArtDict", record));
+    ASSERT_TRUE(record.setReal("qvTilt", 30.0));
+    Dictionary root = docDict();
+    Array views;
+    ASSERT_TRUE(views.appendInteger(1));
+    ASSERT_TRUE(root.setArray("qvKynViews", views));
+    Array storedViews;
+    ASSERT_TRUE(root.getArray("qvKynViews", storedViews));
+
+    const host::Document::Snapshot before = document->snapshot();
+    const Dictionary detached = record.copy();
+    ASSERT_TRUE(record.setReal("qvTilt", 45.0));
+    ASSERT_TRUE(record.setBool("qvForeshorten", false));
+    ASSERT_TRUE(storedViews.appendInteger(2));
+    ASSERT_TRUE(root.setReal("qvScale", 2.0));
+
+    double tilt = 0.0;
+    EXPECT_TRUE(detached.getReal("qvTilt", tilt));
+    EXPECT_EQ(tilt, 30.0);
+    EXPECT_FALSE(detached.containsKey("qvForeshorten"));
+
+    ASSERT_TRUE(document->restore(before));
+    EXPECT_TRUE(record.getReal("qvTilt", tilt));
+    EXPECT_EQ(tilt, 30.0);
+    EXPECT_FALSE(record.containsKey("qvForeshorten"));
+    EXPECT_EQ(storedViews.size(), 1U);
+    EXPECT_FALSE(root.containsKey("qvScale"));
+}
+
+// A refused edit (the handle's value was replaced by one of another kind, a missing key)
+// leaves the document unmodified.
+TEST_F(DictionaryTest, RefusedEditsLeaveTheDocumentUnmodified) {
+    Dictionary root = docDict();
+    Array views;
+    ASSERT_TRUE(views.appendInteger(1));
+    ASSERT_TRUE(root.setArray("qvKynViews", views));
+    Array stored;
+    ASSERT_TRUE(root.getArray("qvKynViews", stored));
+    Dictionary data;
+    ASSERT_TRUE(root.getOrCreateDictionary("qvKynDataDict", data));
+    ASSERT_TRUE(root.setReal("qvKynViews", 2.0));
+    ASSERT_TRUE(root.setReal("qvKynDataDict", 3.0));
+    document->setModified(false);
+
+    EXPECT_FALSE(stored.appendInteger(2));
+    EXPECT_FALSE(data.setReal("tilt", 1.0));
+    EXPECT_FALSE(root.removeKey("missing"));
+    EXPECT_FALSE(document->modified());
+}
+
 } // namespace
