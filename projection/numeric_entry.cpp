@@ -37,7 +37,6 @@ constexpr long long kExponentCap = 1LL << 40;
 // Inches of a feet-and-inches text beyond this are written as the next whole foot.
 constexpr double kInchesRollOver = 11.99;
 
-
 bool isCSpace(char ch) noexcept {
     return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
 }

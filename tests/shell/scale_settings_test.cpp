@@ -1,6 +1,5 @@
-#include "shell/scale_settings.h"
-
 #include "shell/globals.h"
+#include "shell/scale_settings.h"
 
 #include <gtest/gtest.h>
 

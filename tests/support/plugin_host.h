@@ -14,7 +14,8 @@ namespace kyn::test {
 /// A TempFolder seen as a std::filesystem::path.
 class TempDir {
 public:
-    TempDir() : dir(folder.path()) {}
+    TempDir()
+        : dir(folder.path()) {}
 
     [[nodiscard]] const std::filesystem::path& path() const noexcept { return dir; }
 
