@@ -18,6 +18,7 @@ namespace {
 
 // Room around the art's bounds, in points.
 constexpr double kMargin = 10.0;
+constexpr double kTextWidthPerSize = 0.6;
 
 // The shortest text that reads back as the same double; locale-free.
 std::string num(double v) {
@@ -391,7 +392,10 @@ private:
     }
 
     void draw(const SvgOverlay::Text& t) {
-        include(Rect::fromCorners(t.at, t.at));
+        // The viewBox takes in the text too, measured as the annotator measures it: each
+        // character about kTextWidthPerSize of the size wide, the size tall above the baseline.
+        const double width = kTextWidthPerSize * t.size * static_cast<double>(t.text.size());
+        include(Rect{t.at.x, t.at.y - t.size, t.at.x + width, t.at.y});
         body += "<text x=\"" + num(t.at.x) + "\" y=\"" + num(t.at.y) + "\" font-size=\"" +
                 num(t.size) + "\" fill=\"" + paint(t.color) + "\"" + opacityAttribute(t.opacity) +
                 ">" + escapeXml(t.text) + "</text>\n";
