@@ -1,3 +1,4 @@
+#include "tests/support/host_paths.h"
 #include "tests/support/near.h"
 
 #include "host/bezier.h"
@@ -15,7 +16,6 @@ using host::Vec2;
 using kyn::test::isNear;
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kCircle = 0.5522847498307935; // handle length of a four-curve unit circle
 
 // A straight segment with handles on the thirds, so that t runs at constant speed.
 Cubic line(Vec2 a, Vec2 b) {
@@ -24,7 +24,7 @@ Cubic line(Vec2 a, Vec2 b) {
 
 // Quarter circle of radius r about the origin from (r, 0) to (0, r).
 Cubic quarter(double r) {
-    return {{r, 0.0}, {r, kCircle * r}, {kCircle * r, r}, {0.0, r}};
+    return {{r, 0.0}, {r, host::kCircleKappa * r}, {host::kCircleKappa * r, r}, {0.0, r}};
 }
 
 // Arc length by a fine polyline: an independent estimate.
@@ -37,23 +37,6 @@ double polylineLength(const Cubic& c, int steps) {
         prev = p;
     }
     return sum;
-}
-
-// A closed path through the anchors with retracted handles.
-std::vector<SegPoint> polygon(std::initializer_list<Vec2> anchors) {
-    std::vector<SegPoint> out;
-    for (Vec2 a : anchors) {
-        out.push_back(SegPoint{a, a, a, true});
-    }
-    return out;
-}
-
-std::vector<SegPoint> circle(Vec2 c, double r) {
-    const double k = kCircle * r;
-    return {SegPoint{{c.x + r, c.y}, {c.x + r, c.y - k}, {c.x + r, c.y + k}, false},
-            SegPoint{{c.x, c.y + r}, {c.x + k, c.y + r}, {c.x - k, c.y + r}, false},
-            SegPoint{{c.x - r, c.y}, {c.x - r, c.y + k}, {c.x - r, c.y - k}, false},
-            SegPoint{{c.x, c.y - r}, {c.x - k, c.y - r}, {c.x + k, c.y - r}, false}};
 }
 
 TEST(Bezier, StraightSegmentLengthIsTheChordWhateverTheHandles) {
@@ -158,7 +141,7 @@ TEST(Bezier, StraightTest) {
 }
 
 TEST(Bezier, PathCurvesCountAndWrap) {
-    const auto square = polygon({{0, 0}, {0, 10}, {10, 10}, {10, 0}});
+    const auto square = kyn::test::polyline({{0, 0}, {0, 10}, {10, 10}, {10, 0}});
     EXPECT_EQ(host::curveCount(4, false), 3u);
     EXPECT_EQ(host::curveCount(4, true), 4u);
     EXPECT_EQ(host::curveCount(0, true), 0u);
@@ -169,21 +152,21 @@ TEST(Bezier, PathCurvesCountAndWrap) {
 
 TEST(Bezier, SignedAreaIsPositiveCounterClockwiseOnScreen) {
     // Down, right, up on screen (y grows down): counter-clockwise.
-    const auto ccw = polygon({{0, 0}, {0, 10}, {10, 10}, {10, 0}});
+    const auto ccw = kyn::test::polyline({{0, 0}, {0, 10}, {10, 10}, {10, 0}});
     EXPECT_TRUE(isNear(host::signedArea(ccw), 100.0, 1e-9));
-    const auto cw = polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    const auto cw = kyn::test::polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     EXPECT_TRUE(isNear(host::signedArea(cw), -100.0, 1e-9));
     // The four-curve circle encloses a little more than pi r^2 (its radius overshoots by
     // at most 0.03%).
-    const double a = host::signedArea(circle({50, 50}, 10.0));
+    const double a = host::signedArea(kyn::test::circle({50, 50}, 10.0));
     EXPECT_TRUE(isNear(std::abs(a), kPi * 100.0, kPi * 100.0 * 1e-3));
 }
 
 TEST(Bezier, PointInPathByOddCrossings) {
-    const auto square = polygon({{0, 0}, {0, 10}, {10, 10}, {10, 0}});
-    const auto round = circle({0, 0}, 10.0);
+    const auto square = kyn::test::polyline({{0, 0}, {0, 10}, {10, 10}, {10, 0}});
+    const auto round = kyn::test::circle({0, 0}, 10.0);
     // A notch: the ray from (1, 5) passes through the reflex vertex (5, 5) of this shape.
-    const auto notch = polygon({{0, 0}, {10, 0}, {5, 5}, {10, 10}, {0, 10}});
+    const auto notch = kyn::test::polyline({{0, 0}, {10, 0}, {5, 5}, {10, 10}, {0, 10}});
     const struct {
         const char* name;
         const std::vector<SegPoint>& path;

@@ -1,3 +1,4 @@
+#include "tests/support/host_paths.h"
 #include "tests/support/near.h"
 
 #include "host/document.h"
@@ -15,24 +16,6 @@ using host::PaintOrder;
 using host::SegPoint;
 using host::Vec2;
 using kyn::test::isNear;
-
-constexpr double kCircle = 0.5522847498307935;
-
-std::vector<SegPoint> polyline(std::initializer_list<Vec2> anchors) {
-    std::vector<SegPoint> out;
-    for (Vec2 a : anchors) {
-        out.push_back(SegPoint{a, a, a, true});
-    }
-    return out;
-}
-
-std::vector<SegPoint> circle(Vec2 c, double r) {
-    const double k = kCircle * r;
-    return {SegPoint{{c.x + r, c.y}, {c.x + r, c.y - k}, {c.x + r, c.y + k}, false},
-            SegPoint{{c.x, c.y + r}, {c.x + k, c.y + r}, {c.x - k, c.y + r}, false},
-            SegPoint{{c.x - r, c.y}, {c.x - r, c.y + k}, {c.x - r, c.y - k}, false},
-            SegPoint{{c.x, c.y - r}, {c.x - k, c.y - r}, {c.x + k, c.y - r}, false}};
-}
 
 ArtHandle layerGroup(const Document& doc, std::size_t i = 0) {
     return doc.layer(i)->group;
@@ -137,7 +120,7 @@ TEST(Document, UnsuitablePrepArtIsRefused) {
 TEST(Document, DisposedArtIsInvalidOnEveryCopyAndOperationsAreHarmless) {
     Document doc;
     const ArtHandle group = doc.newArt(ArtKind::Group, PaintOrder::InsideOnTop, layerGroup(doc));
-    const ArtHandle inner = addPath(doc, "inner", polyline({{0, 0}, {10, 0}}), group);
+    const ArtHandle inner = addPath(doc, "inner", kyn::test::polyline({{0, 0}, {10, 0}}), group);
     const ArtHandle copy = inner;
     ASSERT_TRUE(doc.dispose(group));
 
@@ -185,13 +168,13 @@ TEST(Document, LayerGroupsAndPluginGroupPartsCannotBeDisposedAlone) {
 TEST(Document, SelectionIsInTreePreOrderWithMembersOfSelectedGroups) {
     Document doc;
     const ArtHandle layer = layerGroup(doc);
-    const ArtHandle lone = addPath(doc, "lone", polyline({{0, 0}, {1, 1}}));
+    const ArtHandle lone = addPath(doc, "lone", kyn::test::polyline({{0, 0}, {1, 1}}));
     const ArtHandle group = doc.newArt(ArtKind::Group, PaintOrder::InsideOnTop, layer);
     doc.setName(group, "group");
     const ArtHandle compound = doc.newArt(ArtKind::CompoundPath, PaintOrder::InsideOnTop, group);
     doc.setName(compound, "compound");
-    addPath(doc, "member", polyline({{0, 0}, {1, 0}}), compound);
-    addPath(doc, "g2", polyline({{0, 0}, {2, 0}}), group);
+    addPath(doc, "member", kyn::test::polyline({{0, 0}, {1, 0}}), compound);
+    addPath(doc, "g2", kyn::test::polyline({{0, 0}, {2, 0}}), group);
     addPath(doc, "unselected", {}, layer);
 
     doc.setSelected(lone, true);
@@ -240,7 +223,7 @@ TEST(Document, DuplicateCopiesTheSubtreeAndDictionaries) {
     Document doc;
     const ArtHandle group = doc.newArt(ArtKind::Group, PaintOrder::InsideOnTop, layerGroup(doc));
     doc.setName(group, "Kyn Extrusion");
-    const ArtHandle path = addPath(doc, "face", polyline({{0, 0}, {5, 5}}), group);
+    const ArtHandle path = addPath(doc, "face", kyn::test::polyline({{0, 0}, {5, 5}}), group);
     host::Dictionary d;
     d.setInteger("kind", 3);
     doc.setArtDictionary(group, d);
@@ -264,7 +247,7 @@ TEST(Document, DuplicateCopiesTheSubtreeAndDictionaries) {
     EXPECT_FALSE(doc.selected(copiedPath));
 
     // Changing the copy leaves the source alone.
-    doc.setSegPoints(copiedPath, 0, polyline({{9, 9}}));
+    doc.setSegPoints(copiedPath, 0, kyn::test::polyline({{9, 9}}));
     EXPECT_EQ(doc.segPoints(path)[0].p, (Vec2{0, 0}));
 }
 
@@ -293,7 +276,7 @@ TEST(Document, ReorderMovesArtButNotIntoItself) {
 // snapshot taken before must keep theirs, and a second transform must see the first.
 TEST(Document, TransformsInPlaceLeaveSharersAlone) {
     Document doc;
-    const ArtHandle path = addPath(doc, "path", polyline({{0, 0}, {10, 0}}));
+    const ArtHandle path = addPath(doc, "path", kyn::test::polyline({{0, 0}, {10, 0}}));
     const ArtHandle twin = doc.duplicate(path, PaintOrder::Above, path);
     ASSERT_FALSE(twin.isNull());
     const auto snap = doc.snapshot();
@@ -309,8 +292,8 @@ TEST(Document, TransformsInPlaceLeaveSharersAlone) {
 
 TEST(Document, RestoreIsInPlace) {
     Document doc;
-    const ArtHandle kept = addPath(doc, "kept", polyline({{0, 0}, {10, 0}}));
-    const ArtHandle doomed = addPath(doc, "doomed", polyline({{0, 5}, {10, 5}}));
+    const ArtHandle kept = addPath(doc, "kept", kyn::test::polyline({{0, 0}, {10, 0}}));
+    const ArtHandle doomed = addPath(doc, "doomed", kyn::test::polyline({{0, 5}, {10, 5}}));
     doc.setSelected(kept, true);
     host::Dictionary d;
     d.setString("qvKynDataDict", "before");
@@ -319,7 +302,7 @@ TEST(Document, RestoreIsInPlace) {
     const auto snap = doc.snapshot();
 
     // A drag step: preview art, a move, a disposal, a deselection, document data.
-    const ArtHandle preview = addPath(doc, "preview", polyline({{1, 1}, {2, 2}}));
+    const ArtHandle preview = addPath(doc, "preview", kyn::test::polyline({{1, 1}, {2, 2}}));
     doc.transform(kept, host::Affine::translation(5, 5), host::kTransformObjects);
     doc.dispose(doomed);
     doc.setSelected(kept, false);
@@ -357,7 +340,7 @@ TEST(Document, RestoreIsInPlace) {
 
 TEST(Document, PathEditing) {
     Document doc;
-    const ArtHandle p = addPath(doc, "p", polyline({{0, 0}, {10, 0}, {10, 10}}));
+    const ArtHandle p = addPath(doc, "p", kyn::test::polyline({{0, 0}, {10, 0}, {10, 10}}));
     EXPECT_EQ(doc.bezierCount(p), 2u);
     EXPECT_TRUE(isNear(doc.pathLength(p), 20.0, 1e-9));
     doc.setClosed(p, true);
@@ -384,8 +367,8 @@ TEST(Document, PathEditing) {
     EXPECT_TRUE(doc.removeSegPoints(p, 1, 2));
     EXPECT_EQ(doc.segPointCount(p), 2u);
     EXPECT_FALSE(doc.removeSegPoints(p, 1, 2));
-    EXPECT_FALSE(doc.setSegPoints(p, 3, polyline({{1, 1}})));
-    EXPECT_TRUE(doc.insertSegPoints(p, 0, polyline({{7, 7}})));
+    EXPECT_FALSE(doc.setSegPoints(p, 3, kyn::test::polyline({{1, 1}})));
+    EXPECT_TRUE(doc.insertSegPoints(p, 0, kyn::test::polyline({{7, 7}})));
     EXPECT_EQ(doc.segPoints(p)[0].p, (Vec2{7, 7}));
     EXPECT_EQ(doc.segPointsRange(p, 1, 10).size(), 2u);
 }
@@ -397,17 +380,17 @@ TEST(Document, FourCurveRoundPaths) {
         doc.setClosed(h, closed);
         return doc.isFourCurveRound(h);
     };
-    EXPECT_TRUE(round(circle({100, 100}, 50)));
+    EXPECT_TRUE(round(kyn::test::circle({100, 100}, 50)));
     // An ellipse sheared by a projection is still round.
-    auto sheared = circle({0, 0}, 40);
+    auto sheared = kyn::test::circle({0, 0}, 40);
     const host::Affine m{1.0, 0.3, 0.5, 0.8, 10, 20};
     for (SegPoint& s : sheared) {
         s = SegPoint{m.apply(s.p), m.apply(s.in), m.apply(s.out), s.corner};
     }
     EXPECT_TRUE(round(sheared));
-    EXPECT_FALSE(round(circle({0, 0}, 10), false));
-    EXPECT_FALSE(round(polyline({{0, 0}, {0, 10}, {10, 10}, {10, 0}})));
-    auto bulged = circle({0, 0}, 40);
+    EXPECT_FALSE(round(kyn::test::circle({0, 0}, 10), false));
+    EXPECT_FALSE(round(kyn::test::polyline({{0, 0}, {0, 10}, {10, 10}, {10, 0}})));
+    auto bulged = kyn::test::circle({0, 0}, 40);
     bulged[0].out.y += 10; // one curve bulges further than its opposite
     bulged[1].in.x += 10;
     EXPECT_FALSE(round(bulged));
@@ -416,7 +399,7 @@ TEST(Document, FourCurveRoundPaths) {
 TEST(Document, TransformOptions) {
     Document doc;
     const ArtHandle group = doc.newArt(ArtKind::Group, PaintOrder::InsideOnTop, layerGroup(doc));
-    const ArtHandle path = addPath(doc, "p", polyline({{0, 0}, {10, 0}}), group);
+    const ArtHandle path = addPath(doc, "p", kyn::test::polyline({{0, 0}, {10, 0}}), group);
     host::PathStyle style = *doc.style(path);
     style.fill.painted = true;
     host::GradientRef ref;
@@ -506,7 +489,7 @@ TEST(Document, UndoFoldsEachCallbackIntoOneStep) {
     Document doc;
     auto& undo = doc.undo();
     undo.beginStep();
-    const ArtHandle p = addPath(doc, "p", polyline({{0, 0}, {1, 1}}));
+    const ArtHandle p = addPath(doc, "p", kyn::test::polyline({{0, 0}, {1, 1}}));
     undo.setUndoText("Undo Kyn Project", "Redo Kyn Project");
     doc.transform(p, host::Affine::scaling(2, 2), host::kTransformObjects);
     undo.setUndoText("Undo Kyn Extrude", "Redo Kyn Extrude");
