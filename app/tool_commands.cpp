@@ -122,7 +122,8 @@ bool click(Session& session, host::Vec2 at, int bits) {
     return session.app().mouseDown(at, bits) && session.app().mouseUp(at, bits);
 }
 
-bool clickCommand(Session& session, WordReader& words) {
+// Clicks count clicks at one point with the button up first; clocks between them.
+bool clicks(Session& session, WordReader& words, int count) {
     const auto at = readPoint(words);
     if (!at) {
         return false;
@@ -134,26 +135,23 @@ bool clickCommand(Session& session, WordReader& words) {
     if (session.app().mouseButtonDown()) {
         return words.fail("the button is held already (release first)");
     }
-    return click(session, *at, bits) || words.fail("the click reached no tool");
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) {
+            session.app().advanceClock(kDoubleClickGap);
+        }
+        if (!click(session, *at, bits)) {
+            return words.fail("the click reached no tool");
+        }
+    }
+    return true;
+}
+
+bool clickCommand(Session& session, WordReader& words) {
+    return clicks(session, words, 1);
 }
 
 bool doubleClickCommand(Session& session, WordReader& words) {
-    const auto at = readPoint(words);
-    if (!at) {
-        return false;
-    }
-    const int bits = modifierWords(words);
-    if (!words.finish() || !requireRunning(session, words)) {
-        return false;
-    }
-    if (session.app().mouseButtonDown()) {
-        return words.fail("the button is held already (release first)");
-    }
-    if (!click(session, *at, bits)) {
-        return words.fail("the click reached no tool");
-    }
-    session.app().advanceClock(kDoubleClickGap);
-    return click(session, *at, bits) || words.fail("the click reached no tool");
+    return clicks(session, words, 2);
 }
 
 std::string cursorText(const std::optional<host::CursorRecord>& cursor) {
