@@ -25,6 +25,9 @@ enum class ValueType : std::uint8_t {
 
 class Dictionary;
 
+/// A bool, integer or real: the values Dictionary::setScalarFrom writes.
+using Scalar = std::variant<bool, std::int64_t, double>;
+
 /// An ordered list of typed values. Storage is shared and immutable: a copy costs one
 /// pointer, and every change replaces this array's element list (nested arrays and
 /// dictionaries are shared, not copied), so a copy never sees another copy's changes.
@@ -97,6 +100,10 @@ public:
     void setString(std::string_view key, std::string value);
     void setArray(std::string_view key, DictArray value);
     void setDictionary(std::string_view key, Dictionary value);
+    /// As the typed sets, looking at position `from` first, and returns the position after the
+    /// entry written. A run of keys written in the order they are stored is found without a
+    /// search: pass each call the position the previous one returned.
+    std::size_t setScalarFrom(std::size_t from, std::string_view key, const Scalar& value);
     void removeKey(std::string_view key);
     void clear() noexcept;
 

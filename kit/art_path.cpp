@@ -199,6 +199,19 @@ PathStyle ArtPath::style() const {
     return s != nullptr ? fromHost(*s) : PathStyle();
 }
 
+FillStyle ArtPath::fillStyle() const {
+    const auto r = resolvePath(art);
+    const host::PathStyle* s = r ? r->doc().findStyle(r->art) : nullptr;
+    FillStyle fill;
+    if (s != nullptr) {
+        fill.painted = s->fill.painted;
+        fill.color = fromHost(s->fill.color);
+    } else {
+        fill = PathStyle().fill;
+    }
+    return fill;
+}
+
 bool ArtPath::setStyle(const PathStyle& value) {
     const auto r = resolvePath(art);
     return r && r->doc().setStyle(r->art, toHost(value));

@@ -81,6 +81,9 @@ public:
     [[nodiscard]] std::uint8_t segPointSelection(std::size_t i) const;
 
     [[nodiscard]] PathStyle style() const;
+    /// The fill of style(), without converting the stroke: for callers that look at the fill
+    /// of every object in a selection.
+    [[nodiscard]] FillStyle fillStyle() const;
     bool setStyle(const PathStyle& style);
     [[nodiscard]] int winding() const;
     bool setWinding(int winding);

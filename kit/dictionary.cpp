@@ -381,6 +381,29 @@ bool Dictionary::setArray(std::string_view key, const Array& value) {
     return content != nullptr && setEntry(*where, key, host::DictValue{*content});
 }
 
+bool Dictionary::setEntriesIn(std::string_view key, std::span<const ScalarEntry> entries) {
+    const host::Dictionary* dict = resolve(*where).dict;
+    const std::optional<host::ValueType> held =
+        dict != nullptr ? dict->typeOf(key) : std::optional<host::ValueType>();
+    if (dict == nullptr || (held && *held != host::ValueType::Dictionary)) {
+        return false;
+    }
+    host::Dictionary* outer = openForEdit(*where).dict;
+    if (outer == nullptr) {
+        return false;
+    }
+    if (!held) {
+        outer->setDictionary(key, host::Dictionary{});
+    }
+    // Checked above: the key holds a dictionary now.
+    auto& nested = std::get<host::Dictionary>(outer->findForEdit(key)->data);
+    std::size_t next = 0;
+    for (const ScalarEntry& entry : entries) {
+        next = nested.setScalarFrom(next, entry.key, entry.value);
+    }
+    return true;
+}
+
 bool Dictionary::removeKey(std::string_view key) {
     // A missing key leaves the dictionary, and the document holding it, untouched.
     if (!containsKey(key)) {

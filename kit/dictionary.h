@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace hdi::core {
 
@@ -20,6 +22,12 @@ namespace ai {
 enum class EntryType : std::uint8_t { Bool, Integer, Real, String, Array, Dictionary };
 
 class Array;
+
+/// One bool, integer or real to store with Dictionary::setEntriesIn.
+struct ScalarEntry {
+    std::string_view key;
+    std::variant<bool, std::int64_t, double> value;
+};
 
 /// A handle on a dictionary where it lives: a document's dictionary, an art's dictionary, a
 /// dictionary nested in one of them (by key or array position), or a value of its own made by
@@ -66,6 +74,11 @@ public:
     bool setDictionary(std::string_view key, const Dictionary& value);
     /// Stores a copy of what `value` holds now.
     bool setArray(std::string_view key, const Array& value);
+    /// Sets each entry, as setBool, setInteger or setReal would, in the dictionary nested under
+    /// key, which is created empty when missing; the home changes once for all of them. False,
+    /// changing nothing, when the key holds another type. Entries given in the order the nested
+    /// dictionary stores them are found without a search.
+    bool setEntriesIn(std::string_view key, std::span<const ScalarEntry> entries);
     /// True when the key was there; removing a missing key changes nothing.
     bool removeKey(std::string_view key);
 

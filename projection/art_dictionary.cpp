@@ -38,20 +38,35 @@ ArtProjectionRecord makeArtRecord(const ProjectionRecord& projection, double ext
     return r;
 }
 
-void encodeArtRecord(const ArtProjectionRecord& record, DictionaryView& dict) {
-    dict.setReal(kArtTiltKey, record.tilt);
-    dict.setReal(kArtTurnKey, record.turn);
-    dict.setReal(kArtSpinKey, record.spin);
-    dict.setReal(kArtXAxisKey, record.xAxis);
-    dict.setReal(kArtYAxisKey, record.yAxis);
-    dict.setReal(kArtZAxisKey, record.zAxis);
-    dict.setReal(kArtXScalerKey, record.xScaler);
-    dict.setReal(kArtYScalerKey, record.yScaler);
-    dict.setReal(kArtZScalerKey, record.zScaler);
-    dict.setReal(kArtExtrudeKey, record.extrusion);
-    dict.setBool(kArtForeshortenKey, record.foreshorten);
+ArtRecordEntries artRecordEntries(const ArtProjectionRecord& record) noexcept {
+    ArtRecordEntries out;
+    auto add = [&out](std::string_view key, std::variant<bool, double> value) {
+        out.items[out.count++] = ArtRecordEntry{key, value};
+    };
+    add(kArtTiltKey, record.tilt);
+    add(kArtTurnKey, record.turn);
+    add(kArtSpinKey, record.spin);
+    add(kArtXAxisKey, record.xAxis);
+    add(kArtYAxisKey, record.yAxis);
+    add(kArtZAxisKey, record.zAxis);
+    add(kArtXScalerKey, record.xScaler);
+    add(kArtYScalerKey, record.yScaler);
+    add(kArtZScalerKey, record.zScaler);
+    add(kArtExtrudeKey, record.extrusion);
+    add(kArtForeshortenKey, record.foreshorten);
     if (record.pathLength) {
-        dict.setReal(kArtPathLengthKey, *record.pathLength);
+        add(kArtPathLengthKey, *record.pathLength);
+    }
+    return out;
+}
+
+void encodeArtRecord(const ArtProjectionRecord& record, DictionaryView& dict) {
+    for (const ArtRecordEntry& entry : artRecordEntries(record).entries()) {
+        if (const bool* flag = std::get_if<bool>(&entry.value)) {
+            dict.setBool(entry.key, *flag);
+        } else {
+            dict.setReal(entry.key, std::get<double>(entry.value));
+        }
     }
 }
 

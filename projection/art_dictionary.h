@@ -3,9 +3,13 @@
 #include "projection/dictionary_view.h"
 #include "projection/projection_record.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <variant>
 
 namespace kyn {
 
@@ -62,6 +66,28 @@ struct ArtProjectionRecord {
 [[nodiscard]] ArtProjectionRecord makeArtRecord(const ProjectionRecord& projection,
                                                 double extrusion, bool foreshorten,
                                                 std::optional<double> pathLength) noexcept;
+
+/// The most entries a record has: ten reals, the foreshorten flag and the path length.
+inline constexpr std::size_t kArtRecordMaxEntries = 12;
+
+/// One entry of a record: a real, or the foreshorten flag.
+struct ArtRecordEntry {
+    std::string_view key;
+    std::variant<bool, double> value;
+};
+
+/// A record's entries in key order, in place, so that a writer can store them in one go.
+struct ArtRecordEntries {
+    std::array<ArtRecordEntry, kArtRecordMaxEntries> items{};
+    std::size_t count = 0;
+
+    [[nodiscard]] std::span<const ArtRecordEntry> entries() const noexcept {
+        return {items.data(), count};
+    }
+};
+
+/// The entries encodeArtRecord writes, in the same order.
+[[nodiscard]] ArtRecordEntries artRecordEntries(const ArtProjectionRecord& record) noexcept;
 
 /// Writes or updates the entries in the sub-dictionary, in key order; "qvPathLength" only when
 /// the record has a length. Other entries of the sub-dictionary are left alone.

@@ -6,7 +6,11 @@
 
 #include "kit/art_path.h"
 
+#include <array>
+#include <cstddef>
+#include <span>
 #include <utility>
+#include <variant>
 
 namespace kyn {
 
@@ -91,21 +95,20 @@ void writeArtDict(const Art& art, ProjectionRecord record, double extrusion, boo
     if (type == hdi::core::ArtType::Unknown) {
         return;
     }
-    Dictionary artDict = dictionaryOf(art);
-    // The record is built in a copy and stored in one write, so that the art changes once
-    // and not once per key. A value of another type under the key is left alone.
-    Dictionary sub;
-    const bool held = artDict.getDictionary(kArtDictKey, sub);
-    if (held || !artDict.containsKey(kArtDictKey)) {
-        if (held) {
-            sub = sub.copy();
-        }
-        const ArtRecordRule rule = artRecordRule(static_cast<int>(type));
-        KitDictionaryView view(sub);
-        encodeArtRecord(makeArtRecord(record, extrusion, foreshorten, guardLength(art, rule.guard)),
-                        view);
-        artDict.setDictionary(kArtDictKey, sub);
+    // All keys go into the stored sub-dictionary in one edit, so that the art changes once and
+    // not once per key; a value of another type under the record's key is left alone.
+    const ArtRecordRule rule = artRecordRule(static_cast<int>(type));
+    const ArtRecordEntries stored = artRecordEntries(
+        makeArtRecord(record, extrusion, foreshorten, guardLength(art, rule.guard)));
+    std::array<hdi::core::ai::ScalarEntry, kArtRecordMaxEntries> entries{};
+    std::size_t count = 0;
+    for (const ArtRecordEntry& entry : stored.entries()) {
+        entries[count++] = {
+            entry.key,
+            std::visit([](auto v) { return std::variant<bool, std::int64_t, double>(v); },
+                       entry.value)};
     }
+    dictionaryOf(art).setEntriesIn(kArtDictKey, std::span(entries.data(), count));
     // The host's accumulated bounding-box turn would show projected art in a turned box.
     Art target = art;
     target.removeTag(kBoundsRotationTag);

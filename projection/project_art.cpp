@@ -23,7 +23,7 @@ bool fillFollowsTransform(const Art& art, ArtType type) {
     if (type != ArtType::Path) {
         return false;
     }
-    const hdi::core::FillStyle fill = art.path().style().fill;
+    const hdi::core::FillStyle fill = art.path().fillStyle();
     const hdi::core::ColorType kind = fill.color.colorType();
     return fill.painted &&
            (kind == hdi::core::ColorType::Pattern || kind == hdi::core::ColorType::Gradient);

@@ -119,6 +119,8 @@ TEST_F(ArtTest, TransformOptionBitsChooseWhatMoves) {
     laid.gradient = gradient;
     style.fill = {true, hdi::core::ArtColor::fromGradient(laid)};
     inner.path().setStyle(style);
+    EXPECT_EQ(inner.path().fillStyle(), inner.path().style().fill);
+    EXPECT_EQ(Art().path().fillStyle(), hdi::core::PathStyle().fill);
     const auto shift = hdi::core::TransformMatrix::translation(5, 0);
     struct Row {
         const char* name;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace {
@@ -281,6 +282,52 @@ TEST_F(DictionaryTest, RefusedEditsLeaveTheDocumentUnmodified) {
     EXPECT_FALSE(data.setReal("tilt", 1.0));
     EXPECT_FALSE(root.removeKey("missing"));
     EXPECT_FALSE(document->modified());
+}
+
+// A batch of entries lands in the nested dictionary in one edit: keys out of stored order and
+// values of another type are still found and replaced, a snapshot keeps the old values, and a
+// key of another kind refuses the whole batch without touching the document.
+TEST_F(DictionaryTest, EntriesInANestedDictionaryAreSetInOneEdit) {
+    using hdi::core::ai::ScalarEntry;
+    Dictionary root = docDict();
+    const ScalarEntry first[] = {{"tilt", 30.0}, {"turn", std::int64_t{2}}, {"flag", true}};
+    ASSERT_TRUE(root.setEntriesIn("record", first));
+    const host::Document::Snapshot before = document->snapshot();
+
+    const ScalarEntry second[] = {{"flag", false}, {"tilt", 45.0}, {"turn", 1.5}, {"new", 7.0}};
+    ASSERT_TRUE(root.setEntriesIn("record", second));
+    Dictionary record;
+    ASSERT_TRUE(root.getDictionary("record", record));
+    double tilt = 0.0;
+    double turn = 0.0;
+    double added = 0.0;
+    bool flag = true;
+    EXPECT_TRUE(record.getReal("tilt", tilt));
+    EXPECT_TRUE(record.getReal("turn", turn));
+    EXPECT_TRUE(record.getReal("new", added));
+    EXPECT_TRUE(record.getBool("flag", flag));
+    EXPECT_EQ(tilt, 45.0);
+    EXPECT_EQ(turn, 1.5);
+    EXPECT_EQ(added, 7.0);
+    EXPECT_FALSE(flag);
+    const std::optional<host::Dictionary> nested = hostDict().getDictionary("record");
+    ASSERT_TRUE(nested.has_value());
+    ASSERT_EQ(nested->size(), 4U);
+    EXPECT_EQ(nested->entryAt(0)->key, "tilt");
+    EXPECT_EQ(nested->entryAt(3)->key, "new");
+
+    ASSERT_TRUE(document->restore(before));
+    EXPECT_TRUE(record.getReal("tilt", tilt));
+    EXPECT_EQ(tilt, 30.0);
+    EXPECT_FALSE(record.containsKey("new"));
+
+    ASSERT_TRUE(root.setReal("scalar", 1.0));
+    document->setModified(false);
+    EXPECT_FALSE(root.setEntriesIn("scalar", first));
+    EXPECT_FALSE(document->modified());
+    double scalar = 0.0;
+    EXPECT_TRUE(root.getReal("scalar", scalar));
+    EXPECT_EQ(scalar, 1.0);
 }
 
 } // namespace
