@@ -61,7 +61,8 @@ ArtRecordEntries artRecordEntries(const ArtProjectionRecord& record) noexcept {
 }
 
 void encodeArtRecord(const ArtProjectionRecord& record, DictionaryView& dict) {
-    for (const ArtRecordEntry& entry : artRecordEntries(record).entries()) {
+    const ArtRecordEntries entries = artRecordEntries(record);
+    for (const ArtRecordEntry& entry : entries.entries()) {
         if (const bool* flag = std::get_if<bool>(&entry.value)) {
             dict.setBool(entry.key, *flag);
         } else {
