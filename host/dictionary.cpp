@@ -1,6 +1,7 @@
 #include "host/dictionary.h"
 
 #include <algorithm>
+#include <cstring>
 #include <type_traits>
 #include <utility>
 
@@ -8,18 +9,12 @@ namespace host {
 
 namespace {
 
-// Keys are short and mostly share a prefix of a few characters: comparing in line stops at the
-// first difference without a call to memcmp for every key of the same length.
+// Keys of one length often share a prefix but seldom their last character: checking it first
+// turns most other keys away without a call, and a key that matches is compared whole by
+// memcmp, which is faster than a loop over its characters.
 bool sameKey(std::string_view a, std::string_view b) noexcept {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) {
-            return false;
-        }
-    }
-    return true;
+    return a.size() == b.size() && (a.empty() || a.back() == b.back()) &&
+           std::memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 template <class T>
