@@ -233,27 +233,29 @@ void Dictionary::setDictionary(std::string_view key, Dictionary value) {
     set(key, DictValue{std::move(value)});
 }
 
-std::size_t Dictionary::setScalarFrom(std::size_t from, std::string_view key, const Scalar& value) {
+void Dictionary::setScalars(std::span<const ScalarEntry> values) {
     std::vector<DictEntry>& own = ownEntries();
-    std::size_t at = from;
-    if (at >= own.size() || !sameKey(own[at].key, key)) {
-        at = 0;
-        while (at < own.size() && !sameKey(own[at].key, key)) {
-            ++at;
-        }
-    }
-    std::visit(
-        [&](auto v) {
-            if (at == own.size()) {
-                own.push_back(DictEntry{std::string(key), DictValue{v}});
-            } else if (auto* held = std::get_if<decltype(v)>(&own[at].value.data)) {
-                *held = v;
-            } else {
-                own[at].value.data = v;
+    std::size_t at = 0;
+    for (const ScalarEntry& entry : values) {
+        if (at >= own.size() || !sameKey(own[at].key, entry.key)) {
+            at = 0;
+            while (at < own.size() && !sameKey(own[at].key, entry.key)) {
+                ++at;
             }
-        },
-        value);
-    return at + 1;
+        }
+        std::visit(
+            [&](auto v) {
+                if (at == own.size()) {
+                    own.push_back(DictEntry{std::string(entry.key), DictValue{v}});
+                } else if (auto* held = std::get_if<decltype(v)>(&own[at].value.data)) {
+                    *held = v;
+                } else {
+                    own[at].value.data = v;
+                }
+            },
+            entry.value);
+        ++at;
+    }
 }
 
 void Dictionary::removeKey(std::string_view key) {
