@@ -1,6 +1,7 @@
 #include "host/dictionary.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 #include <utility>
@@ -9,12 +10,29 @@ namespace host {
 
 namespace {
 
+// Bytes read at once when comparing keys.
+constexpr std::size_t kKeyWord = sizeof(std::uint64_t);
+
+std::uint64_t keyWord(const char* at) noexcept {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, kKeyWord);
+    return word;
+}
+
 // Keys of one length often share a prefix but seldom their last character: checking it first
-// turns most other keys away without a call, and a key that matches is compared whole by
-// memcmp, which is faster than a loop over its characters.
+// turns most other keys away. A key that matches is compared whole; one of 8 to 16 characters
+// (most keys) as two overlapping words, without a call to memcmp.
 bool sameKey(std::string_view a, std::string_view b) noexcept {
-    return a.size() == b.size() && (a.empty() || a.back() == b.back()) &&
-           std::memcmp(a.data(), b.data(), a.size()) == 0;
+    const std::size_t n = a.size();
+    if (n != b.size() || (n != 0 && a.back() != b.back())) {
+        return false;
+    }
+    if (n >= kKeyWord && n <= 2 * kKeyWord) {
+        const std::size_t tail = n - kKeyWord;
+        return keyWord(a.data()) == keyWord(b.data()) &&
+               keyWord(a.data() + tail) == keyWord(b.data() + tail);
+    }
+    return std::memcmp(a.data(), b.data(), n) == 0;
 }
 
 template <class T>
