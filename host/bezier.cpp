@@ -240,7 +240,15 @@ double pathLength(std::span<const SegPoint> points, bool closed) noexcept {
     double sum = 0.0;
     const std::size_t n = curveCount(points.size(), closed);
     for (std::size_t k = 0; k < n; ++k) {
-        sum += arcLength(curveAt(points, k));
+        const SegPoint& a = points[k];
+        const SegPoint& b = points[k + 1 < points.size() ? k + 1 : 0];
+        // A straight segment is measured here as arcLength measures it, without building the
+        // curve or a call: plans and elevations are runs of them.
+        if (a.out == a.p && b.in == b.p) {
+            sum += length(b.p - a.p);
+        } else {
+            sum += arcLength(Cubic{a.p, a.out, b.in, b.p});
+        }
     }
     return sum;
 }

@@ -1,6 +1,8 @@
 #include "host/dictionary.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <type_traits>
 #include <utility>
 
@@ -8,18 +10,29 @@ namespace host {
 
 namespace {
 
-// Keys are short and mostly share a prefix of a few characters: comparing in line stops at the
-// first difference without a call to memcmp for every key of the same length.
+// Bytes read at once when comparing keys.
+constexpr std::size_t kKeyWord = sizeof(std::uint64_t);
+
+std::uint64_t keyWord(const char* at) noexcept {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, kKeyWord);
+    return word;
+}
+
+// Keys of one length often share a prefix but seldom their last character: checking it first
+// turns most other keys away. A key that matches is compared whole; one of 8 to 16 characters
+// (most keys) as two overlapping words, without a call to memcmp.
 bool sameKey(std::string_view a, std::string_view b) noexcept {
-    if (a.size() != b.size()) {
+    const std::size_t n = a.size();
+    if (n != b.size() || (n != 0 && a.back() != b.back())) {
         return false;
     }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) {
-            return false;
-        }
+    if (n >= kKeyWord && n <= 2 * kKeyWord) {
+        const std::size_t tail = n - kKeyWord;
+        return keyWord(a.data()) == keyWord(b.data()) &&
+               keyWord(a.data() + tail) == keyWord(b.data() + tail);
     }
-    return true;
+    return std::memcmp(a.data(), b.data(), n) == 0;
 }
 
 template <class T>
@@ -238,27 +251,29 @@ void Dictionary::setDictionary(std::string_view key, Dictionary value) {
     set(key, DictValue{std::move(value)});
 }
 
-std::size_t Dictionary::setScalarFrom(std::size_t from, std::string_view key, const Scalar& value) {
+void Dictionary::setScalars(std::span<const ScalarEntry> values) {
     std::vector<DictEntry>& own = ownEntries();
-    std::size_t at = from;
-    if (at >= own.size() || !sameKey(own[at].key, key)) {
-        at = 0;
-        while (at < own.size() && !sameKey(own[at].key, key)) {
-            ++at;
-        }
-    }
-    std::visit(
-        [&](auto v) {
-            if (at == own.size()) {
-                own.push_back(DictEntry{std::string(key), DictValue{v}});
-            } else if (auto* held = std::get_if<decltype(v)>(&own[at].value.data)) {
-                *held = v;
-            } else {
-                own[at].value.data = v;
+    std::size_t at = 0;
+    for (const ScalarEntry& entry : values) {
+        if (at >= own.size() || !sameKey(own[at].key, entry.key)) {
+            at = 0;
+            while (at < own.size() && !sameKey(own[at].key, entry.key)) {
+                ++at;
             }
-        },
-        value);
-    return at + 1;
+        }
+        std::visit(
+            [&](auto v) {
+                if (at == own.size()) {
+                    own.push_back(DictEntry{std::string(entry.key), DictValue{v}});
+                } else if (auto* held = std::get_if<decltype(v)>(&own[at].value.data)) {
+                    *held = v;
+                } else {
+                    own[at].value.data = v;
+                }
+            },
+            entry.value);
+        ++at;
+    }
 }
 
 void Dictionary::removeKey(std::string_view key) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -25,8 +26,14 @@ enum class ValueType : std::uint8_t {
 
 class Dictionary;
 
-/// A bool, integer or real: the values Dictionary::setScalarFrom writes.
+/// A bool, integer or real: the values Dictionary::setScalars writes.
 using Scalar = std::variant<bool, std::int64_t, double>;
+
+/// A key and the scalar to store under it with Dictionary::setScalars.
+struct ScalarEntry {
+    std::string_view key;
+    Scalar value;
+};
 
 /// An ordered list of typed values. Storage is shared and immutable: a copy costs one
 /// pointer, and every change replaces this array's element list (nested arrays and
@@ -100,10 +107,10 @@ public:
     void setString(std::string_view key, std::string value);
     void setArray(std::string_view key, DictArray value);
     void setDictionary(std::string_view key, Dictionary value);
-    /// As the typed sets, looking at position `from` first, and returns the position after the
-    /// entry written. A run of keys written in the order they are stored is found without a
-    /// search: pass each call the position the previous one returned.
-    std::size_t setScalarFrom(std::size_t from, std::string_view key, const Scalar& value);
+    /// Sets each entry as the typed sets would, making the entries this dictionary's own once
+    /// for all of them. Each key is looked for first just after the one before it, so keys given
+    /// in the order they are stored are found without a search.
+    void setScalars(std::span<const ScalarEntry> values);
     void removeKey(std::string_view key);
     void clear() noexcept;
 

@@ -7,6 +7,8 @@
 #include "kit/host_values_p.h"
 #include "kit/kit_p.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 #include <span>
 #include <utility>
@@ -60,6 +62,9 @@ struct DictLocation {
 } // namespace detail
 
 namespace {
+
+// Scalars setEntriesIn hands the host at a time: more than an art's projection record holds.
+constexpr std::size_t kScalarBatch = 16;
 
 using detail::DictEditNode;
 using detail::DictLocation;
@@ -397,9 +402,14 @@ bool Dictionary::setEntriesIn(std::string_view key, std::span<const ScalarEntry>
     }
     // Checked above: the key holds a dictionary now.
     auto& nested = std::get<host::Dictionary>(outer->findForEdit(key)->data);
-    std::size_t next = 0;
-    for (const ScalarEntry& entry : entries) {
-        next = nested.setScalarFrom(next, entry.key, entry.value);
+    // Handed to the host in batches held on the stack; a record fits in one.
+    std::array<host::ScalarEntry, kScalarBatch> batch;
+    for (std::size_t first = 0; first < entries.size(); first += kScalarBatch) {
+        const std::size_t count = std::min(kScalarBatch, entries.size() - first);
+        for (std::size_t i = 0; i < count; ++i) {
+            batch[i] = {entries[first + i].key, entries[first + i].value};
+        }
+        nested.setScalars(std::span<const host::ScalarEntry>(batch.data(), count));
     }
     return true;
 }

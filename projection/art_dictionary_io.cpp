@@ -91,7 +91,12 @@ bool KitDictionaryView::removeKey(std::string_view key) {
 
 void writeArtDict(const Art& art, ProjectionRecord record, double extrusion, bool foreshorten) {
     // An empty or stale wrapper reports no type: one look-up answers both.
-    const hdi::core::ArtType type = art.isEmpty() ? hdi::core::ArtType::Unknown : art.artType();
+    writeArtDictOfType(art, art.isEmpty() ? hdi::core::ArtType::Unknown : art.artType(), record,
+                       extrusion, foreshorten);
+}
+
+void writeArtDictOfType(const Art& art, hdi::core::ArtType type, ProjectionRecord record,
+                        double extrusion, bool foreshorten) {
     if (type == hdi::core::ArtType::Unknown) {
         return;
     }

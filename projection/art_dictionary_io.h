@@ -47,6 +47,10 @@ private:
 /// art.
 void writeArtDict(const hdi::core::Art& art, ProjectionRecord record, double extrusion,
                   bool foreshorten);
+/// As writeArtDict, for a caller that has just read the art's type (Unknown for empty or stale
+/// art): the art is not looked up again for it.
+void writeArtDictOfType(const hdi::core::Art& art, hdi::core::ArtType type, ProjectionRecord record,
+                        double extrusion, bool foreshorten);
 
 /// Reads the art's record: true when it is complete and still matches the art. The outputs
 /// get the current projection's tilt, turn and spin, extrusion 0 and foreshorten true where

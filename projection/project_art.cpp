@@ -88,13 +88,11 @@ void projectArt(const Art& art, const FaceProjection& projection, ArtboardPoint 
     // A transformation object is re-oriented by its own code once that exists; until then it
     // is transformed like any other art, as when that code declines the object.
     Art target = art;
-    const bool ellipse =
-        gGlobals.rotateEllipses && type == ArtType::Path && art.path().isFourCurveRound();
     const FacePivot pivot = commonPointPivot(face, r, gGlobals.useRefPts, gGlobals.commonPoints);
     const FaceMap map = faceMapAbout(projection.atOrigin, pivot.pivot, pivot.shift);
 
     if (isProjectFace(face)) {
-        if (ellipse) {
+        if (gGlobals.rotateEllipses && type == ArtType::Path && art.path().isFourCurveRound()) {
             if (const std::optional<double> turn = ellipsePreTurn(projection.record, face)) {
                 turnAboutOwnCenter(target, hdi::core::Angle::fromDegrees(*turn));
             }
@@ -109,7 +107,7 @@ void projectArt(const Art& art, const FaceProjection& projection, ArtboardPoint 
             }
         }
     }
-    writeArtDict(target, projection.record, 0.0, true);
+    writeArtDictOfType(target, type, projection.record, 0.0, true);
 }
 
 void projectArtWithCurrent(const Art& art, FaceCode face, ArtboardPoint reference) {

@@ -45,6 +45,48 @@ TEST(Dictionary, SetReplacesInPlaceAndRemoveIsSilent) {
     EXPECT_EQ(d.entryAt(0)->key, "b");
 }
 
+TEST(Dictionary, KeysOfOneLengthAndLastCharacterStayApart) {
+    // Pairs differing only before their last character, at lengths on either side of the
+    // word-sized comparisons.
+    const struct {
+        const char* a;
+        const char* b;
+    } cases[] = {{"ax", "bx"},
+                 {"qvTilx", "qvTurx"},
+                 {"abcdefgz", "abcdefhz"},
+                 {"qvXscaler", "qvYscaler"},
+                 {"Xbcdefghijklmnoz", "abcdefghijklmnoz"},
+                 {"abcdefghXjklmnopz", "abcdefghijklmnopz"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.a);
+        Dictionary d;
+        d.setInteger(c.a, 1);
+        d.setInteger(c.b, 2);
+        EXPECT_EQ(d.size(), 2u);
+        EXPECT_EQ(d.getInteger(c.a), 1);
+        EXPECT_EQ(d.getInteger(c.b), 2);
+    }
+}
+
+TEST(Dictionary, SetScalarsFindsKeysInAnyOrder) {
+    Dictionary d;
+    d.setReal("qvTilt", 1.0);
+    d.setString("qvTurn", "text");
+    const host::ScalarEntry first[] = {{"qvTilt", 2.0}, {"qvTurn", true}, {"qvSpin", 3.0}};
+    const Dictionary before = d;
+    d.setScalars(first);
+    EXPECT_EQ(before.getReal("qvTilt"), 1.0); // a copy keeps its values
+    EXPECT_FALSE(before.contains("qvSpin"));
+    // Out of stored order, and a value of another type replacing the one held.
+    const host::ScalarEntry second[] = {{"qvSpin", std::int64_t{4}}, {"qvTilt", 5.0}};
+    d.setScalars(second);
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d.entryAt(2)->key, "qvSpin");
+    EXPECT_EQ(d.getReal("qvTilt"), 5.0);
+    EXPECT_EQ(d.getBool("qvTurn"), true);
+    EXPECT_EQ(d.getInteger("qvSpin"), 4);
+}
+
 TEST(Dictionary, CopiesAreIndependentAtEveryDepth) {
     Dictionary inner;
     inner.setReal("x", 1.0);
