@@ -11,8 +11,8 @@ namespace host {
 /// Copying the array is O(1) and shares every node; set() copies only the shared nodes on the
 /// path from the root to the index (depth log32 of the largest index) and changes the nodes
 /// this array alone holds in place, so two copies never see each other's changes and a run of
-/// changes after one copy pays for the copying once. An index never set reads as a value-initialised T.
-/// T should be cheap to copy (a handle or a shared pointer).
+/// changes after one copy pays for the copying once. An index never set reads as a
+/// value-initialised T. T should be cheap to copy (a handle or a shared pointer).
 template <class T>
 class PersistentArray {
 public:
