@@ -4,7 +4,16 @@
 
 #include "host/document.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace host {
+
+/// True when some point of the path is selected.
+inline bool anyPointSelected(const PathData& d) noexcept {
+    return std::any_of(d.selection.begin(), d.selection.end(),
+                       [](std::uint8_t code) { return code != 0; });
+}
 
 /// The path data of a record, ready to change: the data itself while no other record or
 /// snapshot shares it (path data is made non-const by make_shared), else a copy made the

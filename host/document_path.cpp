@@ -6,15 +6,6 @@
 
 namespace host {
 
-namespace {
-
-bool anyPointSelected(const PathData& d) noexcept {
-    return std::any_of(d.selection.begin(), d.selection.end(),
-                       [](std::uint8_t code) { return code != 0; });
-}
-
-} // namespace
-
 // Changes a path's data through change (which may refuse by returning false), keeping the
 // selection codes one per point and the art's selected flag in step with them.
 template <class F>

@@ -5,15 +5,6 @@
 
 namespace host {
 
-namespace {
-
-bool anyPointSelected(const PathData& d) noexcept {
-    return std::any_of(d.selection.begin(), d.selection.end(),
-                       [](std::uint8_t code) { return code != 0; });
-}
-
-} // namespace
-
 // The selected flag keeps one invariant: art with a selected child is selected itself, and
 // each record counts its selected children, so marking or unmarking walks up only as far as
 // the flags change.

@@ -8,6 +8,7 @@
 #include "kit/illustrator_preferences.h"
 #include "kit/input.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -49,28 +50,27 @@ constexpr double kIsoScaler = 0.8165;
 
 namespace kyn {
 
-double artboardToViewLength(double length) {
+// The current view's zoom; nothing with no document or a zoom that cannot scale a length.
+static std::optional<double> usableZoom() {
     if (hdi::core::app->documentCount() == 0) {
-        return length;
+        return std::nullopt;
     }
     const hdi::core::CurrentDocument* doc = hdi::core::app->currentDocument();
     if (doc == nullptr) {
-        return length;
+        return std::nullopt;
     }
     const double zoom = doc->currentView().zoom();
-    return zoom > 0.0 ? length * zoom : length;
+    return zoom > 0.0 ? std::optional<double>(zoom) : std::nullopt;
+}
+
+double artboardToViewLength(double length) {
+    const std::optional<double> zoom = usableZoom();
+    return zoom ? length * *zoom : length;
 }
 
 double viewToArtboardLength(double length) {
-    if (hdi::core::app->documentCount() == 0) {
-        return length;
-    }
-    const hdi::core::CurrentDocument* doc = hdi::core::app->currentDocument();
-    if (doc == nullptr) {
-        return length;
-    }
-    const double zoom = doc->currentView().zoom();
-    return zoom > 0.0 ? length / zoom : length;
+    const std::optional<double> zoom = usableZoom();
+    return zoom ? length / *zoom : length;
 }
 
 void readModifierKeys() {
