@@ -66,7 +66,15 @@ struct PathData {
 /// One art object as the document stores it: immutable once stored, replaced whole on change.
 /// Links are art ids (0 = none): the first child is the top of the stacking order.
 struct ArtRecord {
+    // What walks of the tree read (kind, flags, links) comes first, then what projections and
+    // transforms read, so that a walk touches as few cache lines per record as it can.
     ArtKind kind = ArtKind::Group;
+    bool layerGroup = false;
+    bool hidden = false;
+    bool locked = false;
+    bool selected = false;
+    bool clipping = false;
+    bool centerPointVisible = true;
     ArtId parent = 0;
     ArtId firstChild = 0;
     ArtId lastChild = 0;
@@ -75,17 +83,12 @@ struct ArtRecord {
     std::size_t childCount = 0;
     std::size_t selectedChildren = 0; ///< direct children with the selected flag
 
-    std::string name;
-    bool layerGroup = false;
-    bool hidden = false;
-    bool locked = false;
-    bool selected = false;
-    bool clipping = false;
-    bool centerPointVisible = true;
-
     std::shared_ptr<const PathData> path; ///< paths only
-    PathStyle style;                      ///< paths and compound paths
     Dictionary dictionary;
+    /// Paths and compound paths; shared between records until changed, like the path data.
+    std::shared_ptr<const PathStyle> style;
+
+    std::string name;
     std::map<std::string, std::string, std::less<>> tags;
 };
 

@@ -32,19 +32,9 @@ struct DictEditNode {
     host::DictArray* array = nullptr;
 };
 
-// Where a handle's outermost value lives.
-class DictRoot {
-public:
-    DictRoot() = default;
-    DictRoot(const DictRoot&) = delete;
-    DictRoot& operator=(const DictRoot&) = delete;
-    virtual ~DictRoot() = default;
-
-    /// The value now, read where it lives; empty when it is gone.
-    [[nodiscard]] virtual DictNode peek() const = 0;
-    /// The value to change where it lives; its home counts as changed. Call it only for an
-    /// edit that peek showed will succeed.
-    [[nodiscard]] virtual DictEditNode open() = 0;
+// A value of a handle's own, made to be stored somewhere later.
+struct OwnedValue {
+    host::DictValue value;
 };
 
 // One step from a value into a nested one: a key of a dictionary or a position in an array.
@@ -54,9 +44,8 @@ struct DictStep {
     bool isIndex = false;
 };
 
-struct DictLocation {
-    std::shared_ptr<DictRoot> root;
-    std::vector<DictStep> path;
+struct DictSteps {
+    std::vector<DictStep> steps;
 };
 
 } // namespace detail
@@ -69,8 +58,9 @@ constexpr std::size_t kScalarBatch = 16;
 using detail::DictEditNode;
 using detail::DictLocation;
 using detail::DictNode;
-using detail::DictRoot;
 using detail::DictStep;
+using detail::DictSteps;
+using Home = detail::DictLocation::Home;
 
 DictNode nodeOf(const host::DictValue& value) {
     return {std::get_if<host::Dictionary>(&value.data), std::get_if<host::DictArray>(&value.data)};
@@ -80,71 +70,66 @@ DictEditNode editNodeOf(host::DictValue& value) {
     return {std::get_if<host::Dictionary>(&value.data), std::get_if<host::DictArray>(&value.data)};
 }
 
-// A value of its own, made to be stored somewhere later.
-class ValueRoot final : public DictRoot {
-public:
-    explicit ValueRoot(host::DictValue initial)
-        : value(std::move(initial)) {}
-    [[nodiscard]] DictNode peek() const override { return nodeOf(value); }
-    [[nodiscard]] DictEditNode open() override { return editNodeOf(value); }
-
-private:
-    host::DictValue value;
-};
-
-// A document's own dictionary, found by the document's serial while it is open.
-class DocumentRoot final : public DictRoot {
-public:
-    explicit DocumentRoot(std::uint32_t documentSerial)
-        : serial(documentSerial) {}
-    [[nodiscard]] DictNode peek() const override {
-        const host::Document* doc = document();
-        return doc != nullptr ? DictNode{&doc->dictionary(), nullptr} : DictNode{};
-    }
-    [[nodiscard]] DictEditNode open() override {
-        host::Document* doc = document();
-        return doc != nullptr ? DictEditNode{&doc->editDictionary(), nullptr} : DictEditNode{};
-    }
-
-private:
-    [[nodiscard]] host::Document* document() const {
-        host::Application* app = internal::hostApp();
-        host::OpenDocument* entry = app != nullptr ? app->documentBySerial(serial) : nullptr;
-        return entry != nullptr ? entry->document.get() : nullptr;
-    }
-
-    std::uint32_t serial;
-};
-
-// An art's dictionary, found by the art's raw handle while the art exists.
-class ArtRoot final : public DictRoot {
-public:
-    explicit ArtRoot(ArtHandle artHandle)
-        : raw(artHandle) {}
-    [[nodiscard]] DictNode peek() const override {
-        const std::optional<internal::ResolvedArt> r = internal::resolveArt(raw);
-        return r ? DictNode{r->doc().findArtDictionary(r->art), nullptr} : DictNode{};
-    }
-    [[nodiscard]] DictEditNode open() override {
-        const std::optional<internal::ResolvedArt> r = internal::resolveArt(raw);
-        return r ? DictEditNode{r->doc().editArtDictionary(r->art), nullptr} : DictEditNode{};
-    }
-
-private:
-    ArtHandle raw;
-};
-
-std::shared_ptr<const DictLocation> ownValue(host::DictValue value) {
-    return std::make_shared<const DictLocation>(
-        DictLocation{std::make_shared<ValueRoot>(std::move(value)), {}});
+// The open document of a serial; null once it is closed.
+host::Document* documentOf(std::uint64_t serial) {
+    host::Application* app = internal::hostApp();
+    host::OpenDocument* entry =
+        app != nullptr ? app->documentBySerial(static_cast<std::uint32_t>(serial)) : nullptr;
+    return entry != nullptr ? entry->document.get() : nullptr;
 }
 
-std::shared_ptr<const DictLocation> deeper(const DictLocation& where, DictStep step) {
-    DictLocation next{where.root, {}};
-    next.path.reserve(where.path.size() + 1);
-    next.path = where.path;
-    next.path.push_back(std::move(step));
-    return std::make_shared<const DictLocation>(std::move(next));
+// The home's value now, read where it lives; empty when it is gone.
+DictNode peekHome(const DictLocation& where) {
+    switch (where.home) {
+    case Home::Own:
+        return where.own ? nodeOf(where.own->value) : DictNode{};
+    case Home::Document: {
+        const host::Document* doc = documentOf(where.key);
+        return doc != nullptr ? DictNode{&doc->dictionary(), nullptr} : DictNode{};
+    }
+    case Home::Art: {
+        const std::optional<internal::ResolvedArt> r = internal::resolveArt(where.key);
+        return r ? DictNode{r->doc().findArtDictionary(r->art), nullptr} : DictNode{};
+    }
+    }
+    return {};
+}
+
+// The home's value to change where it lives; its home counts as changed. Call it only for an
+// edit that peekHome showed will succeed.
+DictEditNode openHome(const DictLocation& where) {
+    switch (where.home) {
+    case Home::Own:
+        return where.own ? editNodeOf(where.own->value) : DictEditNode{};
+    case Home::Document: {
+        host::Document* doc = documentOf(where.key);
+        return doc != nullptr ? DictEditNode{&doc->editDictionary(), nullptr} : DictEditNode{};
+    }
+    case Home::Art: {
+        const std::optional<internal::ResolvedArt> r = internal::resolveArt(where.key);
+        return r ? DictEditNode{r->doc().editArtDictionary(r->art), nullptr} : DictEditNode{};
+    }
+    }
+    return {};
+}
+
+DictLocation ownValue(host::DictValue value) {
+    DictLocation where;
+    where.own = std::make_shared<detail::OwnedValue>(detail::OwnedValue{std::move(value)});
+    return where;
+}
+
+DictLocation deeper(const DictLocation& where, DictStep step) {
+    auto steps = std::make_shared<DictSteps>();
+    const std::size_t before = where.steps ? where.steps->steps.size() : 0;
+    steps->steps.reserve(before + 1);
+    if (where.steps) {
+        steps->steps = where.steps->steps;
+    }
+    steps->steps.push_back(std::move(step));
+    DictLocation next = where;
+    next.steps = std::move(steps);
+    return next;
 }
 
 DictNode stepInto(DictNode node, const DictStep& step) {
@@ -169,9 +154,11 @@ DictEditNode stepIntoForEdit(DictEditNode node, const DictStep& step) {
 
 // The value the location reaches now, read in place: nothing is copied on the way.
 DictNode resolve(const DictLocation& where) {
-    DictNode node = where.root->peek();
-    for (const DictStep& step : where.path) {
-        node = stepInto(node, step);
+    DictNode node = peekHome(where);
+    if (where.steps) {
+        for (const DictStep& step : where.steps->steps) {
+            node = stepInto(node, step);
+        }
     }
     return node;
 }
@@ -180,9 +167,11 @@ DictNode resolve(const DictLocation& where) {
 // something else shares is copied (copy on write at every level), so snapshots and other
 // handles' values keep what they had, and the home changes once per edit.
 DictEditNode openForEdit(const DictLocation& where) {
-    DictEditNode node = where.root->open();
-    for (const DictStep& step : where.path) {
-        node = stepIntoForEdit(node, step);
+    DictEditNode node = openHome(where);
+    if (where.steps) {
+        for (const DictStep& step : where.steps->steps) {
+            node = stepIntoForEdit(node, step);
+        }
     }
     return node;
 }
@@ -255,13 +244,11 @@ ai::EntryType entryType(host::ValueType type) {
 namespace detail {
 
 ai::Dictionary DictAccess::documentDictionary(std::uint32_t documentSerial) {
-    return ai::Dictionary(std::make_shared<const DictLocation>(
-        DictLocation{std::make_shared<DocumentRoot>(documentSerial), {}}));
+    return ai::Dictionary(DictLocation{Home::Document, documentSerial, nullptr, nullptr});
 }
 
 ai::Dictionary DictAccess::artDictionary(ArtHandle art) {
-    return ai::Dictionary(
-        std::make_shared<const DictLocation>(DictLocation{std::make_shared<ArtRoot>(art), {}}));
+    return ai::Dictionary(DictLocation{Home::Art, art, nullptr, nullptr});
 }
 
 } // namespace detail
@@ -274,11 +261,11 @@ namespace ai {
 Dictionary::Dictionary()
     : where(ownValue(host::DictValue{host::Dictionary{}})) {}
 
-Dictionary::Dictionary(std::shared_ptr<const detail::DictLocation> location)
+Dictionary::Dictionary(detail::DictLocation location)
     : where(std::move(location)) {}
 
 Dictionary Dictionary::copy() const {
-    const host::Dictionary* dict = resolve(*where).dict;
+    const host::Dictionary* dict = resolve(where).dict;
     if (dict == nullptr) {
         return Dictionary();
     }
@@ -286,7 +273,7 @@ Dictionary Dictionary::copy() const {
 }
 
 bool Dictionary::isValid() const {
-    return resolve(*where).dict != nullptr;
+    return resolve(where).dict != nullptr;
 }
 
 bool Dictionary::containsKey(std::string_view key) const {
@@ -294,18 +281,18 @@ bool Dictionary::containsKey(std::string_view key) const {
 }
 
 std::optional<EntryType> Dictionary::typeOf(std::string_view key) const {
-    const host::Dictionary* dict = resolve(*where).dict;
+    const host::Dictionary* dict = resolve(where).dict;
     const std::optional<host::ValueType> type =
         dict != nullptr ? dict->typeOf(key) : std::optional<host::ValueType>();
     return type ? std::optional<EntryType>(entryType(*type)) : std::nullopt;
 }
 
 bool Dictionary::getBool(std::string_view key, bool& value) const {
-    return getEntry(*where, key, value);
+    return getEntry(where, key, value);
 }
 
 bool Dictionary::getInteger(std::string_view key, std::int32_t& value) const {
-    const std::int64_t* wide = entryAs<std::int64_t>(*where, key);
+    const std::int64_t* wide = entryAs<std::int64_t>(where, key);
     if (wide == nullptr || *wide < std::numeric_limits<std::int32_t>::min() ||
         *wide > std::numeric_limits<std::int32_t>::max()) {
         return false;
@@ -315,27 +302,27 @@ bool Dictionary::getInteger(std::string_view key, std::int32_t& value) const {
 }
 
 bool Dictionary::getInteger(std::string_view key, std::int64_t& value) const {
-    return getEntry(*where, key, value);
+    return getEntry(where, key, value);
 }
 
 bool Dictionary::getReal(std::string_view key, double& value) const {
-    return getEntry(*where, key, value);
+    return getEntry(where, key, value);
 }
 
 bool Dictionary::getString(std::string_view key, std::string& value) const {
-    return getEntry(*where, key, value);
+    return getEntry(where, key, value);
 }
 
 bool Dictionary::getDictionary(std::string_view key, Dictionary& value) const {
     if (typeOf(key) != EntryType::Dictionary) {
         return false;
     }
-    value = Dictionary(deeper(*where, DictStep{std::string(key), 0, false}));
+    value = Dictionary(deeper(where, DictStep{std::string(key), 0, false}));
     return true;
 }
 
 bool Dictionary::getOrCreateDictionary(std::string_view key, Dictionary& value) {
-    if (!containsKey(key) && !setEntry(*where, key, host::DictValue{host::Dictionary{}})) {
+    if (!containsKey(key) && !setEntry(where, key, host::DictValue{host::Dictionary{}})) {
         return false;
     }
     return getDictionary(key, value);
@@ -345,55 +332,55 @@ bool Dictionary::getArray(std::string_view key, Array& value) const {
     if (typeOf(key) != EntryType::Array) {
         return false;
     }
-    value = Array(deeper(*where, DictStep{std::string(key), 0, false}));
+    value = Array(deeper(where, DictStep{std::string(key), 0, false}));
     return true;
 }
 
 bool Dictionary::setBool(std::string_view key, bool value) {
-    return editDictionary(*where, [&](host::Dictionary& dict) {
+    return editDictionary(where, [&](host::Dictionary& dict) {
         dict.setBool(key, value);
         return true;
     });
 }
 
 bool Dictionary::setInteger(std::string_view key, std::int64_t value) {
-    return editDictionary(*where, [&](host::Dictionary& dict) {
+    return editDictionary(where, [&](host::Dictionary& dict) {
         dict.setInteger(key, value);
         return true;
     });
 }
 
 bool Dictionary::setReal(std::string_view key, double value) {
-    return editDictionary(*where, [&](host::Dictionary& dict) {
+    return editDictionary(where, [&](host::Dictionary& dict) {
         dict.setReal(key, value);
         return true;
     });
 }
 
 bool Dictionary::setString(std::string_view key, std::string value) {
-    return setEntry(*where, key, host::DictValue{std::move(value)});
+    return setEntry(where, key, host::DictValue{std::move(value)});
 }
 
 bool Dictionary::setDictionary(std::string_view key, const Dictionary& value) {
     // The content is taken (a cheap shared copy) before this dictionary is opened, so storing a
     // dictionary into itself or its own nesting sees the value as it was.
-    const host::Dictionary* content = resolve(*value.where).dict;
-    return content != nullptr && setEntry(*where, key, host::DictValue{*content});
+    const host::Dictionary* content = resolve(value.where).dict;
+    return content != nullptr && setEntry(where, key, host::DictValue{*content});
 }
 
 bool Dictionary::setArray(std::string_view key, const Array& value) {
-    const host::DictArray* content = resolve(*value.where).array;
-    return content != nullptr && setEntry(*where, key, host::DictValue{*content});
+    const host::DictArray* content = resolve(value.where).array;
+    return content != nullptr && setEntry(where, key, host::DictValue{*content});
 }
 
 bool Dictionary::setEntriesIn(std::string_view key, std::span<const ScalarEntry> entries) {
-    const host::Dictionary* dict = resolve(*where).dict;
+    const host::Dictionary* dict = resolve(where).dict;
     const std::optional<host::ValueType> held =
         dict != nullptr ? dict->typeOf(key) : std::optional<host::ValueType>();
     if (dict == nullptr || (held && *held != host::ValueType::Dictionary)) {
         return false;
     }
-    host::Dictionary* outer = openForEdit(*where).dict;
+    host::Dictionary* outer = openForEdit(where).dict;
     if (outer == nullptr) {
         return false;
     }
@@ -419,7 +406,7 @@ bool Dictionary::removeKey(std::string_view key) {
     if (!containsKey(key)) {
         return false;
     }
-    return editDictionary(*where, [key](host::Dictionary& dict) {
+    return editDictionary(where, [key](host::Dictionary& dict) {
         dict.removeKey(key);
         return true;
     });
@@ -431,20 +418,20 @@ bool Dictionary::removeKey(std::string_view key) {
 Array::Array()
     : where(ownValue(host::DictValue{host::DictArray{}})) {}
 
-Array::Array(std::shared_ptr<const detail::DictLocation> location)
+Array::Array(detail::DictLocation location)
     : where(std::move(location)) {}
 
 bool Array::isValid() const {
-    return resolve(*where).array != nullptr;
+    return resolve(where).array != nullptr;
 }
 
 std::size_t Array::size() const {
-    const host::DictArray* array = resolve(*where).array;
+    const host::DictArray* array = resolve(where).array;
     return array != nullptr ? array->size() : 0;
 }
 
 std::optional<EntryType> Array::elementType(std::size_t index) const {
-    const host::DictArray* array = resolve(*where).array;
+    const host::DictArray* array = resolve(where).array;
     const std::optional<host::ValueType> type =
         array != nullptr ? array->typeAt(index) : std::optional<host::ValueType>();
     return type ? std::optional<EntryType>(entryType(*type)) : std::nullopt;
@@ -454,45 +441,45 @@ bool Array::elementAsDictionary(std::size_t index, Dictionary& value) const {
     if (elementType(index) != EntryType::Dictionary) {
         return false;
     }
-    value = Dictionary(deeper(*where, DictStep{{}, index, true}));
+    value = Dictionary(deeper(where, DictStep{{}, index, true}));
     return true;
 }
 
 bool Array::clear() {
-    return editArray(*where, [](host::DictArray& array) {
+    return editArray(where, [](host::DictArray& array) {
         array.clear();
         return true;
     });
 }
 
 bool Array::appendInteger(std::int64_t value) {
-    return editArray(*where, [value](host::DictArray& array) {
+    return editArray(where, [value](host::DictArray& array) {
         array.appendInteger(value);
         return true;
     });
 }
 
 bool Array::appendReal(double value) {
-    return editArray(*where, [value](host::DictArray& array) {
+    return editArray(where, [value](host::DictArray& array) {
         array.appendReal(value);
         return true;
     });
 }
 
 bool Array::appendString(std::string value) {
-    return editArray(*where, [&value](host::DictArray& array) {
+    return editArray(where, [&value](host::DictArray& array) {
         array.appendString(std::move(value));
         return true;
     });
 }
 
 bool Array::appendDictionary(const Dictionary& value) {
-    const host::Dictionary* content = resolve(*value.where).dict;
+    const host::Dictionary* content = resolve(value.where).dict;
     if (content == nullptr) {
         return false;
     }
     host::DictValue stored{*content};
-    return editArray(*where, [&stored](host::DictArray& array) {
+    return editArray(where, [&stored](host::DictArray& array) {
         array.append(std::move(stored));
         return true;
     });

@@ -12,8 +12,22 @@
 namespace hdi::core {
 
 namespace detail {
-struct DictLocation;
+
 struct DictAccess;
+struct OwnedValue;
+struct DictSteps;
+
+/// Where a handle's value lives: its home (an art's or a document's dictionary, looked up again
+/// on every use, or a value the handle owns), then the keys and array positions leading into
+/// it. A handle on an art's or a document's own dictionary allocates nothing.
+struct DictLocation {
+    enum class Home : std::uint8_t { Own, Document, Art };
+    Home home = Home::Own;
+    std::uint64_t key = 0;                  ///< the document's serial or the art's raw handle
+    std::shared_ptr<OwnedValue> own;        ///< Home::Own only
+    std::shared_ptr<const DictSteps> steps; ///< null: the home's value itself
+};
+
 } // namespace detail
 
 namespace ai {
@@ -85,9 +99,9 @@ public:
 private:
     friend class Array;
     friend struct detail::DictAccess;
-    explicit Dictionary(std::shared_ptr<const detail::DictLocation> location);
+    explicit Dictionary(detail::DictLocation location);
 
-    std::shared_ptr<const detail::DictLocation> where;
+    detail::DictLocation where;
 };
 
 /// A handle on an array, with the same model as Dictionary: where it lives, or a value of its
@@ -114,9 +128,9 @@ public:
 
 private:
     friend class Dictionary;
-    explicit Array(std::shared_ptr<const detail::DictLocation> location);
+    explicit Array(detail::DictLocation location);
 
-    std::shared_ptr<const detail::DictLocation> where;
+    detail::DictLocation where;
 };
 
 } // namespace ai
