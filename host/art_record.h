@@ -85,8 +85,7 @@ struct ArtRecord {
 
     std::shared_ptr<const PathData> path; ///< paths only
     Dictionary dictionary;
-    /// Paths and compound paths; shared between records until changed, like the path data.
-    std::shared_ptr<const PathStyle> style;
+    PathStyle style; ///< paths and compound paths; its fill comes first
 
     std::string name;
     std::map<std::string, std::string, std::less<>> tags;

@@ -19,8 +19,14 @@ std::uint64_t keyWord(const char* at) noexcept {
     return word;
 }
 
+std::uint32_t keyHalfWord(const char* at) noexcept {
+    std::uint32_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
 // Keys of one length often share a prefix but seldom their last character: checking it first
-// turns most other keys away. A key that matches is compared whole; one of 8 to 16 characters
+// turns most other keys away. A key that matches is compared whole; one of 4 to 16 characters
 // (most keys) as two overlapping words, without a call to memcmp.
 bool sameKey(std::string_view a, std::string_view b) noexcept {
     const std::size_t n = a.size();
@@ -31,6 +37,11 @@ bool sameKey(std::string_view a, std::string_view b) noexcept {
         const std::size_t tail = n - kKeyWord;
         return keyWord(a.data()) == keyWord(b.data()) &&
                keyWord(a.data() + tail) == keyWord(b.data() + tail);
+    }
+    if (n >= kKeyWord / 2 && n < kKeyWord) {
+        const std::size_t tail = n - kKeyWord / 2;
+        return keyHalfWord(a.data()) == keyHalfWord(b.data()) &&
+               keyHalfWord(a.data() + tail) == keyHalfWord(b.data() + tail);
     }
     return std::memcmp(a.data(), b.data(), n) == 0;
 }
@@ -135,35 +146,32 @@ bool DictArray::operator==(const DictArray& o) const {
 // Dictionary
 
 std::size_t Dictionary::size() const noexcept {
-    return entries ? entries->size() : 0;
+    return count;
 }
 
 const DictEntry* Dictionary::entryAt(std::size_t i) const noexcept {
-    return i < size() ? &(*entries)[i] : nullptr;
+    return i < size() ? &entries[i] : nullptr;
+}
+
+std::size_t Dictionary::indexOf(std::string_view key) const noexcept {
+    const std::size_t n = size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (sameKey(entries[i].key, key)) {
+            return i;
+        }
+    }
+    return n;
 }
 
 const DictValue* Dictionary::find(std::string_view key) const noexcept {
-    if (!entries) {
-        return nullptr;
-    }
-    for (const DictEntry& e : *entries) {
-        if (sameKey(e.key, key)) {
-            return &e.value;
-        }
-    }
-    return nullptr;
+    const std::size_t at = indexOf(key);
+    return at < size() ? &entries[at].value : nullptr;
 }
 
 DictValue* Dictionary::findForEdit(std::string_view key) {
-    if (!contains(key)) {
-        return nullptr;
-    }
-    for (DictEntry& e : ownEntries()) {
-        if (sameKey(e.key, key)) {
-            return &e.value;
-        }
-    }
-    return nullptr;
+    // Found before the entries are made this dictionary's own, so a missing key copies nothing.
+    const std::size_t at = indexOf(key);
+    return at < size() ? &ownEntries()[at].value : nullptr;
 }
 
 bool Dictionary::contains(std::string_view key) const noexcept {
@@ -194,52 +202,72 @@ std::optional<Dictionary> Dictionary::getDictionary(std::string_view key) const 
     return valueAs<Dictionary>(find(key));
 }
 
-std::vector<DictEntry>& Dictionary::ownEntries() {
-    if (!entries) {
-        entries = std::make_shared<std::vector<DictEntry>>();
-    } else if (entries.use_count() != 1) {
-        entries = std::make_shared<std::vector<DictEntry>>(*entries);
+std::span<DictEntry> Dictionary::ownEntries() {
+    if (entries && entries.use_count() != 1) {
+        auto copy = std::make_shared<DictEntry[]>(capacity);
+        std::copy_n(entries.get(), count, copy.get());
+        entries = std::move(copy);
     }
-    // Every vector is made non-const here, and no other dictionary shares this one.
-    return const_cast<std::vector<DictEntry>&>(*entries);
+    return {entries.get(), count};
+}
+
+void Dictionary::append(DictEntry entry) {
+    ownEntries();
+    if (count == capacity) {
+        const std::uint32_t grown = capacity == 0 ? 4 : capacity * 2;
+        auto bigger = std::make_shared<DictEntry[]>(grown);
+        std::move(entries.get(), entries.get() + count, bigger.get());
+        entries = std::move(bigger);
+        capacity = grown;
+    }
+    entries[count++] = std::move(entry);
 }
 
 namespace {
 
-// Sets key in entries to value (a DictValue or one of its alternatives). A scalar replacing a
-// value of its own type is written in place, without going through the variant's assignment.
+// Stores value (a DictValue or one of its alternatives) under key when the key is there and
+// answers whether it was. A scalar replacing a value of its own type is written in place,
+// without going through the variant's assignment; a value not stored is left as it was.
 template <class T>
-void setEntry(std::vector<DictEntry>& entries, std::string_view key, T&& value) {
+bool storeExisting(std::span<DictEntry> entries, std::string_view key, T& value) {
     for (DictEntry& e : entries) {
         if (!sameKey(e.key, key)) {
             continue;
         }
-        if constexpr (std::is_same_v<std::decay_t<T>, DictValue>) {
-            e.value = std::forward<T>(value);
-        } else if (auto* held = std::get_if<std::decay_t<T>>(&e.value.data)) {
-            *held = std::forward<T>(value);
+        if constexpr (std::is_same_v<T, DictValue>) {
+            e.value = std::move(value);
+        } else if (auto* held = std::get_if<T>(&e.value.data)) {
+            *held = value;
         } else {
-            e.value.data = std::forward<T>(value);
+            e.value.data = value;
         }
-        return;
+        return true;
     }
-    entries.push_back(DictEntry{std::string(key), DictValue{std::forward<T>(value)}});
+    return false;
 }
 
 } // namespace
 
 void Dictionary::set(std::string_view key, DictValue value) {
-    setEntry(ownEntries(), key, std::move(value));
+    if (!storeExisting(ownEntries(), key, value)) {
+        append(DictEntry{std::string(key), std::move(value)});
+    }
 }
 
 void Dictionary::setBool(std::string_view key, bool value) {
-    setEntry(ownEntries(), key, value);
+    if (!storeExisting(ownEntries(), key, value)) {
+        append(DictEntry{std::string(key), DictValue{value}});
+    }
 }
 void Dictionary::setInteger(std::string_view key, std::int64_t value) {
-    setEntry(ownEntries(), key, value);
+    if (!storeExisting(ownEntries(), key, value)) {
+        append(DictEntry{std::string(key), DictValue{value}});
+    }
 }
 void Dictionary::setReal(std::string_view key, double value) {
-    setEntry(ownEntries(), key, value);
+    if (!storeExisting(ownEntries(), key, value)) {
+        append(DictEntry{std::string(key), DictValue{value}});
+    }
 }
 void Dictionary::setString(std::string_view key, std::string value) {
     set(key, DictValue{std::move(value)});
@@ -251,8 +279,36 @@ void Dictionary::setDictionary(std::string_view key, Dictionary value) {
     set(key, DictValue{std::move(value)});
 }
 
+namespace {
+
+template <class T>
+void storeAs(DictValue& held, T value) noexcept {
+    if (T* same = std::get_if<T>(&held.data)) {
+        *same = value;
+    } else {
+        held.data = value;
+    }
+}
+
+// Stores a scalar over a value: a plain store when the value holds the scalar's type.
+void storeScalar(DictValue& held, const Scalar& value) noexcept {
+    switch (value.index()) {
+    case 0:
+        storeAs(held, std::get<0>(value));
+        break;
+    case 1:
+        storeAs(held, std::get<1>(value));
+        break;
+    default:
+        storeAs(held, std::get<2>(value));
+        break;
+    }
+}
+
+} // namespace
+
 void Dictionary::setScalars(std::span<const ScalarEntry> values) {
-    std::vector<DictEntry>& own = ownEntries();
+    std::span<DictEntry> own = ownEntries();
     std::size_t at = 0;
     for (const ScalarEntry& entry : values) {
         if (at >= own.size() || !sameKey(own[at].key, entry.key)) {
@@ -261,32 +317,33 @@ void Dictionary::setScalars(std::span<const ScalarEntry> values) {
                 ++at;
             }
         }
-        std::visit(
-            [&](auto v) {
-                if (at == own.size()) {
-                    own.push_back(DictEntry{std::string(entry.key), DictValue{v}});
-                } else if (auto* held = std::get_if<decltype(v)>(&own[at].value.data)) {
-                    *held = v;
-                } else {
-                    own[at].value.data = v;
-                }
-            },
-            entry.value);
+        if (at == own.size()) {
+            append(DictEntry{std::string(entry.key),
+                             std::visit([](auto v) { return DictValue{v}; }, entry.value)});
+            own = {entries.get(), count};
+        } else {
+            storeScalar(own[at].value, entry.value);
+        }
         ++at;
     }
 }
 
 void Dictionary::removeKey(std::string_view key) {
-    if (!contains(key)) {
+    const std::size_t at = indexOf(key);
+    if (at == size()) {
         return;
     }
-    std::vector<DictEntry>& own = ownEntries();
-    own.erase(std::find_if(own.begin(), own.end(),
-                           [&](const DictEntry& e) { return sameKey(e.key, key); }));
+    std::span<DictEntry> own = ownEntries();
+    std::move(own.begin() + static_cast<std::ptrdiff_t>(at) + 1, own.end(),
+              own.begin() + static_cast<std::ptrdiff_t>(at));
+    own.back() = DictEntry{};
+    --count;
 }
 
 void Dictionary::clear() noexcept {
     entries.reset();
+    count = 0;
+    capacity = 0;
 }
 
 bool Dictionary::operator==(const Dictionary& o) const {
@@ -296,7 +353,7 @@ bool Dictionary::operator==(const Dictionary& o) const {
     if (size() != o.size()) {
         return false;
     }
-    return size() == 0 || *entries == *o.entries;
+    return std::equal(entries.get(), entries.get() + count, o.entries.get());
 }
 
 } // namespace host

@@ -119,9 +119,17 @@ public:
 private:
     // The entries to change: the shared storage itself while this dictionary is its only
     // owner, else a copy of it made this dictionary's own.
-    std::vector<DictEntry>& ownEntries();
+    std::span<DictEntry> ownEntries();
+    // Adds an entry at the end, growing the storage when it is full.
+    void append(DictEntry entry);
+    // The position of key's entry; size() when it is missing.
+    [[nodiscard]] std::size_t indexOf(std::string_view key) const noexcept;
 
-    std::shared_ptr<const std::vector<DictEntry>> entries;
+    // The entries live in one block with their share count, so that reaching them from a
+    // record is one step; slots from count to capacity hold empty entries.
+    std::shared_ptr<DictEntry[]> entries;
+    std::uint32_t count = 0;
+    std::uint32_t capacity = 0;
 };
 
 /// One value of a dictionary or array.

@@ -407,7 +407,7 @@ ArtHandle Document::newArt(ArtKind kind, PaintOrder order, ArtHandle prep) {
         rec.path = std::make_shared<PathData>();
     }
     if (kind == ArtKind::Path || kind == ArtKind::CompoundPath) {
-        rec.style = std::make_shared<const PathStyle>(current.currentStyle);
+        rec.style = current.currentStyle;
     }
     const ArtId id = makeRecord(std::move(rec));
     link(id, *to);

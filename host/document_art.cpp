@@ -13,9 +13,7 @@ const PathStyle* Document::findStyle(ArtHandle art) const {
     if (!r || (r->kind != ArtKind::Path && r->kind != ArtKind::CompoundPath)) {
         return nullptr;
     }
-    // A record built without a style paints with the default one.
-    static const PathStyle kUnstyled;
-    return r->style ? r->style.get() : &kUnstyled;
+    return &r->style;
 }
 
 bool Document::setStyle(ArtHandle art, const PathStyle& style) {
@@ -23,8 +21,7 @@ bool Document::setStyle(ArtHandle art, const PathStyle& style) {
     if (k != ArtKind::Path && k != ArtKind::CompoundPath) {
         return false;
     }
-    return editRecord(art,
-                      [&](ArtRecord& r) { r.style = std::make_shared<const PathStyle>(style); });
+    return editRecord(art, [&](ArtRecord& r) { r.style = style; });
 }
 
 const PathStyle& Document::currentStyle() const noexcept {
@@ -40,8 +37,8 @@ void Document::transformArt(ArtId id, const Affine& m, unsigned options) {
     const ArtRecord* r = record(id);
     const bool movePoints = (options & kTransformObjects) && r->path;
     // A gradient's matrix maps its own space to the artboard, so the map applies after it.
-    const bool moveGradient = (options & kTransformFillGradients) && r->style &&
-                              r->style->fill.color.kind == ColorKind::Gradient &&
+    const bool moveGradient = (options & kTransformFillGradients) &&
+                              r->style.fill.color.kind == ColorKind::Gradient &&
                               (r->kind == ArtKind::Path || r->kind == ArtKind::CompoundPath);
     const ArtId first = r->firstChild;
     if (movePoints || moveGradient) {
@@ -56,9 +53,7 @@ void Document::transformArt(ArtId id, const Affine& m, unsigned options) {
                 }
             }
             if (moveGradient) {
-                auto moved = std::make_shared<PathStyle>(*rec.style);
-                moved->fill.color.gradient.matrix = moved->fill.color.gradient.matrix * m;
-                rec.style = std::move(moved);
+                rec.style.fill.color.gradient.matrix = rec.style.fill.color.gradient.matrix * m;
             }
         });
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using host::DictArray;
@@ -52,7 +54,9 @@ TEST(Dictionary, KeysOfOneLengthAndLastCharacterStayApart) {
         const char* a;
         const char* b;
     } cases[] = {{"ax", "bx"},
+                 {"abcz", "abdz"},
                  {"qvTilx", "qvTurx"},
+                 {"qvXaxis", "qvYaxis"},
                  {"abcdefgz", "abcdefhz"},
                  {"qvXscaler", "qvYscaler"},
                  {"Xbcdefghijklmnoz", "abcdefghijklmnoz"},
@@ -66,6 +70,37 @@ TEST(Dictionary, KeysOfOneLengthAndLastCharacterStayApart) {
         EXPECT_EQ(d.getInteger(c.a), 1);
         EXPECT_EQ(d.getInteger(c.b), 2);
     }
+}
+
+TEST(Dictionary, GrowingAndRemovingLeaveCopiesAsTheyWere) {
+    Dictionary d;
+    for (int i = 0; i < 3; ++i) {
+        d.setInteger("k" + std::to_string(i), i);
+    }
+    const Dictionary snapshot = d;
+    for (int i = 3; i < 20; ++i) { // past the first storage and several regrowths
+        d.setInteger("k" + std::to_string(i), i);
+    }
+    d.removeKey("k1");
+    d.setInteger("k0", 100);
+
+    ASSERT_EQ(snapshot.size(), 3u);
+    EXPECT_EQ(snapshot.getInteger("k0"), 0);
+    EXPECT_EQ(snapshot.getInteger("k1"), 1);
+    ASSERT_EQ(d.size(), 19u);
+    EXPECT_FALSE(d.contains("k1"));
+    EXPECT_EQ(d.entryAt(1)->key, "k2"); // later entries keep their order
+    EXPECT_EQ(d.getInteger("k19"), 19);
+
+    // The same entries compare equal however their storage grew.
+    Dictionary rebuilt;
+    for (std::size_t i = 0; i < d.size(); ++i) {
+        rebuilt.set(d.entryAt(i)->key, d.entryAt(i)->value);
+    }
+    EXPECT_EQ(rebuilt, d);
+    rebuilt.clear();
+    EXPECT_TRUE(rebuilt.empty());
+    EXPECT_NE(rebuilt, d);
 }
 
 TEST(Dictionary, SetScalarsFindsKeysInAnyOrder) {
