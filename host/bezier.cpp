@@ -3,54 +3,22 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <complex>
+#include <limits>
+#include <span>
 
 namespace host {
 
 namespace {
 
-// 8-point Gauss-Legendre on [-1, 1]: nodes +-x[i] with weights w[i].
-constexpr std::array<double, 4> kGauss8X = {0.1834346424956498, 0.5255324099163290,
-                                            0.7966664774136267, 0.9602898564975363};
-constexpr std::array<double, 4> kGauss8W = {0.3626837833783620, 0.3137066458778873,
-                                            0.2223810344533745, 0.1012285362903763};
 // 3-point Gauss-Legendre: exact for polynomials up to degree 5.
 constexpr double kGauss3X = 0.7745966692414834; // sqrt(3/5)
 constexpr double kGauss3W0 = 8.0 / 9.0;
 constexpr double kGauss3W1 = 5.0 / 9.0;
 
-// The adaptive length rule: accept a span when its two halves agree with the whole within
-// this relative tolerance, and never split deeper than kMaxLengthDepth. 1e-10 of a length is
-// far below anything a drawing can show, and eight Gauss points on a cubic's speed reach it
-// within a few splits.
-constexpr double kLengthTolerance = 1e-8;
-constexpr int kMaxLengthDepth = 16;
-
 constexpr int kNearestSamples = 64;
 constexpr int kGoldenSteps = 100;
 constexpr int kBisectionSteps = 64;
-
-double speedIntegral(const Cubic& c, double a, double b) noexcept {
-    const double half = (b - a) * 0.5;
-    const double mid = (a + b) * 0.5;
-    double sum = 0.0;
-    for (std::size_t i = 0; i < kGauss8X.size(); ++i) {
-        sum += kGauss8W[i] * (length(derivativeAt(c, mid - half * kGauss8X[i])) +
-                              length(derivativeAt(c, mid + half * kGauss8X[i])));
-    }
-    return sum * half;
-}
-
-double adaptiveLength(const Cubic& c, double a, double b, double whole, int depth) noexcept {
-    const double mid = (a + b) * 0.5;
-    const double left = speedIntegral(c, a, mid);
-    const double right = speedIntegral(c, mid, b);
-    const double halves = left + right;
-    if (depth >= kMaxLengthDepth ||
-        std::abs(halves - whole) <= kLengthTolerance * std::max(1.0, halves)) {
-        return halves;
-    }
-    return adaptiveLength(c, a, mid, left, depth + 1) + adaptiveLength(c, mid, b, right, depth + 1);
-}
 
 // Roots of qa*t^2 + qb*t + qc strictly inside (0, 1), ascending; returns their count.
 int rootsInUnit(double qa, double qb, double qc, std::array<double, 2>& out) noexcept {
@@ -98,6 +66,205 @@ double squaredDistance(Vec2 a, Vec2 b) noexcept {
     return dot(d, d);
 }
 
+// Arc length
+// ----------
+// The length is the integral of the speed |B'(t)| over [0, 1]. Written as a complex number
+// x + iy, B'(t) is a quadratic with complex coefficients, so the speed factors as
+//
+//   |B'(t)| = |qa| * |t - z1| * |t - z2|
+//
+// where z1, z2 are the complex zeros of B'. As a function of t the speed is analytic except at
+// the branch points z1, z2 and their conjugates: a cusp is a zero on the real axis, and a loop
+// or a sharp turn puts one close to it. Gauss-Legendre converges fast on an interval exactly
+// when these points lie far from it, in the sense of the Bernstein ellipse: for f analytic
+// inside the ellipse with foci u, v and axis sum rho * (v - u) / 2, where |f| <= M, the
+// n-point rule errs by at most (v - u) / 2 * 64/15 * M * rho^(-2n) / (rho^2 - 1).
+//
+// So the range is cut at the real parts of z1 and z2 (a zero then sits at the end of a piece
+// instead of inside it), each piece takes the lowest rule of kLengthRules whose bound meets
+// its share of the tolerance, and a piece that no rule can serve is halved. Halving a piece
+// next to a nearly real zero grades the pieces geometrically towards it, so a near-cusp costs
+// a few pieces per factor of two in its distance from the axis. A zero within
+// kZeroAtEndFraction of a piece's width from its end is left out of the bound: there the speed
+// is |t - end| times a smooth factor up to an error of the order of that distance squared,
+// which no rule sees.
+//
+// Everything is a fixed sequence of operations on the control points: the same curve always
+// gives the same bits.
+
+// One node pair +-x of a symmetric Gauss-Legendre rule on [-1, 1] with its weight.
+struct GaussNode {
+    double x;
+    double w;
+};
+
+constexpr std::array<GaussNode, 2> kGauss4 = {{
+    {0.33998104358485626, 0.65214515486254614},
+    {0.86113631159405258, 0.34785484513745386},
+}};
+constexpr std::array<GaussNode, 4> kGauss8 = {{
+    {0.1834346424956498, 0.36268378337836198},
+    {0.52553240991632899, 0.31370664587788729},
+    {0.79666647741362674, 0.22238103445337447},
+    {0.96028985649753623, 0.10122853629037626},
+}};
+constexpr std::array<GaussNode, 6> kGauss12 = {{
+    {0.12523340851146892, 0.24914704581340278},
+    {0.36783149899818019, 0.23349253653835481},
+    {0.58731795428661745, 0.20316742672306592},
+    {0.76990267419430469, 0.16007832854334623},
+    {0.90411725637047486, 0.10693932599531843},
+    {0.98156063424671925, 0.047175336386511827},
+}};
+constexpr std::array<GaussNode, 8> kGauss16 = {{
+    {0.09501250983763744, 0.1894506104550685},
+    {0.28160355077925891, 0.18260341504492359},
+    {0.45801677765722739, 0.16915651939500254},
+    {0.61787624440264375, 0.14959598881657673},
+    {0.75540440835500303, 0.12462897125553387},
+    {0.86563120238783174, 0.095158511682492785},
+    {0.94457502307323258, 0.062253523938647893},
+    {0.98940093499164993, 0.027152459411754095},
+}};
+constexpr std::array<GaussNode, 12> kGauss24 = {{
+    {0.064056892862605626, 0.12793819534675216},
+    {0.19111886747361631, 0.1258374563468283},
+    {0.31504267969616337, 0.12167047292780339},
+    {0.43379350762604514, 0.1155056680537256},
+    {0.54542147138883954, 0.10744427011596563},
+    {0.64809365193697557, 0.097618652104113888},
+    {0.74012419157855436, 0.086190161531953276},
+    {0.82000198597390292, 0.073346481411080306},
+    {0.88641552700440103, 0.059298584915436781},
+    {0.93827455200273276, 0.044277438817419806},
+    {0.9747285559713095, 0.028531388628933663},
+    {0.99518721999702136, 0.012341229799987199},
+}};
+
+// The rules a piece may take, cheapest first; the order n is twice the node pairs.
+constexpr std::array<std::span<const GaussNode>, 5> kLengthRules = {
+    std::span<const GaussNode>(kGauss4), std::span<const GaussNode>(kGauss8),
+    std::span<const GaussNode>(kGauss12), std::span<const GaussNode>(kGauss16),
+    std::span<const GaussNode>(kGauss24)};
+
+static_assert(std::ranges::all_of(kLengthRules, [](auto rule) { return rule.size() % 2 == 0; }),
+              "the error bound steps through orders that are multiples of 4");
+
+// The error bound of the whole length, relative to the control polygon's length (which is at
+// least the arc length and at most a small multiple of it). The bound is pessimistic: actual
+// errors run orders of magnitude below it.
+constexpr double kLengthTolerance = 1e-11;
+// Halving stops here; the deepest useful level is about log2 of 1 / kZeroAtEndFraction.
+constexpr int kMaxLengthDepth = 32;
+constexpr double kZeroAtEndFraction = 1e-6;
+// The ellipse bound gains nothing from a larger ellipse once the rule is this far inside it.
+constexpr double kMaxEllipse = 16.0;
+
+using Complex = std::complex<double>;
+
+// B'(t) = qa*t^2 + qb*t + qc, its coefficients as vectors, with its zeros.
+struct Velocity {
+    Vec2 qa;
+    Vec2 qb;
+    Vec2 qc;
+    std::array<Complex, 2> zeros{};
+    int zeroCount = 0;
+
+    explicit Velocity(const Cubic& c) noexcept {
+        const Vec2 a = c.p1 - c.p0;
+        const Vec2 b = c.p2 - c.p1;
+        const Vec2 d = c.p3 - c.p2;
+        qa = (a - 2.0 * b + d) * 3.0;
+        qb = (b - a) * 6.0;
+        qc = a * 3.0;
+        // The stable quadratic formula in complex arithmetic: q takes the root of the
+        // discriminant on the side of qb, so neither zero comes from a cancellation.
+        const Complex ca{qa.x, qa.y};
+        const Complex cb{qb.x, qb.y};
+        const Complex cc{qc.x, qc.y};
+        Complex root = std::sqrt(cb * cb - 4.0 * ca * cc);
+        if ((std::conj(cb) * root).real() < 0.0) {
+            root = -root;
+        }
+        const Complex q = -0.5 * (cb + root);
+        if (q != Complex{}) {
+            if (ca != Complex{}) {
+                keep(q / ca);
+            }
+            keep(cc / q);
+        } else if (cc == Complex{} && ca != Complex{}) {
+            keep(Complex{}); // B'(t) = qa*t^2
+        }
+    }
+
+    void keep(Complex z) noexcept {
+        if (std::isfinite(z.real()) && std::isfinite(z.imag())) {
+            zeros[static_cast<std::size_t>(zeroCount++)] = z;
+        }
+    }
+
+    [[nodiscard]] Vec2 at(double t) const noexcept { return (qa * t + qb) * t + qc; }
+};
+
+double gaussLength(const Velocity& v, std::span<const GaussNode> rule, double a,
+                   double b) noexcept {
+    const double half = (b - a) * 0.5;
+    const double mid = (a + b) * 0.5;
+    double sum = 0.0;
+    for (const GaussNode& node : rule) {
+        sum += node.w * (length(v.at(mid - half * node.x)) + length(v.at(mid + half * node.x)));
+    }
+    return sum * half;
+}
+
+// The length over [a, b], which holds no zero's real part inside; tolerance is the allowed
+// error per unit of t.
+double pieceLength(const Velocity& v, double a, double b, double tolerance, int depth) noexcept {
+    const double width = b - a;
+    // The ellipse with foci a and b through the nearest zero: its semi-major axis in
+    // half-widths is (|z - a| + |z - b|) / width, and rho = axis + sqrt(axis^2 - 1).
+    double axis = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < v.zeroCount; ++i) {
+        const Complex z = v.zeros[static_cast<std::size_t>(i)];
+        const double y2 = z.imag() * z.imag();
+        const double toA = std::sqrt((z.real() - a) * (z.real() - a) + y2);
+        const double toB = std::sqrt((z.real() - b) * (z.real() - b) + y2);
+        if (std::min(toA, toB) > kZeroAtEndFraction * width) {
+            axis = std::min(axis, (toA + toB) / width);
+        }
+    }
+    const double rho = std::min(axis + std::sqrt(std::max(axis * axis - 1.0, 0.0)), kMaxEllipse);
+    // Every point of the ellipse lies within r of the middle m, and there
+    // B'(m + s) = qa*s^2 + B''(m)*s + B'(m) bounds |B'| coordinate by coordinate.
+    const double mid = (a + b) * 0.5;
+    const double r = 0.25 * (rho + 1.0 / rho) * width;
+    const Vec2 d1 = v.qa * (2.0 * mid) + v.qb;
+    const Vec2 d0 = v.at(mid);
+    const double bx = std::abs(v.qa.x) * r * r + std::abs(d1.x) * r + std::abs(d0.x);
+    const double by = std::abs(v.qa.y) * r * r + std::abs(d1.y) * r + std::abs(d0.y);
+    const double most = std::sqrt(bx * bx + by * by);
+
+    // The rules' orders are multiples of 4, so the bound steps by rho^-4 (one short chain of
+    // multiplications rather than one per order).
+    const double shrink = 1.0 / (rho * rho);
+    const double shrink4 = shrink * shrink * (shrink * shrink);
+    double bound = width * (32.0 / 15.0) * most / (rho * rho - 1.0);
+    std::size_t order = 0;
+    for (const std::span<const GaussNode> rule : kLengthRules) {
+        for (; order < 2 * rule.size(); order += 4) {
+            bound *= shrink4;
+        }
+        if (bound <= tolerance * width) {
+            return gaussLength(v, rule, a, b);
+        }
+    }
+    if (depth >= kMaxLengthDepth) {
+        return gaussLength(v, kLengthRules.back(), a, b);
+    }
+    return pieceLength(v, a, mid, tolerance, depth + 1) +
+           pieceLength(v, mid, b, tolerance, depth + 1);
+}
+
 } // namespace
 
 Vec2 pointAt(const Cubic& c, double t) noexcept {
@@ -136,7 +303,32 @@ double arcLength(const Cubic& c) noexcept {
     if (c.p1 == c.p0 && c.p2 == c.p3) {
         return length(c.p3 - c.p0);
     }
-    return adaptiveLength(c, 0.0, 1.0, speedIntegral(c, 0.0, 1.0), 0);
+    const Velocity v(c);
+    std::array<double, 4> cuts{0.0, 1.0, 1.0, 1.0};
+    int count = 1;
+    for (int i = 0; i < v.zeroCount; ++i) {
+        const double t = v.zeros[static_cast<std::size_t>(i)].real();
+        if (t > 0.0 && t < 1.0) {
+            // Insertion keeps the cuts ascending.
+            auto k = static_cast<std::size_t>(count++);
+            for (; k > 1 && cuts[k - 1] > t; --k) {
+                cuts[k] = cuts[k - 1];
+            }
+            cuts[k] = t;
+        }
+    }
+    cuts[static_cast<std::size_t>(count)] = 1.0;
+    const double tolerance =
+        kLengthTolerance * (length(c.p1 - c.p0) + length(c.p2 - c.p1) + length(c.p3 - c.p2));
+    double sum = 0.0;
+    for (int i = 0; i < count; ++i) {
+        const double a = cuts[static_cast<std::size_t>(i)];
+        const double b = cuts[static_cast<std::size_t>(i + 1)];
+        if (a < b) {
+            sum += pieceLength(v, a, b, tolerance, 0);
+        }
+    }
+    return sum;
 }
 
 std::pair<Cubic, Cubic> split(const Cubic& c, double t) noexcept {

@@ -49,8 +49,10 @@ inline constexpr double kStraightTolerance = 1e-9;
 /// The direction of motion at t. Where B'(t) vanishes (a retracted handle at an end) the
 /// direction comes from B''(t), then from the chord; a zero vector only for a point curve.
 [[nodiscard]] Vec2 tangentAt(const Cubic& c, double t) noexcept;
-/// Arc length by 8-point Gauss-Legendre on an adaptive bisection with a fixed rule: the
-/// same curve always gives the same bits.
+/// Arc length, within about 1e-11 of the control polygon's length: the parameter range is cut
+/// at the zeros of B'(t) taken as a complex quadratic, and each piece gets the cheapest
+/// Gauss-Legendre rule whose error bound from those zeros meets the tolerance (halved where
+/// none does). A fixed sequence of operations: the same curve always gives the same bits.
 [[nodiscard]] double arcLength(const Cubic& c) noexcept;
 /// The two halves at t (de Casteljau); first.p3 == second.p0 exactly.
 [[nodiscard]] std::pair<Cubic, Cubic> split(const Cubic& c, double t) noexcept;

@@ -46,6 +46,76 @@ TEST(Bezier, StraightSegmentLengthIsTheChordWhateverTheHandles) {
     EXPECT_TRUE(isNear(host::arcLength(Cubic{a, a, b, b}), 5.0, 1e-9));
 }
 
+// Arc length by composite 3-point Gauss-Legendre on 20000 equal spans in long double: an
+// independent reference far finer than any length rule. A cusp at t = 1/2 falls on a span end.
+double fineLength(const Cubic& c) {
+    constexpr int kSpans = 20000;
+    const long double node = std::sqrt(0.6L);
+    auto speed = [&](long double t) {
+        const long double s = 1.0L - t;
+        long double v[2];
+        const double p[4][2] = {
+            {c.p0.x, c.p0.y}, {c.p1.x, c.p1.y}, {c.p2.x, c.p2.y}, {c.p3.x, c.p3.y}};
+        for (int k = 0; k < 2; ++k) {
+            v[k] = 3.0L * (s * s * ((long double)p[1][k] - p[0][k]) +
+                           2.0L * s * t * ((long double)p[2][k] - p[1][k]) +
+                           t * t * ((long double)p[3][k] - p[2][k]));
+        }
+        return std::sqrt(v[0] * v[0] + v[1] * v[1]);
+    };
+    long double sum = 0.0L;
+    for (int i = 0; i < kSpans; ++i) {
+        const long double half = 0.5L / kSpans;
+        const long double mid = (i + 0.5L) / kSpans;
+        sum += half *
+               (8.0L * speed(mid) + 5.0L * speed(mid - half * node) +
+                5.0L * speed(mid + half * node)) /
+               9.0L;
+    }
+    return static_cast<double>(sum);
+}
+
+// A straight segment whose handles run past its anchors, so that it turns back twice on its
+// line (at t = 1/4 and 3/4): its length is the sum of the three runs.
+Cubic backAndForth(Vec2 origin, Vec2 direction) {
+    return {origin, origin + direction * 6.0, origin + direction * -4.0, origin + direction * 2.0};
+}
+double backAndForthLength(const Cubic& c) {
+    const Vec2 q1 = host::pointAt(c, 0.25);
+    const Vec2 q3 = host::pointAt(c, 0.75);
+    return host::distance(c.p0, q1) + host::distance(q1, q3) + host::distance(q3, c.p3);
+}
+
+TEST(Bezier, ArcLengthMatchesAFineReference) {
+    const Vec2 slant{0.6, 0.8};
+    const struct {
+        const char* name;
+        Cubic curve;
+        double expected; // negative: take the fine reference
+    } rows[] = {
+        {"quarter circle", quarter(100.0), -1},
+        {"shallow arc", Cubic{{0, 0}, {1, 0.2}, {2, 0.2}, {3, 0}}, -1},
+        {"S-curve", Cubic{{0, 0}, {50, -40}, {50, 140}, {100, 100}}, -1},
+        {"loop", Cubic{{0, 0}, {100, 100}, {0, 100}, {100, 0}}, -1},
+        {"crossed handles", Cubic{{0, 0}, {3, -1}, {-1.5, 3.5}, {1.5, 2.5}}, -1},
+        {"cusp at t = 1/2", Cubic{{0, 0}, {2, 2}, {-2, 2}, {4, 0}}, -1},
+        {"near-cusp", Cubic{{0, 0}, {2, 2}, {-2, 2}, {4, 1e-3}}, -1},
+        {"nearer cusp", Cubic{{0, 0}, {2, 2}, {-2, 2}, {4, 1e-8}}, -1},
+        {"handles on the anchors", Cubic{{1, 2}, {1, 2}, {4, 6}, {4, 6}}, 5.0},
+        {"one handle on its anchor", Cubic{{0, 0}, {0, 0}, {10, 5}, {20, 0}}, -1},
+        {"back and forth on a line", backAndForth({5, 5}, slant),
+         backAndForthLength(backAndForth({5, 5}, slant))},
+        {"all four points equal", Cubic{{7, 7}, {7, 7}, {7, 7}, {7, 7}}, 0.0},
+        {"huge", Cubic{{1e7, 1e7}, {3e7, -1e7}, {-1.5e7, 4.5e7}, {2.5e7, 3.5e7}}, -1},
+        {"tiny", Cubic{{1e-7, 1e-7}, {3e-7, -1e-7}, {-1.5e-7, 4.5e-7}, {2.5e-7, 3.5e-7}}, -1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const double expected = row.expected < 0 ? fineLength(row.curve) : row.expected;
+        EXPECT_TRUE(isNear(host::arcLength(row.curve), expected, 1e-9 * expected));
+    }
+}
+
 TEST(Bezier, QuarterCircleLengthAndBounds) {
     const Cubic q = quarter(100.0);
     const double len = host::arcLength(q);
