@@ -250,7 +250,13 @@ public:
     [[nodiscard]] const OpenDocument* currentEntry() const noexcept;
     [[nodiscard]] OpenDocument* documentEntry(std::size_t index) noexcept;
     /// The open document with that serial, or null once it is closed.
-    [[nodiscard]] OpenDocument* documentBySerial(std::uint32_t serial) noexcept;
+    [[nodiscard]] OpenDocument* documentBySerial(std::uint32_t serial) noexcept {
+        // Handles mostly name the document in front.
+        if (currentIndex < documents.size() && documents[currentIndex].serial == serial) {
+            return &documents[currentIndex];
+        }
+        return findDocument(serial);
+    }
     /// A new empty document in front.
     Document& newDocument(std::string name);
     /// Opens a document file and brings it to the front, named by the file's stem. On failure
@@ -319,6 +325,7 @@ private:
     std::vector<std::string> sent;
 
     std::vector<OpenDocument> documents;
+    [[nodiscard]] OpenDocument* findDocument(std::uint32_t serial) noexcept;
     std::size_t currentIndex = 0;
     std::uint32_t nextSerial = 1;
     int sendDepth = 0;

@@ -31,7 +31,7 @@ OpenDocument* Application::documentEntry(std::size_t index) noexcept {
     return index < documents.size() ? &documents[index] : nullptr;
 }
 
-OpenDocument* Application::documentBySerial(std::uint32_t serial) noexcept {
+OpenDocument* Application::findDocument(std::uint32_t serial) noexcept {
     const auto it = std::find_if(documents.begin(), documents.end(),
                                  [&](const OpenDocument& d) { return d.serial == serial; });
     return it != documents.end() ? &*it : nullptr;

@@ -100,12 +100,9 @@ bool Document::visible(ArtHandle art) const {
 
 // Records
 
-const ArtRecord* Document::record(ArtId id) const {
+const ArtRecord* Document::lookUp(ArtId id) const {
     if (id == 0) {
         return nullptr;
-    }
-    if (id == lastLookedUp) {
-        return lastRecord;
     }
     const auto* slot = current.art.find(id);
     lastLookedUp = id;
@@ -458,15 +455,6 @@ bool Document::reorder(ArtHandle art, PaintOrder order, ArtHandle prep) {
     unlink(art.id);
     link(art.id, *to);
     return true;
-}
-
-bool Document::isValid(ArtHandle art) const {
-    return record(art) != nullptr;
-}
-
-std::optional<ArtKind> Document::kind(ArtHandle art) const {
-    const ArtRecord* r = record(art);
-    return r ? std::optional<ArtKind>(r->kind) : std::nullopt;
 }
 
 ArtHandle Document::parent(ArtHandle art) const {

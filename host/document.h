@@ -131,8 +131,11 @@ public:
     /// Moves the art (with its subtree) by paint order; refused into its own subtree.
     bool reorder(ArtHandle art, PaintOrder order, ArtHandle prep);
 
-    [[nodiscard]] bool isValid(ArtHandle art) const;
-    [[nodiscard]] std::optional<ArtKind> kind(ArtHandle art) const;
+    [[nodiscard]] bool isValid(ArtHandle art) const { return record(art) != nullptr; }
+    [[nodiscard]] std::optional<ArtKind> kind(ArtHandle art) const {
+        const ArtRecord* r = record(art);
+        return r ? std::optional<ArtKind>(r->kind) : std::nullopt;
+    }
     [[nodiscard]] ArtHandle parent(ArtHandle art) const;
     [[nodiscard]] ArtHandle firstChild(ArtHandle art) const;
     [[nodiscard]] ArtHandle lastChild(ArtHandle art) const;
@@ -321,7 +324,11 @@ private:
     };
 
     // Record access and change (document.cpp).
-    [[nodiscard]] const ArtRecord* record(ArtId id) const;
+    [[nodiscard]] const ArtRecord* record(ArtId id) const {
+        // Runs of calls on one art (the usual pattern) skip the trie.
+        return id == lastLookedUp && id != 0 ? lastRecord : lookUp(id);
+    }
+    [[nodiscard]] const ArtRecord* lookUp(ArtId id) const;
     [[nodiscard]] const ArtRecord* record(ArtHandle art) const { return record(art.id); }
     void store(ArtId id, ArtRecord rec);
     void erase(ArtId id);

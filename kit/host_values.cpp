@@ -134,20 +134,6 @@ ArtHandle rawHandle(std::uint32_t documentSerial, host::ArtHandle art) noexcept 
     return (ArtHandle{documentSerial} << kArtIdBits) | art.id;
 }
 
-std::optional<ResolvedArt> resolveArt(ArtHandle raw) {
-    host::Application* app = hostApp();
-    if (app == nullptr || raw == kNoArt) {
-        return std::nullopt;
-    }
-    const auto serial = static_cast<std::uint32_t>(raw >> kArtIdBits);
-    const host::ArtHandle art{raw & ((ArtHandle{1} << kArtIdBits) - 1)};
-    host::OpenDocument* entry = app->documentBySerial(serial);
-    if (entry == nullptr || !entry->document->isValid(art)) {
-        return std::nullopt;
-    }
-    return ResolvedArt{app, entry, art};
-}
-
 std::optional<ResolvedArt> currentDocumentEntry() {
     host::Application* app = hostApp();
     host::OpenDocument* entry = app != nullptr ? app->currentEntry() : nullptr;

@@ -11,6 +11,7 @@
 #include "kit/art_handle.h"
 #include "kit/artboard_rect.h"
 #include "kit/artboard_seg_point.h"
+#include "kit/kit_p.h"
 #include "kit/path_style.h"
 #include "kit/transform_matrix.h"
 
@@ -55,7 +56,19 @@ struct ResolvedArt {
 };
 /// The document and art of a raw handle; absent when the document is closed or the art is
 /// gone (disposed, or removed by a restore).
-[[nodiscard]] std::optional<ResolvedArt> resolveArt(ArtHandle raw);
+[[nodiscard]] inline std::optional<ResolvedArt> resolveArt(ArtHandle raw) {
+    host::Application* app = hostApp();
+    if (app == nullptr || raw == kNoArt) {
+        return std::nullopt;
+    }
+    const auto serial = static_cast<std::uint32_t>(raw >> kArtIdBits);
+    const host::ArtHandle art{raw & ((ArtHandle{1} << kArtIdBits) - 1)};
+    host::OpenDocument* entry = app->documentBySerial(serial);
+    if (entry == nullptr || !entry->document->isValid(art)) {
+        return std::nullopt;
+    }
+    return ResolvedArt{app, entry, art};
+}
 /// The document in front with its host, or absent.
 [[nodiscard]] std::optional<ResolvedArt> currentDocumentEntry();
 
