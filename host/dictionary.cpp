@@ -10,41 +10,7 @@ namespace host {
 
 namespace {
 
-// Bytes read at once when comparing keys.
-constexpr std::size_t kKeyWord = sizeof(std::uint64_t);
-
-std::uint64_t keyWord(const char* at) noexcept {
-    std::uint64_t word = 0;
-    std::memcpy(&word, at, kKeyWord);
-    return word;
-}
-
-std::uint32_t keyHalfWord(const char* at) noexcept {
-    std::uint32_t word = 0;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
-
-// Keys of one length often share a prefix but seldom their last character: checking it first
-// turns most other keys away. A key that matches is compared whole; one of 4 to 16 characters
-// (most keys) as two overlapping words, without a call to memcmp.
-bool sameKey(std::string_view a, std::string_view b) noexcept {
-    const std::size_t n = a.size();
-    if (n != b.size() || (n != 0 && a.back() != b.back())) {
-        return false;
-    }
-    if (n >= kKeyWord && n <= 2 * kKeyWord) {
-        const std::size_t tail = n - kKeyWord;
-        return keyWord(a.data()) == keyWord(b.data()) &&
-               keyWord(a.data() + tail) == keyWord(b.data() + tail);
-    }
-    if (n >= kKeyWord / 2 && n < kKeyWord) {
-        const std::size_t tail = n - kKeyWord / 2;
-        return keyHalfWord(a.data()) == keyHalfWord(b.data()) &&
-               keyHalfWord(a.data() + tail) == keyHalfWord(b.data() + tail);
-    }
-    return std::memcmp(a.data(), b.data(), n) == 0;
-}
+using detail::sameKey;
 
 template <class T>
 std::optional<T> valueAs(const DictValue* v) {
@@ -279,53 +245,19 @@ void Dictionary::setDictionary(std::string_view key, Dictionary value) {
     set(key, DictValue{std::move(value)});
 }
 
-namespace {
-
-template <class T>
-void storeAs(DictValue& held, T value) noexcept {
-    if (T* same = std::get_if<T>(&held.data)) {
-        *same = value;
-    } else {
-        held.data = value;
-    }
+void Dictionary::appendScalar(std::string_view key, const Scalar& value) {
+    append(DictEntry{std::string(key), std::visit([](auto v) { return DictValue{v}; }, value)});
 }
 
-// Stores a scalar over a value: a plain store when the value holds the scalar's type.
-void storeScalar(DictValue& held, const Scalar& value) noexcept {
-    switch (value.index()) {
-    case 0:
-        storeAs(held, std::get<0>(value));
-        break;
-    case 1:
-        storeAs(held, std::get<1>(value));
-        break;
-    default:
-        storeAs(held, std::get<2>(value));
-        break;
+std::size_t Dictionary::indexFrom(std::span<const DictEntry> own, std::size_t at,
+                                  std::string_view key) noexcept {
+    // Keys given in the order they are stored are found at once.
+    if (at < own.size() && sameKey(own[at].key, key)) {
+        return at;
     }
-}
-
-} // namespace
-
-void Dictionary::setScalars(std::span<const ScalarEntry> values) {
-    std::span<DictEntry> own = ownEntries();
-    std::size_t at = 0;
-    for (const ScalarEntry& entry : values) {
-        if (at >= own.size() || !sameKey(own[at].key, entry.key)) {
-            at = 0;
-            while (at < own.size() && !sameKey(own[at].key, entry.key)) {
-                ++at;
-            }
-        }
-        if (at == own.size()) {
-            append(DictEntry{std::string(entry.key),
-                             std::visit([](auto v) { return DictValue{v}; }, entry.value)});
-            own = {entries.get(), count};
-        } else {
-            storeScalar(own[at].value, entry.value);
-        }
-        ++at;
+    for (at = 0; at < own.size() && !sameKey(own[at].key, key); ++at) {
     }
+    return at;
 }
 
 void Dictionary::removeKey(std::string_view key) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -34,6 +35,46 @@ struct ScalarEntry {
     std::string_view key;
     Scalar value;
 };
+
+namespace detail {
+
+// Bytes read at once when comparing keys.
+inline constexpr std::size_t kKeyWord = sizeof(std::uint64_t);
+
+inline std::uint64_t keyWord(const char* at) noexcept {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, kKeyWord);
+    return word;
+}
+
+inline std::uint32_t keyHalfWord(const char* at) noexcept {
+    std::uint32_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// Keys of one length often share a prefix but seldom their last character: checking it first
+// turns most other keys away. A key that matches is compared whole; one of 4 to 16 characters
+// (most keys) as two overlapping words, without a call to memcmp.
+inline bool sameKey(std::string_view a, std::string_view b) noexcept {
+    const std::size_t n = a.size();
+    if (n != b.size() || (n != 0 && a.back() != b.back())) {
+        return false;
+    }
+    if (n >= kKeyWord && n <= 2 * kKeyWord) {
+        const std::size_t tail = n - kKeyWord;
+        return keyWord(a.data()) == keyWord(b.data()) &&
+               keyWord(a.data() + tail) == keyWord(b.data() + tail);
+    }
+    if (n >= kKeyWord / 2 && n < kKeyWord) {
+        const std::size_t tail = n - kKeyWord / 2;
+        return keyHalfWord(a.data()) == keyHalfWord(b.data()) &&
+               keyHalfWord(a.data() + tail) == keyHalfWord(b.data() + tail);
+    }
+    return std::memcmp(a.data(), b.data(), n) == 0;
+}
+
+} // namespace detail
 
 /// An ordered list of typed values. Storage is shared and immutable: a copy costs one
 /// pointer, and every change replaces this array's element list (nested arrays and
@@ -110,7 +151,10 @@ public:
     /// Sets each entry as the typed sets would, making the entries this dictionary's own once
     /// for all of them. Each key is looked for first just after the one before it, so keys given
     /// in the order they are stored are found without a search.
-    void setScalars(std::span<const ScalarEntry> values);
+    void setScalars(std::span<const ScalarEntry> values) { setScalarsOf(values); }
+    /// As setScalars, for any entry type with a string_view `key` and a Scalar `value`.
+    template <class Entry>
+    void setScalarsOf(std::span<const Entry> values);
     void removeKey(std::string_view key);
     void clear() noexcept;
 
@@ -124,6 +168,13 @@ private:
     void append(DictEntry entry);
     // The position of key's entry; size() when it is missing.
     [[nodiscard]] std::size_t indexOf(std::string_view key) const noexcept;
+    // The position of key's entry, looked for at `at` first and then from the start; own.size()
+    // when it is missing.
+    [[nodiscard]] static std::size_t indexFrom(std::span<const DictEntry> own, std::size_t at,
+                                               std::string_view key) noexcept;
+    // Stores a scalar over a value: a plain store when the value holds the scalar's type.
+    static void storeScalar(DictValue& held, const Scalar& value) noexcept;
+    void appendScalar(std::string_view key, const Scalar& value);
 
     // The entries live in one block with their share count, so that reaching them from a
     // record is one step; slots from count to capacity hold empty entries.
@@ -146,5 +197,51 @@ struct DictEntry {
 
     bool operator==(const DictEntry&) const = default;
 };
+
+namespace detail {
+
+template <class T>
+void storeAs(DictValue& held, T value) noexcept {
+    if (T* same = std::get_if<T>(&held.data)) {
+        *same = value;
+    } else {
+        held.data = value;
+    }
+}
+
+} // namespace detail
+
+inline void Dictionary::storeScalar(DictValue& held, const Scalar& value) noexcept {
+    switch (value.index()) {
+    case 0:
+        detail::storeAs(held, std::get<0>(value));
+        break;
+    case 1:
+        detail::storeAs(held, std::get<1>(value));
+        break;
+    default:
+        detail::storeAs(held, std::get<2>(value));
+        break;
+    }
+}
+
+template <class Entry>
+void Dictionary::setScalarsOf(std::span<const Entry> values) {
+    std::span<DictEntry> own = ownEntries();
+    std::size_t at = 0;
+    for (const Entry& entry : values) {
+        // Keys given in the order they are stored are found at once.
+        if (at >= own.size() || !detail::sameKey(own[at].key, entry.key)) {
+            at = indexFrom(own, 0, entry.key);
+        }
+        if (at == own.size()) {
+            appendScalar(entry.key, entry.value);
+            own = {entries.get(), count};
+        } else {
+            storeScalar(own[at].value, entry.value);
+        }
+        ++at;
+    }
+}
 
 } // namespace host

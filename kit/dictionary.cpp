@@ -11,6 +11,7 @@
 #include <array>
 #include <limits>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -51,9 +52,6 @@ struct DictSteps {
 } // namespace detail
 
 namespace {
-
-// Scalars setEntriesIn hands the host at a time: more than an art's projection record holds.
-constexpr std::size_t kScalarBatch = 16;
 
 using detail::DictEditNode;
 using detail::DictLocation;
@@ -373,6 +371,9 @@ bool Dictionary::setArray(std::string_view key, const Array& value) {
     return content != nullptr && setEntry(where, key, host::DictValue{*content});
 }
 
+static_assert(std::is_same_v<decltype(ScalarEntry::value), host::Scalar>,
+              "the kit's scalars go to the host as they are");
+
 bool Dictionary::setEntriesIn(std::string_view key, std::span<const ScalarEntry> entries) {
     const host::Dictionary* dict = resolve(where).dict;
     const std::optional<host::ValueType> held =
@@ -389,15 +390,8 @@ bool Dictionary::setEntriesIn(std::string_view key, std::span<const ScalarEntry>
     }
     // Checked above: the key holds a dictionary now.
     auto& nested = std::get<host::Dictionary>(outer->findForEdit(key)->data);
-    // Handed to the host in batches held on the stack; a record fits in one.
-    std::array<host::ScalarEntry, kScalarBatch> batch;
-    for (std::size_t first = 0; first < entries.size(); first += kScalarBatch) {
-        const std::size_t count = std::min(kScalarBatch, entries.size() - first);
-        for (std::size_t i = 0; i < count; ++i) {
-            batch[i] = {entries[first + i].key, entries[first + i].value};
-        }
-        nested.setScalars(std::span<const host::ScalarEntry>(batch.data(), count));
-    }
+    // The kit's entries carry the host's scalar type, so they go to the host as they are.
+    nested.setScalarsOf(entries);
     return true;
 }
 

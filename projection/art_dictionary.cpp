@@ -40,7 +40,7 @@ ArtProjectionRecord makeArtRecord(const ProjectionRecord& projection, double ext
 
 ArtRecordEntries artRecordEntries(const ArtProjectionRecord& record) noexcept {
     ArtRecordEntries out;
-    auto add = [&out](std::string_view key, std::variant<bool, double> value) {
+    auto add = [&out](std::string_view key, auto value) {
         out.items[out.count++] = ArtRecordEntry{key, value};
     };
     add(kArtTiltKey, record.tilt);

@@ -3,6 +3,8 @@
 #include "projection/dictionary_view.h"
 #include "projection/projection_record.h"
 
+#include "kit/dictionary.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -70,11 +72,9 @@ struct ArtProjectionRecord {
 /// The most entries a record has: ten reals, the foreshorten flag and the path length.
 inline constexpr std::size_t kArtRecordMaxEntries = 12;
 
-/// One entry of a record: a real, or the foreshorten flag.
-struct ArtRecordEntry {
-    std::string_view key;
-    std::variant<bool, double> value;
-};
+/// One entry of a record: a real, or the foreshorten flag. It is the kit's scalar entry, so a
+/// record goes to the art's dictionary as it is.
+using ArtRecordEntry = hdi::core::ai::ScalarEntry;
 
 /// A record's entries in key order, in place, so that a writer can store them in one go.
 struct ArtRecordEntries {

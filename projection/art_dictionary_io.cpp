@@ -6,11 +6,9 @@
 
 #include "kit/art_path.h"
 
-#include <array>
 #include <cstddef>
 #include <span>
 #include <utility>
-#include <variant>
 
 namespace kyn {
 
@@ -105,15 +103,7 @@ void writeArtDictOfType(const Art& art, hdi::core::ArtType type, ProjectionRecor
     const ArtRecordRule rule = artRecordRule(static_cast<int>(type));
     const ArtRecordEntries stored = artRecordEntries(
         makeArtRecord(record, extrusion, foreshorten, guardLength(art, rule.guard)));
-    std::array<hdi::core::ai::ScalarEntry, kArtRecordMaxEntries> entries{};
-    std::size_t count = 0;
-    for (const ArtRecordEntry& entry : stored.entries()) {
-        entries[count++] = {
-            entry.key,
-            std::visit([](auto v) { return std::variant<bool, std::int64_t, double>(v); },
-                       entry.value)};
-    }
-    dictionaryOf(art).setEntriesIn(kArtDictKey, std::span(entries.data(), count));
+    dictionaryOf(art).setEntriesIn(kArtDictKey, stored.entries());
     // The host's accumulated bounding-box turn would show projected art in a turned box.
     Art target = art;
     target.removeTag(kBoundsRotationTag);
