@@ -55,7 +55,7 @@ enum class PaintOrder : int {
 /// Per-point selection: 0 none, 7 the whole point (anchor and both handles).
 inline constexpr std::uint8_t kSegPointSelected = 7;
 
-/// A path's geometry and per-point selection; shared between art records until changed.
+/// A path's geometry and per-point selection.
 struct PathData {
     std::vector<SegPoint> points;
     std::vector<std::uint8_t> selection; ///< one code per point
@@ -83,12 +83,14 @@ struct ArtRecord {
     std::size_t childCount = 0;
     std::size_t selectedChildren = 0; ///< direct children with the selected flag
 
-    std::shared_ptr<const PathData> path; ///< paths only
+    /// Paths only. Held in the record, so that reaching a path's points from its record is one
+    /// step.
+    std::optional<PathData> path;
     Dictionary dictionary;
+    std::map<std::string, std::string, std::less<>> tags;
     PathStyle style; ///< paths and compound paths; its fill comes first
 
     std::string name;
-    std::map<std::string, std::string, std::less<>> tags;
 };
 
 } // namespace host

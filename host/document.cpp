@@ -187,12 +187,14 @@ void Document::link(ArtId id, Destination to) {
     ArtRecord parentRec = *record(to.parent);
     const ArtId prevId = to.next ? record(to.next)->prev : parentRec.lastChild;
 
-    ArtRecord rec = *record(id);
-    rec.parent = to.parent;
-    rec.prev = prevId;
-    rec.next = to.next;
-    const bool selectedArt = rec.selected;
-    store(id, std::move(rec));
+    // Records are changed where they stand (a path's points are not copied to relink it).
+    bool selectedArt = false;
+    editRecord(ArtHandle{id}, [&](ArtRecord& r) {
+        r.parent = to.parent;
+        r.prev = prevId;
+        r.next = to.next;
+        selectedArt = r.selected;
+    });
 
     if (prevId) {
         editRecord(ArtHandle{prevId}, [&](ArtRecord& r) { r.next = id; });
@@ -216,27 +218,29 @@ void Document::link(ArtId id, Destination to) {
 }
 
 void Document::unlink(ArtId id) {
-    ArtRecord rec = *record(id);
-    ArtRecord parentRec = *record(rec.parent);
-    if (rec.prev) {
-        editRecord(ArtHandle{rec.prev}, [&](ArtRecord& r) { r.next = rec.next; });
+    const ArtRecord* r = record(id);
+    const ArtId parentId = r->parent;
+    const ArtId prevId = r->prev;
+    const ArtId nextId = r->next;
+    const bool selectedArt = r->selected;
+    ArtRecord parentRec = *record(parentId);
+    if (prevId) {
+        editRecord(ArtHandle{prevId}, [&](ArtRecord& rec) { rec.next = nextId; });
     } else {
-        parentRec.firstChild = rec.next;
+        parentRec.firstChild = nextId;
     }
-    if (rec.next) {
-        editRecord(ArtHandle{rec.next}, [&](ArtRecord& r) { r.prev = rec.prev; });
+    if (nextId) {
+        editRecord(ArtHandle{nextId}, [&](ArtRecord& rec) { rec.prev = prevId; });
     } else {
-        parentRec.lastChild = rec.prev;
+        parentRec.lastChild = prevId;
     }
     --parentRec.childCount;
-    const ArtId parentId = rec.parent;
     bool emptied = false;
-    if (rec.selected) {
+    if (selectedArt) {
         emptied = --parentRec.selectedChildren == 0 && parentRec.selected;
     }
     store(parentId, std::move(parentRec));
-    rec.parent = rec.prev = rec.next = 0;
-    store(id, std::move(rec));
+    editRecord(ArtHandle{id}, [](ArtRecord& rec) { rec.parent = rec.prev = rec.next = 0; });
     if (emptied) {
         markSelected(parentId, false);
     }
@@ -251,9 +255,7 @@ ArtId Document::copySubtree(ArtId source, ArtId newParent) {
     rec.selected = false;
     rec.layerGroup = false;
     if (rec.path) {
-        PathData data = *rec.path;
-        data.selection.assign(data.points.size(), 0);
-        rec.path = std::make_shared<PathData>(std::move(data));
+        rec.path->selection.assign(rec.path->points.size(), 0);
     }
     const ArtId id = makeRecord(std::move(rec));
     for (ArtId child = firstSourceChild; child; child = record(child)->next) {
@@ -401,7 +403,7 @@ ArtHandle Document::newArt(ArtKind kind, PaintOrder order, ArtHandle prep) {
     ArtRecord rec;
     rec.kind = kind;
     if (kind == ArtKind::Path) {
-        rec.path = std::make_shared<PathData>();
+        rec.path.emplace();
     }
     if (kind == ArtKind::Path || kind == ArtKind::CompoundPath) {
         rec.style = current.currentStyle;

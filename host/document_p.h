@@ -15,14 +15,13 @@ inline bool anyPointSelected(const PathData& d) noexcept {
                        [](std::uint8_t code) { return code != 0; });
 }
 
-/// The path data of a record, ready to change: the data itself while no other record or
-/// snapshot shares it (path data is made non-const by make_shared), else a copy made the
-/// record's own. Call it on a record that is already the document's own (inside editRecord).
+/// The path data of a record, made when it has none. Call it on a record that is already the
+/// document's own (inside editRecord).
 inline PathData& ownPath(ArtRecord& rec) {
-    if (!rec.path || rec.path.use_count() != 1) {
-        rec.path = rec.path ? std::make_shared<PathData>(*rec.path) : std::make_shared<PathData>();
+    if (!rec.path) {
+        rec.path.emplace();
     }
-    return const_cast<PathData&>(*rec.path);
+    return *rec.path;
 }
 
 template <class F>

@@ -21,8 +21,7 @@ bool Document::editPath(ArtHandle art, F&& change) {
     }
     data.selection.resize(data.points.size(), 0);
     const bool nowSelected = anyPointSelected(data);
-    editRecord(art,
-               [&](ArtRecord& rec) { rec.path = std::make_shared<PathData>(std::move(data)); });
+    editRecord(art, [&](ArtRecord& rec) { rec.path = std::move(data); });
     if (wasSelected && !nowSelected) {
         markSelected(art.id, false);
     }

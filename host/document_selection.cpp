@@ -36,22 +36,17 @@ void Document::applySubtreeSelection(ArtId id, bool selected, bool isRoot) {
     if (!selected && !r->selected) {
         return; // nothing below unselected art is selected
     }
-    ArtRecord rec = *r;
-    if (!isRoot) {
-        rec.selected = selected;
-    }
-    rec.selectedChildren = selected ? rec.childCount : 0;
-    if (rec.path) {
-        const std::uint8_t code = selected ? kSegPointSelected : 0;
-        if (std::any_of(rec.path->selection.begin(), rec.path->selection.end(),
-                        [&](std::uint8_t c) { return c != code; })) {
-            PathData data = *rec.path;
-            std::fill(data.selection.begin(), data.selection.end(), code);
-            rec.path = std::make_shared<PathData>(std::move(data));
+    const ArtId first = r->firstChild;
+    editRecord(ArtHandle{id}, [&](ArtRecord& rec) {
+        if (!isRoot) {
+            rec.selected = selected;
         }
-    }
-    const ArtId first = rec.firstChild;
-    store(id, std::move(rec));
+        rec.selectedChildren = selected ? rec.childCount : 0;
+        if (rec.path) {
+            const std::uint8_t code = selected ? kSegPointSelected : 0;
+            std::fill(rec.path->selection.begin(), rec.path->selection.end(), code);
+        }
+    });
     for (ArtId child = first; child; child = record(child)->next) {
         applySubtreeSelection(child, selected, false);
     }
@@ -101,11 +96,11 @@ bool Document::setSegPointSelection(ArtHandle art, std::size_t i, std::uint8_t c
     if (!r || !r->path || i >= r->path->points.size() || code > kSegPointSelected) {
         return false;
     }
-    PathData data = *r->path;
-    data.selection[i] = code;
-    const bool any = anyPointSelected(data);
-    editRecord(art,
-               [&](ArtRecord& rec) { rec.path = std::make_shared<PathData>(std::move(data)); });
+    bool any = false;
+    editRecord(art, [&](ArtRecord& rec) {
+        rec.path->selection[i] = code;
+        any = anyPointSelected(*rec.path);
+    });
     markSelected(art.id, any);
     return true;
 }

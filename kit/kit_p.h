@@ -47,7 +47,11 @@ struct Connection {
     std::map<std::uint64_t, std::shared_ptr<MenuEntryState>> menuItems;
 };
 
-[[nodiscard]] Connection& connection() noexcept;
+/// The one connection (plugin_main.cpp).
+extern Connection gConnection;
+[[nodiscard]] inline Connection& connection() noexcept {
+    return gConnection;
+}
 
 /// The host application, or null outside Load ... Unload.
 [[nodiscard]] inline host::Application* hostApp() noexcept {

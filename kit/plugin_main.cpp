@@ -18,13 +18,7 @@
 
 namespace hdi::core::internal {
 
-namespace {
 Connection gConnection;
-} // namespace
-
-Connection& connection() noexcept {
-    return gConnection;
-}
 
 void reportCurrentException(std::string_view where) noexcept {
     try {
