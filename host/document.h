@@ -329,6 +329,9 @@ private:
         return id == lastLookedUp && id != 0 ? lastRecord : lookUp(id);
     }
     [[nodiscard]] const ArtRecord* lookUp(ArtId id) const;
+    void readAhead(const ArtRecord& r) const noexcept;
+    static constexpr std::size_t kCacheLine = 64;
+    static constexpr std::size_t kReadAheadBytes = 4 * kCacheLine;
     [[nodiscard]] const ArtRecord* record(ArtHandle art) const { return record(art.id); }
     void store(ArtId id, ArtRecord rec);
     void erase(ArtId id);
