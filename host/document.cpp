@@ -116,6 +116,21 @@ void Document::readAhead(const ArtRecord& r) const noexcept {
     }
 }
 
+// Transforms come in runs over a selection's objects too: transforming one asks for the next
+// sibling's points (its record was asked for when this one was looked up).
+void Document::readAheadPoints(ArtId id) const noexcept {
+    const auto* slot = id != 0 ? current.art.find(id) : nullptr;
+    const ArtRecord* r = slot != nullptr ? slot->get() : nullptr;
+    if (r == nullptr || !r->path) {
+        return;
+    }
+    const char* at = reinterpret_cast<const char*>(r->path->points.data());
+    const std::size_t bytes = r->path->points.size() * sizeof(SegPoint);
+    for (std::size_t offset = 0; offset < bytes; offset += kCacheLine) {
+        __builtin_prefetch(at + offset);
+    }
+}
+
 const ArtRecord* Document::lookUp(ArtId id) const {
     if (id == 0) {
         return nullptr;

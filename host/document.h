@@ -329,7 +329,9 @@ private:
         return id == lastLookedUp && id != 0 ? lastRecord : lookUp(id);
     }
     [[nodiscard]] const ArtRecord* lookUp(ArtId id) const;
+    // Ask for memory that callers walking art in paint order reach next (document.cpp).
     void readAhead(const ArtRecord& r) const noexcept;
+    void readAheadPoints(ArtId id) const noexcept;
     static constexpr std::size_t kCacheLine = 64;
     static constexpr std::size_t kReadAheadBytes = 4 * kCacheLine;
     [[nodiscard]] const ArtRecord* record(ArtHandle art) const { return record(art.id); }

@@ -41,6 +41,7 @@ void Document::transformArt(ArtId id, const Affine& m, unsigned options) {
                               r->style.fill.color.kind == ColorKind::Gradient &&
                               (r->kind == ArtKind::Path || r->kind == ArtKind::CompoundPath);
     const ArtId first = r->firstChild;
+    readAheadPoints(r->next);
     if (movePoints || moveGradient) {
         // Changed where it stands unless a snapshot shares it: one pass over the points and no
         // copy of the record.
