@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -32,18 +33,37 @@ using hdi::core::ArtboardSegPoint;
 
 constexpr std::size_t kAnchorsPerPath = 20;
 
-// Curved paths have their handles out; straight ones (the polylines of plans and elevations)
-// keep them on their anchors.
-std::vector<ArtboardSegPoint> makePaths(std::size_t paths, bool curved = true) {
+// The drawings projected: polylines (the plans and elevations the projection is for: handles
+// on their anchors), smooth curves (handles along the curve's tangent, as a traced outline
+// has them) and looped curves (crossed handles: every segment has a loop or a near-cusp, the
+// hardest case for measuring the length the art's record stores).
+enum class Shape : std::int64_t { Straight = 0, Looped = 1, Smooth = 2 };
+
+std::vector<ArtboardSegPoint> makePaths(std::size_t paths, Shape shape = Shape::Looped) {
     std::vector<ArtboardSegPoint> points;
     points.reserve(paths * kAnchorsPerPath);
     for (std::size_t i = 0; i < paths * kAnchorsPerPath; ++i) {
         const double x = static_cast<double>(i % 977) * 1.5;
         const double y = static_cast<double>(i % 613) * 2.5;
-        if (curved) {
-            points.push_back({{x, y}, {x - 3.0, y + 1.0}, {x + 3.0, y - 1.0}, (i % 3) == 0});
-        } else {
+        switch (shape) {
+        case Shape::Straight:
             points.push_back({{x, y}, {x, y}, {x, y}, true});
+            break;
+        case Shape::Looped:
+            points.push_back({{x, y}, {x - 3.0, y + 1.0}, {x + 3.0, y - 1.0}, (i % 3) == 0});
+            break;
+        case Shape::Smooth: {
+            // A wave through the anchors, 12 pt apart, with handles a third of the way to the
+            // neighbours along the tangent.
+            const double t = static_cast<double>(i % kAnchorsPerPath);
+            const double wx = static_cast<double>(i / kAnchorsPerPath % 97) * 7.0 + t * 12.0;
+            const double wy =
+                static_cast<double>(i / kAnchorsPerPath % 89) * 5.0 + 30.0 * std::sin(t * 0.6);
+            const double dx = 4.0;
+            const double dy = 4.0 * 30.0 * 0.6 / 12.0 * std::cos(t * 0.6);
+            points.push_back({{wx, wy}, {wx - dx, wy - dy}, {wx + dx, wy + dy}, false});
+            break;
+        }
         }
     }
     return points;
@@ -96,7 +116,7 @@ void BM_BareAffinePoints(benchmark::State& state) {
 // outside the timed loop; its folder is removed afterwards.
 class SelectionDocument {
 public:
-    SelectionDocument(std::size_t paths, bool curved)
+    SelectionDocument(std::size_t paths, Shape shape)
         : folder(std::filesystem::temp_directory_path() /
                  ("kyn-bench-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(folder);
@@ -104,7 +124,7 @@ public:
         app->setUserDataFolder(folder / "userdata");
         ready = app->loadPlugin(&PluginMain) && app->startup() && app->postStartup();
         app->newDocument("bench");
-        const std::vector<ArtboardSegPoint> points = makePaths(paths, curved);
+        const std::vector<ArtboardSegPoint> points = makePaths(paths, shape);
         for (std::size_t p = 0; ready && p < paths; ++p) {
             hdi::core::Art art =
                 hdi::core::Art::Art_new(hdi::core::ArtType::Path, hdi::core::PaintOrder::AboveAll);
@@ -130,7 +150,7 @@ private:
 
 void BM_ProjectFlattenSelection(benchmark::State& state) {
     const auto paths = static_cast<std::size_t>(state.range(0));
-    SelectionDocument doc(paths, state.range(1) != 0);
+    SelectionDocument doc(paths, static_cast<Shape>(state.range(1)));
     if (!doc.ready || kyn::gPlugin == nullptr) {
         state.SkipWithError("the plug-in did not start");
         return;
@@ -147,12 +167,14 @@ void BM_ProjectFlattenSelection(benchmark::State& state) {
                             static_cast<std::int64_t>(paths * kAnchorsPerPath));
 }
 
-// Arguments: paths, curved (1) or straight (0).
+// Arguments: paths, and the shape: straight (0), looped (1) or smooth (2).
 BENCHMARK(BM_ProjectFlattenSelection)
-    ->Args({1000, 1})
-    ->Args({10000, 1})
     ->Args({1000, 0})
     ->Args({10000, 0})
+    ->Args({1000, 2})
+    ->Args({10000, 2})
+    ->Args({1000, 1})
+    ->Args({10000, 1})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProjectFlattenPaths)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_BareAffinePoints)->Arg(1000)->Arg(10000);

@@ -182,19 +182,38 @@ struct Velocity {
         const Complex ca{qa.x, qa.y};
         const Complex cb{qb.x, qb.y};
         const Complex cc{qc.x, qc.y};
-        Complex root = std::sqrt(cb * cb - 4.0 * ca * cc);
+        Complex root = principalRoot(cb * cb - 4.0 * ca * cc);
         if ((std::conj(cb) * root).real() < 0.0) {
             root = -root;
         }
         const Complex q = -0.5 * (cb + root);
         if (q != Complex{}) {
             if (ca != Complex{}) {
-                keep(q / ca);
+                keep(quotient(q, ca));
             }
-            keep(cc / q);
+            keep(quotient(cc, q));
         } else if (cc == Complex{} && ca != Complex{}) {
             keep(Complex{}); // B'(t) = qa*t^2
         }
+    }
+
+    // The library's complex root and division guard against overflow and infinities at
+    // several times the cost; a curve's coefficients are far from both, so the plain forms
+    // serve (a zero divisor gives a non-finite zero, which keep drops).
+    static Complex principalRoot(Complex w) noexcept {
+        const double r = std::sqrt(w.real() * w.real() + w.imag() * w.imag());
+        if (r == 0.0) {
+            return {};
+        }
+        const double s = std::sqrt((r + std::abs(w.real())) * 0.5);
+        return w.real() >= 0.0
+                   ? Complex{s, w.imag() / (2.0 * s)}
+                   : Complex{std::abs(w.imag()) / (2.0 * s), std::copysign(s, w.imag())};
+    }
+    static Complex quotient(Complex n, Complex d) noexcept {
+        const double norm = d.real() * d.real() + d.imag() * d.imag();
+        return {(n.real() * d.real() + n.imag() * d.imag()) / norm,
+                (n.imag() * d.real() - n.real() * d.imag()) / norm};
     }
 
     void keep(Complex z) noexcept {
