@@ -249,17 +249,6 @@ void Dictionary::appendScalar(std::string_view key, const Scalar& value) {
     append(DictEntry{std::string(key), std::visit([](auto v) { return DictValue{v}; }, value)});
 }
 
-std::size_t Dictionary::indexFrom(std::span<const DictEntry> own, std::size_t at,
-                                  std::string_view key) noexcept {
-    // Keys given in the order they are stored are found at once.
-    if (at < own.size() && sameKey(own[at].key, key)) {
-        return at;
-    }
-    for (at = 0; at < own.size() && !sameKey(own[at].key, key); ++at) {
-    }
-    return at;
-}
-
 void Dictionary::removeKey(std::string_view key) {
     const std::size_t at = indexOf(key);
     if (at == size()) {

@@ -168,10 +168,6 @@ private:
     void append(DictEntry entry);
     // The position of key's entry; size() when it is missing.
     [[nodiscard]] std::size_t indexOf(std::string_view key) const noexcept;
-    // The position of key's entry, looked for at `at` first and then from the start; own.size()
-    // when it is missing.
-    [[nodiscard]] static std::size_t indexFrom(std::span<const DictEntry> own, std::size_t at,
-                                               std::string_view key) noexcept;
     // Stores a scalar over a value: a plain store when the value holds the scalar's type.
     static void storeScalar(DictValue& held, const Scalar& value) noexcept;
     void appendScalar(std::string_view key, const Scalar& value);
@@ -232,7 +228,7 @@ void Dictionary::setScalarsOf(std::span<const Entry> values) {
     for (const Entry& entry : values) {
         // Keys given in the order they are stored are found at once.
         if (at >= own.size() || !detail::sameKey(own[at].key, entry.key)) {
-            at = indexFrom(own, 0, entry.key);
+            at = indexOf(entry.key);
         }
         if (at == own.size()) {
             appendScalar(entry.key, entry.value);
