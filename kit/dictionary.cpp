@@ -8,7 +8,6 @@
 #include "kit/kit_p.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <span>
 #include <type_traits>
