@@ -556,4 +556,18 @@ TEST_F(RecordableActionsTest, AShapeStepLeavesItsSizeCentreAndPlane) {
     EXPECT_EQ(p.currentPlane, 7);
 }
 
+TEST_F(RecordableActionsTest, TheProjectAndFlattenCommandsRecordAProjectStep) {
+    std::string error;
+    ASSERT_TRUE(app->chooseMenuItem("Arrange Transform/Axonometric/Project to Left", error));
+    ASSERT_TRUE(
+        app->chooseMenuItem("Arrange Transform/Axonometric/Unproject (flatten) from Left", error));
+    ASSERT_EQ(actions().recorded.size(), 2U);
+    EXPECT_EQ(describe(actions().recorded[0].values),
+              describe(Block().integer("mode", 1).text("face", "Kyn Left").boolean("dupl", false)
+                           .values));
+    EXPECT_EQ(describe(actions().recorded[1].values),
+              describe(Block().integer("mode", 1).text("face", "Ortho Left").boolean("dupl", false)
+                           .values));
+}
+
 } // namespace
