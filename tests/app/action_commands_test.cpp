@@ -31,7 +31,8 @@ TEST_F(ActionCommandsTest, ARecordingPrintsSavesAndPlaysBackOntoAFreshCopy) {
                   "select sq\n"
                   "play-actions turn.txt\n"),
               "");
-    EXPECT_EQ(printed.str(), "Brevond_Kynetra_Rotate mode 4 face \"Kyn Left\" rota 90 dupl false\n");
+    EXPECT_EQ(printed.str(),
+              "Brevond_Kynetra_Rotate mode 4 face \"Kyn Left\" rota 90 dupl false\n");
     // Both documents hold the square turned the same way, and turned.
     host::Application& app = session->app();
     ASSERT_EQ(app.documentCount(), 2U);

@@ -185,34 +185,61 @@ TEST_F(RecordableActionsTest, EachKindRecordsItsEventWithItsKeys) {
     };
     const Angle y = gGlobals.currentProjection.yAxisAngle;
     const Row rows[] = {
-        {"project to the bottom left is Freeform", ActionKind::Project, 11, {}, 0,
-         "Brevond_Kynetra_Project", 0,
-         Block().integer("mode", 1).text("face", "Freeform").boolean("dupl", true)},
-        {"project onto the axonometric view", ActionKind::Project, 0, {}, 0,
-         "Brevond_Kynetra_Project", 0,
-         Block().integer("mode", 1).text("face", "Axonometric").boolean("dupl", true)},
-        {"extrude", ActionKind::Extrude, 9, Angle::fromDegrees(30), 0, "Brevond_Kynetra_Extrude",
+        {"project to the bottom left is Freeform",
+         ActionKind::Project,
+         11,
+         {},
          0,
+         "Brevond_Kynetra_Project",
+         0,
+         Block().integer("mode", 1).text("face", "Freeform").boolean("dupl", true)},
+        {"project onto the axonometric view",
+         ActionKind::Project,
+         0,
+         {},
+         0,
+         "Brevond_Kynetra_Project",
+         0,
+         Block().integer("mode", 1).text("face", "Axonometric").boolean("dupl", true)},
+        {"extrude", ActionKind::Extrude, 9, Angle::fromDegrees(30), 0, "Brevond_Kynetra_Extrude", 0,
          Block()
              .integer("mode", 2)
              .real("dist", 36)
              .real("angl", Angle::fromDegrees(30).asDegrees())
              .text("face", "Kyn Left")
              .boolean("fsht", true)},
-        {"scale", ActionKind::Scale, 8, {}, 0, "Brevond_Kynetra_Scale", 3,
+        {"scale",
+         ActionKind::Scale,
+         8,
+         {},
+         0,
+         "Brevond_Kynetra_Scale",
+         3,
          Block()
              .integer("mode", 3)
              .text("sclh", "150%")
              .text("sclv", "25%")
              .text("face", "Kyn Top (Right)")
              .boolean("dupl", true)},
-        {"rotate", ActionKind::Rotate, 10, {}, 0, "Brevond_Kynetra_Rotate", 3,
+        {"rotate",
+         ActionKind::Rotate,
+         10,
+         {},
+         0,
+         "Brevond_Kynetra_Rotate",
+         3,
          Block()
              .integer("mode", 4)
              .text("face", "Kyn Right")
              .real("rota", 30)
              .boolean("dupl", true)},
-        {"shear", ActionKind::Shear, 9, {}, 0, "Brevond_Kynetra_Shear", 3,
+        {"shear",
+         ActionKind::Shear,
+         9,
+         {},
+         0,
+         "Brevond_Kynetra_Shear",
+         3,
          Block()
              .integer("mode", 5)
              .real("sher", -20)
@@ -239,7 +266,13 @@ TEST_F(RecordableActionsTest, EachKindRecordsItsEventWithItsKeys) {
              .text("sdst", "10 pt")
              .real("angl", Angle::fromDegrees(45).asDegrees())
              .boolean("dupl", true)},
-        {"rectangle", ActionKind::Rect, 9, {}, 0, "Brevond_Kynetra_Rect", 3,
+        {"rectangle",
+         ActionKind::Rect,
+         9,
+         {},
+         0,
+         "Brevond_Kynetra_Rect",
+         3,
          Block()
              .integer("mode", 7)
              .text("face", "Kyn Left")
@@ -252,7 +285,13 @@ TEST_F(RecordableActionsTest, EachKindRecordsItsEventWithItsKeys) {
              .real("sizz", 10)
              .real("locx", 300)
              .real("locy", 200)},
-        {"ellipse", ActionKind::Ellipse, 9, {}, 0, "Brevond_Kynetra_Ellipse", 3,
+        {"ellipse",
+         ActionKind::Ellipse,
+         9,
+         {},
+         0,
+         "Brevond_Kynetra_Ellipse",
+         3,
          Block()
              .integer("mode", 8)
              .text("face", "Kyn Left")
@@ -307,29 +346,32 @@ TEST_F(RecordableActionsTest, PlayingARecordedStepRepeatsItsOperationExactly) {
     };
     const ArtboardPoint y = ArtboardPoint{}.movedPolar(1, gGlobals.currentProjection.yAxisAngle);
     const Row rows[] = {
-        {"project", [] { kyn::gPlugin->projectSelection(FaceCode::ProjectRight, false,
-                                                         kyn::kUnsetPoint,
-                                                         gGlobals.currentProjection); },
+        {"project",
+         [] {
+             kyn::gPlugin->projectSelection(FaceCode::ProjectRight, false, kyn::kUnsetPoint,
+                                            gGlobals.currentProjection);
+         },
          ActionKind::Project, false},
-        {"rotate", [] { kyn::rotateSelection(FaceCode::ProjectLeft, 33, false,
-                                             gGlobals.currentProjection); },
+        {"rotate",
+         [] { kyn::rotateSelection(FaceCode::ProjectLeft, 33, false, gGlobals.currentProjection); },
          ActionKind::Rotate, false},
         {"rotate a copy, with the dialog",
-         [] { kyn::rotateSelection(FaceCode::ProjectTopRight, -71, true,
-                                   gGlobals.currentProjection); },
+         [] {
+             kyn::rotateSelection(FaceCode::ProjectTopRight, -71, true, gGlobals.currentProjection);
+         },
          ActionKind::Rotate, true},
         {"shear", [] { kyn::shearSelection(FaceCode::ProjectRight, 28, 90, false); },
          ActionKind::Shear, false},
-        {"shear, with the dialog", [] { kyn::shearSelection(FaceCode::ProjectLeft, -41, 0, false); },
-         ActionKind::Shear, true},
+        {"shear, with the dialog",
+         [] { kyn::shearSelection(FaceCode::ProjectLeft, -41, 0, false); }, ActionKind::Shear,
+         true},
         {"move up the Y axis",
          [y] {
              gGlobals.dragStartPoint = {10, 10};
              gGlobals.dragEndPoint = ArtboardPoint{10, 10} - y * 20;
              kyn::moveSelection(false);
              // The Kyn Tool keeps the direction on the axis itself.
-             kyn::gPlugin->lastDirectionAngle =
-                 gGlobals.currentProjection.yAxisAngle + Angle::pi();
+             kyn::gPlugin->lastDirectionAngle = gGlobals.currentProjection.yAxisAngle + Angle::pi();
          },
          ActionKind::Move, false},
         {"move a copy at 45 degrees, with the dialog",
@@ -375,8 +417,8 @@ TEST_F(RecordableActionsTest, TransformAgainRepeatsTheLastOperationOfTheCurrentT
     const kyn::ProjectionRecord& r = gGlobals.currentProjection;
     const ArtboardPoint pivot{130, 120}; // the shape's centre
     const std::vector<ArtboardPoint> start = anchors(shape);
-    const auto turnedTwice = [&](FaceCode face, const std::function<ArtboardPoint(ArtboardPoint)>&
-                                                    change) {
+    const auto turnedTwice = [&](FaceCode face,
+                                 const std::function<ArtboardPoint(ArtboardPoint)>& change) {
         std::vector<ArtboardPoint> out;
         for (ArtboardPoint p : start) {
             for (int i = 0; i < 2; ++i) {
@@ -463,16 +505,27 @@ TEST_F(RecordableActionsTest, PlaybackWithABadValueChangesNothing) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const auto rotate = [] {
-        return Block().integer("mode", 4).text("face", "Kyn Left").real("rota", 30).boolean("dupl",
-                                                                                            true);
+        return Block()
+            .integer("mode", 4)
+            .text("face", "Kyn Left")
+            .real("rota", 30)
+            .boolean("dupl", true);
     };
     const auto scale = [] {
-        return Block().integer("mode", 3).text("face", "Kyn Left").text("sclh", "50%").text(
-            "sclv", "50%").boolean("dupl", true);
+        return Block()
+            .integer("mode", 3)
+            .text("face", "Kyn Left")
+            .text("sclh", "50%")
+            .text("sclv", "50%")
+            .boolean("dupl", true);
     };
     const auto move = [] {
-        return Block().integer("mode", 6).integer("kynf", -1).real("dist", 10).real("angl", 0).boolean(
-            "dupl", true);
+        return Block()
+            .integer("mode", 6)
+            .integer("kynf", -1)
+            .real("dist", 10)
+            .real("angl", 0)
+            .boolean("dupl", true);
     };
     struct Row {
         const char* name;
@@ -492,7 +545,11 @@ TEST_F(RecordableActionsTest, PlaybackWithABadValueChangesNothing) {
         {"an infinite angle", "Brevond_Kynetra_Rotate", rotate().real("rota", -inf)},
         {"the copy flag as an integer", "Brevond_Kynetra_Rotate", rotate().integer("dupl", 1)},
         {"a NaN shear", "Brevond_Kynetra_Shear",
-         Block().integer("mode", 5).text("face", "Kyn Left").real("sher", nan).real("axis", 0)
+         Block()
+             .integer("mode", 5)
+             .text("face", "Kyn Left")
+             .real("sher", nan)
+             .real("axis", 0)
              .boolean("dupl", false)},
         {"a scale of 0", "Brevond_Kynetra_Scale", scale().text("sclh", "0%")},
         {"an unreadable scale", "Brevond_Kynetra_Scale", scale().text("sclv", "half")},
@@ -562,12 +619,14 @@ TEST_F(RecordableActionsTest, TheProjectAndFlattenCommandsRecordAProjectStep) {
     ASSERT_TRUE(
         app->chooseMenuItem("Arrange Transform/Axonometric/Unproject (flatten) from Left", error));
     ASSERT_EQ(actions().recorded.size(), 2U);
-    EXPECT_EQ(describe(actions().recorded[0].values),
-              describe(Block().integer("mode", 1).text("face", "Kyn Left").boolean("dupl", false)
-                           .values));
-    EXPECT_EQ(describe(actions().recorded[1].values),
-              describe(Block().integer("mode", 1).text("face", "Ortho Left").boolean("dupl", false)
-                           .values));
+    EXPECT_EQ(
+        describe(actions().recorded[0].values),
+        describe(
+            Block().integer("mode", 1).text("face", "Kyn Left").boolean("dupl", false).values));
+    EXPECT_EQ(
+        describe(actions().recorded[1].values),
+        describe(
+            Block().integer("mode", 1).text("face", "Ortho Left").boolean("dupl", false).values));
 }
 
 } // namespace
