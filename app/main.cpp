@@ -68,14 +68,16 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(options.outputFolder, ec);
 
+    // Lines that set the host up (preference, host-version) run before the plug-in starts;
+    // the first other line starts it.
     app::Session session(options, std::cout);
+    session.startPending = true;
+    int result = app::runScript(in, script.string(), session, app::standardCommands(), std::cerr);
     std::string error;
-    if (!session.start(error)) {
+    if (result == 0 && session.startPending && !session.start(error)) {
         std::cerr << script.string() << ": the plug-in did not start: " << error << '\n';
-        return 1;
+        result = 1;
     }
-    const int result =
-        app::runScript(in, script.string(), session, app::standardCommands(), std::cerr);
     session.stop();
     return result;
 }
