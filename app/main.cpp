@@ -16,7 +16,9 @@ constexpr std::string_view kUsage =
     "Runs SCRIPT, one user action per line, against the headless host with the plug-in\n"
     "loaded. Files the script writes go into FOLDER (default: the current folder); the host\n"
     "and the plug-in keep their own files in the data folder (default: $KYN_USER_DATA, else\n"
-    "FOLDER/data).\n";
+    "FOLDER/data), the plug-in's preferences in \"DATA/Brevond/Kynetra 23/Preferences\". A\n"
+    "data folder without them is a first run. The plug-in starts before the first line that\n"
+    "needs it; preference and host-version lines before it set the host up.\n";
 
 } // namespace
 
