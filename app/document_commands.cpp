@@ -761,9 +761,9 @@ bool samePaint(const Document& doc, bool painted, const host::Color& color, bool
     }
     const auto a = host::toRgb(color);
     const auto b = host::toRgb(other);
-    return a && b &&
-           std::equal(a->begin(), a->end(), b->begin(),
-                      [](double x, double y) { return std::fabs(x - y) <= kPointTolerance; });
+    return a && b && std::equal(a->begin(), a->end(), b->begin(), [](double x, double y) {
+               return std::fabs(x - y) <= kPointTolerance;
+           });
 }
 
 bool expectArtCommand(Session& session, WordReader& words) {
@@ -832,13 +832,13 @@ bool expectArtCommand(Session& session, WordReader& words) {
             expected.stroke = *stroke;
         }
         const bool fill = *what == "fill";
-        const bool same = fill ? samePaint(*doc, expected.fill.painted, expected.fill.color,
-                                           actual.fill.painted, actual.fill.color)
-                               : samePaint(*doc, expected.stroke.painted, expected.stroke.color,
-                                           actual.stroke.painted, actual.stroke.color) &&
-                                     (!actual.stroke.painted ||
-                                      std::fabs(expected.stroke.width - actual.stroke.width) <=
-                                          kPointTolerance);
+        const bool same =
+            fill ? samePaint(*doc, expected.fill.painted, expected.fill.color, actual.fill.painted,
+                             actual.fill.color)
+                 : samePaint(*doc, expected.stroke.painted, expected.stroke.color,
+                             actual.stroke.painted, actual.stroke.color) &&
+                       (!actual.stroke.painted ||
+                        std::fabs(expected.stroke.width - actual.stroke.width) <= kPointTolerance);
         const auto text = [&](const host::PathStyle& p) {
             return fill ? paintText(*doc, p.fill.painted, p.fill.color)
                         : paintText(*doc, p.stroke.painted, p.stroke.color) +

@@ -48,9 +48,10 @@ SplitLine splitScriptLine(std::string_view line) {
                 if (q == '\\') {
                     const char escaped = i + 1 < n ? unescaped(line[i + 1]) : '\0';
                     if (escaped == '\0') {
-                        out.error = i + 1 < n ? "unknown escape \\" + std::string(1, line[i + 1]) +
-                                                    " in quoted text (\\n, \\t, \\\" and \\\\ are known)"
-                                              : "unterminated quoted text";
+                        out.error = i + 1 < n
+                                        ? "unknown escape \\" + std::string(1, line[i + 1]) +
+                                              " in quoted text (\\n, \\t, \\\" and \\\\ are known)"
+                                        : "unterminated quoted text";
                         out.words.clear();
                         return out;
                     }

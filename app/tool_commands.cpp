@@ -229,10 +229,10 @@ bool expectDrawnShape(const host::DrawList& list, const ShapeKind& kind, WordRea
         written += ' ' + formatScriptNumber(p->x) + ',' + formatScriptNumber(p->y);
     }
     if (kind.points != 0 ? points.size() != kind.points : points.size() < 3) {
-        return words.fail("expected " +
-                          (kind.points != 0 ? std::to_string(kind.points) : std::string("3 or more")) +
-                          " points for a " + std::string(kind.word) + ", got " +
-                          std::to_string(points.size()));
+        return words.fail(
+            "expected " +
+            (kind.points != 0 ? std::to_string(kind.points) : std::string("3 or more")) +
+            " points for a " + std::string(kind.word) + ", got " + std::to_string(points.size()));
     }
     std::string drawn;
     for (const host::DrawRecord& r : list) {

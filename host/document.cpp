@@ -589,8 +589,7 @@ bool Document::hidden(ArtHandle art) const {
 }
 
 bool Document::setHidden(ArtHandle art, bool hidden) {
-    return !inLockedLayer(art.id) &&
-           editRecord(art, [&](ArtRecord& r) { r.hidden = hidden; });
+    return !inLockedLayer(art.id) && editRecord(art, [&](ArtRecord& r) { r.hidden = hidden; });
 }
 
 bool Document::locked(ArtHandle art) const {
@@ -599,8 +598,7 @@ bool Document::locked(ArtHandle art) const {
 }
 
 bool Document::setLocked(ArtHandle art, bool locked) {
-    return !inLockedLayer(art.id) &&
-           editRecord(art, [&](ArtRecord& r) { r.locked = locked; });
+    return !inLockedLayer(art.id) && editRecord(art, [&](ArtRecord& r) { r.locked = locked; });
 }
 
 bool Document::clipping(ArtHandle art) const {
@@ -609,8 +607,7 @@ bool Document::clipping(ArtHandle art) const {
 }
 
 bool Document::setClipping(ArtHandle art, bool clipping) {
-    return !inLockedLayer(art.id) &&
-           editRecord(art, [&](ArtRecord& r) { r.clipping = clipping; });
+    return !inLockedLayer(art.id) && editRecord(art, [&](ArtRecord& r) { r.clipping = clipping; });
 }
 
 bool Document::centerPointVisible(ArtHandle art) const {

@@ -17,7 +17,7 @@ bool Document::editPath(ArtHandle art, F&& change) {
     PathData data = *r->path;
     const bool wasSelected = anyPointSelected(data);
     if (!change(data) || !std::all_of(data.points.begin(), data.points.end(),
-                                         [](const SegPoint& s) { return isFinite(s); })) {
+                                      [](const SegPoint& s) { return isFinite(s); })) {
         return false;
     }
     data.selection.resize(data.points.size(), 0);

@@ -20,9 +20,9 @@ namespace kyn {
 
 namespace {
 
+using hdi::core::onCanvas;
 using hdi::core::ai::Array;
 using hdi::core::ai::Dictionary;
-using hdi::core::onCanvas;
 
 // The common points' keys (each with " x" and " y"), in the order they are read and written,
 // with the view index each belongs to.

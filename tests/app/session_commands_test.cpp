@@ -34,10 +34,10 @@ TEST_F(SessionCommandsTest, AlertsAreCheckedInOrderByTheirWholeText) {
               "test.kyn:2: expected the alert \"Welcome to Kynetra! \n\nPlease note that the "
               "plugin's About Box has buttons for online documentation and support.\", got \"" +
                   std::string(kDisplayNotice) + "\"\n");
-    EXPECT_EQ(run("expect alert \"Some Windows display settings\"\n")
-                  .rfind("test.kyn:1: expected the alert \"Some Windows display settings\", got \"",
-                         0),
-              0U)
+    EXPECT_EQ(
+        run("expect alert \"Some Windows display settings\"\n")
+            .rfind("test.kyn:1: expected the alert \"Some Windows display settings\", got \"", 0),
+        0U)
         << "a part of the text is not enough";
     EXPECT_EQ(run(std::string("expect alert \"") + kDisplayNotice + "\"\n" + welcome +
                   "expect no-alert\n"),
