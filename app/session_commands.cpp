@@ -1,6 +1,8 @@
 #include "app/script_runner.h"
 #include "app/session.h"
 
+#include "host/atomic_file.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -250,10 +252,9 @@ bool preferenceCommand(Session& session, WordReader& words) {
     prefs[*key] = std::move(value);
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << root->dump(1, '\t') << '\n';
-    out.close();
-    return out.good() || words.fail("the preferences file " + file.string() + " cannot be written");
+    const std::string bytes = root->dump(1, '\t', false, Json::error_handler_t::replace) + '\n';
+    std::string error;
+    return host::writeFileAtomically(file, bytes, error) || words.fail(error);
 }
 
 bool hostVersionCommand(Session& session, WordReader& words) {
