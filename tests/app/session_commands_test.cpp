@@ -65,6 +65,8 @@ TEST_F(SessionCommandsTest, PreferencesAreSetWhileStoppedAndComparedByValue) {
     EXPECT_EQ(run("preference snapDist near\n"),
               "test.kyn:1: expected a number for snapDist, got \"near\"\n");
     EXPECT_EQ(run("preference tabbed \"a\\tb\"\nexpect preference tabbed \"a\\tb\"\n"), "");
+    EXPECT_EQ(run("preference odd \"a\xff\"\nexpect preference odd \"a\xef\xbf\xbd\"\n"), "")
+        << "bytes that are no UTF-8 are replaced";
     EXPECT_EQ(run("expect preference snapDist 4.6\n"),
               "test.kyn:1: expected the preference snapDist 4.6, got 4.5\n");
     EXPECT_EQ(run("expect preference nothing 1\n"),
