@@ -276,7 +276,8 @@ void addSessionCommands(CommandTable& table) {
                         "starts it by itself before its first other command)",
                         startCommand, true});
     table.add("stop",
-              {"stop                       shut the plug-in down and unload it", stopCommand});
+              {"stop                       shut the plug-in down and unload it (a drag ends first)",
+               stopCommand});
     table.add("clock", {"clock SECONDS              advance the host's clock", clockCommand});
     table.add("answer", {"answer ok|cancel|yes|no    answer the next alert", answerCommand});
     table.add("expect alert", {"expect alert TEXT          the next alert not checked yet has "
