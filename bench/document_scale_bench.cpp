@@ -5,6 +5,7 @@
 
 #include "app/script_runner.h"
 #include "app/session.h"
+
 #include "host/document.h"
 
 #include <benchmark/benchmark.h>
@@ -126,9 +127,8 @@ void BM_SaveDrawing(benchmark::State& state) {
         }
     }
     perAnchor(state, paths);
-    state.counters["bytes_per_anchor"] =
-        static_cast<double>(drawing.fileSize("drawing.json")) /
-        static_cast<double>(paths * kAnchorsPerPath);
+    state.counters["bytes_per_anchor"] = static_cast<double>(drawing.fileSize("drawing.json")) /
+                                         static_cast<double>(paths * kAnchorsPerPath);
 }
 
 void BM_OpenDrawing(benchmark::State& state) {
