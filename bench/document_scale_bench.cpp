@@ -166,6 +166,29 @@ void BM_SelectAllByName(benchmark::State& state) {
     perAnchor(state, paths);
 }
 
+// The same selection made through the document alone, handle by handle: what selecting costs
+// with no script line to read and no names to look up.
+void BM_SelectAllByHandle(benchmark::State& state) {
+    const auto paths = static_cast<std::size_t>(state.range(0));
+    Drawing drawing(paths);
+    if (!ready(state, drawing)) {
+        return;
+    }
+    host::Document& doc = *drawing.session->app().currentDocument();
+    std::vector<host::ArtHandle> handles;
+    for (host::ArtHandle h = doc.firstChild(doc.layer(0)->group); !h.isNull();
+         h = doc.nextSibling(h)) {
+        handles.push_back(h);
+    }
+    for (auto _ : state) {
+        doc.deselectAll();
+        for (host::ArtHandle h : handles) {
+            doc.setSelected(h, true);
+        }
+    }
+    perAnchor(state, paths);
+}
+
 // Project to Left; flattening back, untimed, returns the drawing to where it was.
 void BM_ProjectThroughMenu(benchmark::State& state) {
     const auto paths = static_cast<std::size_t>(state.range(0));
@@ -191,6 +214,7 @@ void BM_ProjectThroughMenu(benchmark::State& state) {
 BENCHMARK(BM_SaveDrawing)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDrawing)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectAllByName)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectAllByHandle)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProjectThroughMenu)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

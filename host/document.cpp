@@ -3,6 +3,7 @@
 #include "host/document_p.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace host {
@@ -59,8 +60,10 @@ bool Document::restore(const Snapshot& s) {
         const State& target = *s.state;
         current.art.forEachDifference(target.art, std::numeric_limits<std::size_t>::max(),
                                       [&](std::uint64_t id) {
-                                          if (const auto r = target.art.get(id)) {
-                                              indexName(id, r->name);
+                                          const auto back = target.art.get(id);
+                                          const ArtRecord* now = record(id);
+                                          if (back && (now == nullptr || now->name != back->name)) {
+                                              indexName(id, back->name);
                                           }
                                       });
     }
@@ -584,23 +587,11 @@ std::vector<ArtHandle> Document::artsNamed(std::string_view name) const {
             }
         }
     }
-    const auto it = artByName.find(name);
-    if (it == artByName.end()) {
-        return found;
-    }
-    // Keep the art that still has the name, once each.
-    std::vector<ArtId>& ids = it->second;
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    std::erase_if(ids, [&](ArtId id) {
-        const ArtRecord* r = record(id);
-        return r == nullptr || r->name != name;
-    });
-    for (ArtId id : ids) {
+    for (ArtId id : artByName.find(name, [&](ArtId id) {
+             const ArtRecord* r = record(id);
+             return r != nullptr && r->name == name;
+         })) {
         found.push_back(ArtHandle{id});
-    }
-    if (ids.empty()) {
-        artByName.erase(it);
     }
     if (found.size() > 1) {
         std::sort(found.begin(), found.end(),
@@ -611,7 +602,7 @@ std::vector<ArtHandle> Document::artsNamed(std::string_view name) const {
 
 void Document::indexName(ArtId id, const std::string& name) const {
     if (nameIndexBuilt && !name.empty()) {
-        artByName[name].push_back(id);
+        artByName.add(name, id);
     }
 }
 
@@ -675,11 +666,14 @@ std::string Document::name(ArtHandle art) const {
 }
 
 bool Document::setName(ArtHandle art, std::string name) {
-    if (!isValid(art)) {
+    const ArtRecord* r = record(art);
+    if (!r) {
         return false;
     }
-    indexName(art.id, name);
-    return editRecord(art, [&](ArtRecord& r) { r.name = std::move(name); });
+    if (r->name != name) {
+        indexName(art.id, name);
+    }
+    return editRecord(art, [&](ArtRecord& rec) { rec.name = std::move(name); });
 }
 
 bool Document::hidden(ArtHandle art) const {

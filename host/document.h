@@ -6,19 +6,18 @@
 
 #include "host/art_record.h"
 #include "host/gradient.h"
+#include "host/name_index.h"
 #include "host/persistent_array.h"
 #include "host/swatch.h"
 #include "host/undo.h"
 #include "host/view.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -371,15 +370,8 @@ private:
     // Art by name (document.cpp). Built by the first look-up, then kept up as art is named
     // and made and as restore brings records back. A name's list may still hold art that has
     // lost the name or is gone; look-ups skip those and drop them.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept {
-            return std::hash<std::string_view>{}(s);
-        }
-    };
     void indexName(ArtId id, const std::string& name) const;
-    mutable std::unordered_map<std::string, std::vector<ArtId>, NameHash, std::equal_to<>>
-        artByName;
+    mutable NameIndex artByName;
     mutable bool nameIndexBuilt = false;
 
     // Selection helpers (document_selection.cpp).

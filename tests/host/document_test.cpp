@@ -525,4 +525,49 @@ TEST(Document, LayersKeepTheCurrentLayerAndTheirArt) {
     EXPECT_EQ(doc.artNamed("in first"), doc.firstChild(layerGroup(doc)));
 }
 
+// Names are found through an index the document keeps up as art is named, made, copied,
+// disposed, moved and brought back by restore.
+TEST(Document, ArtIsFoundByNameInTreeOrderThroughEveryChange) {
+    Document doc;
+    doc.insertLayer(1, "Below");
+    const ArtHandle below = addPath(doc, "x", {}, layerGroup(doc, 1));
+    const ArtHandle last = addPath(doc, "x");
+    const ArtHandle group = doc.newArt(ArtKind::Group, PaintOrder::InsideOnTop, layerGroup(doc));
+    const ArtHandle nested = addPath(doc, "x", {}, group);
+    using List = std::vector<ArtHandle>;
+    EXPECT_EQ(doc.artsNamed("x"), (List{nested, last, below}));
+    EXPECT_EQ(doc.artNamed("x"), nested);
+
+    const Document::Snapshot before = doc.snapshot();
+    doc.setName(nested, "y");
+    doc.dispose(last);
+    const ArtHandle copy = doc.duplicate(below, PaintOrder::Above, below);
+    EXPECT_EQ(doc.artsNamed("x"), (List{copy, below}));
+    EXPECT_EQ(doc.artNamed("y"), nested);
+
+    // Back to the snapshot: the disposed and the renamed art have their names again.
+    ASSERT_TRUE(doc.restore(before));
+    EXPECT_EQ(doc.artsNamed("x"), (List{nested, last, below}));
+    EXPECT_TRUE(doc.artNamed("y").isNull());
+
+    // Moving art changes its place in the order; siblings are ordered both ways.
+    ASSERT_TRUE(doc.reorder(below, PaintOrder::Above, group));
+    EXPECT_EQ(doc.artsNamed("x"), (List{below, nested, last}));
+    ASSERT_TRUE(doc.reorder(below, PaintOrder::InsideOnBottom, layerGroup(doc)));
+    EXPECT_EQ(doc.artsNamed("x"), (List{nested, last, below}));
+    EXPECT_EQ(doc.artNamed(""), layerGroup(doc)) << "unnamed art is found by walking the tree";
+}
+
+TEST(Document, RestoreBringsBackANameSetBeforeTheFirstLookUp) {
+    Document doc;
+    const ArtHandle p = addPath(doc, "old");
+    const Document::Snapshot named = doc.snapshot();
+    doc.setName(p, "new");
+    EXPECT_EQ(doc.artNamed("new"), p); // the first look-up builds the index
+    EXPECT_TRUE(doc.artNamed("old").isNull());
+    ASSERT_TRUE(doc.restore(named));
+    EXPECT_EQ(doc.artNamed("old"), p);
+    EXPECT_TRUE(doc.artNamed("new").isNull());
+}
+
 } // namespace
