@@ -32,6 +32,19 @@ std::string documentsFolder() {
     return KYN_SOURCE_DIR "/tests/data/documents";
 }
 
+// A file's text with one value replaced, or one member taken out.
+std::string edited(const Json& json, const char* pointer, Json value) {
+    Json copy = json;
+    copy[Json::json_pointer(pointer)] = std::move(value);
+    return copy.dump(1);
+}
+
+std::string without(const Json& json, const char* parent, const char* key) {
+    Json copy = json;
+    copy[Json::json_pointer(parent)].erase(key);
+    return copy.dump(1);
+}
+
 std::vector<SegPoint> polyline(std::initializer_list<Vec2> anchors) {
     std::vector<SegPoint> out;
     for (Vec2 a : anchors) {
@@ -276,16 +289,6 @@ TEST_F(DocumentFileTest, ArtTooDeepToOpenIsNotSaved) {
 TEST_F(DocumentFileTest, MalformedFilesAreRefusedNamingThePlace) {
     const std::string valid = savedText(*fixture());
     const Json json = Json::parse(valid);
-    const auto edited = [&](const char* pointer, Json value) {
-        Json copy = json;
-        copy[Json::json_pointer(pointer)] = std::move(value);
-        return copy.dump(1);
-    };
-    const auto without = [&](const char* parent, const char* key) {
-        Json copy = json;
-        copy[Json::json_pointer(parent)].erase(key);
-        return copy.dump(1);
-    };
     const std::string curve = "layers[0].art[0]";
     struct Case {
         const char* name;
@@ -301,60 +304,64 @@ TEST_F(DocumentFileTest, MalformedFilesAreRefusedNamingThePlace) {
         {"truncated at the end", valid.substr(0, valid.size() - 3), "expected well-formed JSON"},
         {"absurd nesting", std::string(100000, '['), "byte 512: expected at most 512 levels"},
         {"top level array", "[]", "document: expected an object, got an array"},
-        {"other format", edited("/format", "drawing"), "format: expected \"kynetra document\""},
-        {"newer version", edited("/version", 3),
+        {"other format", edited(json, "/format", "drawing"),
+         "format: expected \"kynetra document\""},
+        {"newer version", edited(json, "/version", 3),
          "version: expected a version from 1 to 2, got number 3"},
-        {"layers an object", edited("/layers", Json::object()),
+        {"layers an object", edited(json, "/layers", Json::object()),
          "layers: expected an array, got an object"},
-        {"no layers", edited("/layers", Json::array()),
+        {"no layers", edited(json, "/layers", Json::array()),
          "layers: expected at least one layer, got an array"},
-        {"unknown kind", edited("/layers/0/art/1/kind", "blob"),
+        {"unknown kind", edited(json, "/layers/0/art/1/kind", "blob"),
          "layers[0].art[1].kind: expected group, path, compoundPath, raster or pluginGroup, "
          "got string \"blob\""},
-        {"string coordinate", edited("/layers/0/art/0/points/2/0", "12"),
+        {"string coordinate", edited(json, "/layers/0/art/0/points/2/0", "12"),
          curve + ".points[2][0]: expected a number, got string \"12\""},
-        {"null handle", edited("/layers/0/art/0/points/3/3", nullptr),
+        {"null handle", edited(json, "/layers/0/art/0/points/3/3", nullptr),
          curve + ".points[3][3]: expected a number, got null"},
-        {"point of four numbers", edited("/layers/0/art/0/points/2", Json::array({1, 2, 3, 4})),
+        {"point of four numbers",
+         edited(json, "/layers/0/art/0/points/2", Json::array({1, 2, 3, 4})),
          curve + ".points[2]: expected an array of 2, 3, 6 or 7 numbers, got an array"},
-        {"point as object", edited("/layers/0/art/0/points/2", Json::object()),
+        {"point as object", edited(json, "/layers/0/art/0/points/2", Json::object()),
          curve + ".points[2]: expected an array of 2, 3, 6 or 7 numbers, got an object"},
-        {"flags past 15", edited("/layers/0/art/0/points/1/6", 16),
+        {"flags past 15", edited(json, "/layers/0/art/0/points/1/6", 16),
          curve + ".points[1][6]: expected point flags from 0 to 15"},
-        {"fractional flags", edited("/layers/0/art/0/points/2/2", 1.5),
+        {"fractional flags", edited(json, "/layers/0/art/0/points/2/2", 1.5),
          curve + ".points[2][2]: expected point flags from 0 to 15"},
-        {"missing kind", without("/layers/0/art/1", "kind"),
+        {"missing kind", without(json, "/layers/0/art/1", "kind"),
          "layers[0].art[1].kind: expected a string, got nothing"},
-        {"name not a string", edited("/layers/0/art/1/name", 7),
+        {"name not a string", edited(json, "/layers/0/art/1/name", 7),
          "layers[0].art[1].name: expected a string, got number 7"},
-        {"closed not a flag", edited("/layers/0/art/0/closed", "yes"),
+        {"closed not a flag", edited(json, "/layers/0/art/0/closed", "yes"),
          curve + ".closed: expected true or false, got string \"yes\""},
-        {"fractional winding", edited("/layers/0/art/0/winding", 1.5),
+        {"fractional winding", edited(json, "/layers/0/art/0/winding", 1.5),
          curve + ".winding: expected a 64-bit integer, got number 1.5"},
-        {"gradient index out of range", edited("/layers/0/art/0/style/fill/color/gradient", 2),
+        {"gradient index out of range",
+         edited(json, "/layers/0/art/0/style/fill/color/gradient", 2),
          curve + ".style.fill.color.gradient: expected an index below 2, got number 2"},
-        {"stop past the ramp", edited("/gradients/0/stops/1/rampPosition", 120),
+        {"stop past the ramp", edited(json, "/gradients/0/stops/1/rampPosition", 120),
          "gradients[0].stops[1].rampPosition: expected a number from 0 to 100, got number 120"},
-        {"one stop", edited("/gradients/1/stops", Json::array({json["gradients"][1]["stops"][0]})),
+        {"one stop",
+         edited(json, "/gradients/1/stops", Json::array({json["gradients"][1]["stops"][0]})),
          "gradients[1].stops: expected at least two stops, got an array"},
-        {"duplicate gradient name", edited("/gradients/1/name", "Ramp"),
+        {"duplicate gradient name", edited(json, "/gradients/1/name", "Ramp"),
          "gradients[1].name: expected a name no other gradient has, got string \"Ramp\""},
         {"integer too big",
-         edited("/dictionary/1/value", std::numeric_limits<std::uint64_t>::max()),
+         edited(json, "/dictionary/1/value", std::numeric_limits<std::uint64_t>::max()),
          "dictionary[1].value: expected a 64-bit integer, got number 18446744073709551615"},
-        {"untyped value", edited("/dictionary/0/type", "date"),
+        {"untyped value", edited(json, "/dictionary/0/type", "date"),
          "dictionary[0].type: expected bool, integer, real, string, array or dictionary"},
-        {"duplicate key", edited("/dictionary/1/key", "flag"),
+        {"duplicate key", edited(json, "/dictionary/1/key", "flag"),
          "dictionary[1].key: expected a key not used before in this dictionary"},
-        {"tag not a string", edited("/layers/0/art/0/tags/alpha", 3),
+        {"tag not a string", edited(json, "/layers/0/art/0/tags/alpha", 3),
          curve + ".tags.alpha: expected a string, got number 3"},
-        {"zero zoom", edited("/view/zoom", 0),
+        {"zero zoom", edited(json, "/view/zoom", 0),
          "view.zoom: expected a positive number, got number 0"},
-        {"current layer out of range", edited("/currentLayer", 5),
+        {"current layer out of range", edited(json, "/currentLayer", 5),
          "currentLayer: expected an index below 2, got number 5"},
-        {"plug-in group result not an object", edited("/layers/0/art/3/result", 3),
+        {"plug-in group result not an object", edited(json, "/layers/0/art/3/result", 3),
          "layers[0].art[3].result: expected an object, got number 3"},
-        {"style not an object", edited("/layers/0/art/2/style", Json::array()),
+        {"style not an object", edited(json, "/layers/0/art/2/style", Json::array()),
          "layers[0].art[2].style: expected an object, got an array"},
     };
     for (const Case& c : cases) {
@@ -455,30 +462,20 @@ TEST_F(DocumentFileTest, MembersLeftOutReadAsTheirDefaults) {
 // objects.
 TEST_F(DocumentFileTest, FirstFormatFilesKeepTheirChecks) {
     const Json json = Json::parse(kyn::test::readFile(documentsFolder() + "/fixture-v1.json"));
-    const auto edited = [&](const char* pointer, Json value) {
-        Json copy = json;
-        copy[Json::json_pointer(pointer)] = std::move(value);
-        return copy.dump(1);
-    };
-    const auto without = [&](const char* parent, const char* key) {
-        Json copy = json;
-        copy[Json::json_pointer(parent)].erase(key);
-        return copy.dump(1);
-    };
     const std::string curve = "layers[0].art[0]";
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {without("/layers/0/art/1", "name"),
+        {without(json, "/layers/0/art/1", "name"),
          "layers[0].art[1].name: expected a string, got nothing"},
-        {without("/layers/0/art/1", "tags"),
+        {without(json, "/layers/0/art/1", "tags"),
          "layers[0].art[1].tags: expected an object, got nothing"},
-        {without("/view", "zoom"), "view.zoom: expected a number, got nothing"},
-        {edited("/layers/0/art/0/points/2/p/0", "12"),
+        {without(json, "/view", "zoom"), "view.zoom: expected a number, got nothing"},
+        {edited(json, "/layers/0/art/0/points/2/p/0", "12"),
          curve + ".points[2].p[0]: expected a number, got string \"12\""},
-        {edited("/layers/0/art/0/points/1/selection", 8),
+        {edited(json, "/layers/0/art/0/points/1/selection", 8),
          curve + ".points[1].selection: expected a selection code from 0 to 7, got number 8"},
-        {edited("/layers/0/art/0/points/1", Json::array({1.0, 2.0})),
+        {edited(json, "/layers/0/art/0/points/1", Json::array({1.0, 2.0})),
          curve + ".points[1]: expected an object, got an array"},
-        {without("/layers/0/art/0/style/fill/color", "gradient"),
+        {without(json, "/layers/0/art/0/style/fill/color", "gradient"),
          curve + ".style.fill.color.gradient: expected a gradient index or null, got nothing"},
     };
     for (const auto& [text, message] : cases) {
