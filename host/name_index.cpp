@@ -5,7 +5,7 @@
 namespace host {
 
 void NameIndex::add(std::string_view name, ArtId id) {
-    if ((taken + 1) * 2 > slots.size()) {
+    if ((taken + 1) * 4 > slots.size() * 3) {
         grow();
     }
     const std::uint64_t hash = hashOf(name);
@@ -28,14 +28,14 @@ void NameIndex::add(std::string_view name, ArtId id) {
     slots[place] = Slot{hash, id};
 }
 
-// Room for four times the ids held (at least 16 slots), without the dropped ones, so that
-// dropping and adding in turn still leaves many adds between two rebuilds.
+// Room for twice the ids held (at least 16 slots), without the dropped ones: a quarter of the
+// table or more stays for adds before the next rebuild, however many were dropped.
 void NameIndex::grow() {
     std::vector<Slot> old = std::move(slots);
     const std::size_t held = static_cast<std::size_t>(std::count_if(
         old.begin(), old.end(), [](const Slot& s) { return s.id != 0 && s.id != kDropped; }));
     std::size_t size = 16;
-    while (size < (held + 1) * 4) {
+    while (size < (held + 1) * 2) {
         size *= 2;
     }
     slots.assign(size, Slot{});

@@ -54,7 +54,7 @@ private:
     }
     void grow();
 
-    std::vector<Slot> slots; ///< a power of two in size, at most half taken
+    std::vector<Slot> slots; ///< a power of two in size, at most three quarters taken
     std::size_t taken = 0;   ///< slots holding an id or dropped
 };
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -568,6 +569,27 @@ TEST(Document, RestoreBringsBackANameSetBeforeTheFirstLookUp) {
     ASSERT_TRUE(doc.restore(named));
     EXPECT_EQ(doc.artNamed("old"), p);
     EXPECT_TRUE(doc.artNamed("new").isNull());
+}
+
+// Renaming and looking up in turn drops and adds index entries over and over; every art stays
+// found under its name and under no other.
+TEST(Document, NamesStayFoundThroughManyRenames) {
+    Document doc;
+    std::vector<ArtHandle> art;
+    for (int i = 0; i < 100; ++i) {
+        art.push_back(addPath(doc, ("a" + std::to_string(i)).c_str()));
+    }
+    for (int round = 0; round < 1000; ++round) {
+        const ArtHandle h = art[static_cast<std::size_t>(round % 100)];
+        const std::string from = doc.name(h);
+        const std::string to = "r" + std::to_string(round);
+        doc.setName(h, to);
+        ASSERT_TRUE(doc.artNamed(from).isNull()) << from;
+        ASSERT_EQ(doc.artNamed(to), h) << to;
+    }
+    for (std::size_t i = 0; i < art.size(); ++i) {
+        EXPECT_EQ(doc.artsNamed(doc.name(art[i])), std::vector<ArtHandle>{art[i]});
+    }
 }
 
 } // namespace
