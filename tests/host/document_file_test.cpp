@@ -263,11 +263,13 @@ TEST_F(DocumentFileTest, UnwritableNumbersFailTheSaveAndKeepTheOldFile) {
     ASSERT_TRUE(kyn::test::writeFile(folder / "doc.json", "old"));
     Document doc;
     const ArtHandle p = doc.newArt(ArtKind::Path, PaintOrder::AboveAll, {});
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    doc.setSegPoints(p, 0, polyline({{0, 0}, {nan, 1}}));
+    // The document refuses coordinates that are not finite; a stroke width is no coordinate.
+    host::PathStyle style;
+    style.stroke.width = std::numeric_limits<double>::quiet_NaN();
+    ASSERT_TRUE(doc.setStyle(p, style));
 
     EXPECT_FALSE(host::saveDocument(doc, folder / "doc.json", error));
-    EXPECT_NE(error.find("layers[0].art[0].points[1][0]: expected a finite number"),
+    EXPECT_NE(error.find("layers[0].art[0].style.stroke.width: expected a finite number"),
               std::string::npos)
         << error;
     EXPECT_EQ(kyn::test::readFile(folder / "doc.json"), "old");
@@ -504,14 +506,15 @@ TEST_F(DocumentFileTest, OpenThenSaveKeepsEveryDocument) {
     options.pluginModule = KYN_PLUGIN_PATH;
     options.scriptFolder = KYN_SOURCE_DIR "/examples";
     options.outputFolder = folder / "examples";
-    options.dataFolder = folder / "data";
     std::ostringstream printed;
     for (const auto& script : std::filesystem::directory_iterator(options.scriptFolder)) {
         if (script.path().extension() != ".kyn") {
             continue;
         }
+        // Each runs as kynetra runs it: from a fresh data folder, starting the plug-in itself.
+        options.dataFolder = folder / ("data-" + script.path().stem().string());
         app::Session session(options, printed);
-        ASSERT_TRUE(session.start(error)) << error;
+        session.startPending = true;
         std::ifstream in(script.path());
         std::ostringstream err;
         ASSERT_EQ(app::runScript(in, script.path().string(), session, app::standardCommands(), err),
