@@ -2,6 +2,10 @@
 
 #include "host/document_p.h"
 
+#include <algorithm>
+#include <iterator>
+#include <limits>
+
 namespace host {
 
 namespace {
@@ -50,6 +54,18 @@ Document::Snapshot Document::snapshot() const {
 bool Document::restore(const Snapshot& s) {
     if (!s.state || s.owner != identity) {
         return false;
+    }
+    if (nameIndexBuilt) {
+        // Records coming back may bring names back; the cost follows the changes undone.
+        const State& target = *s.state;
+        current.art.forEachDifference(target.art, std::numeric_limits<std::size_t>::max(),
+                                      [&](std::uint64_t id) {
+                                          const auto back = target.art.get(id);
+                                          const ArtRecord* now = record(id);
+                                          if (back && (now == nullptr || now->name != back->name)) {
+                                              indexName(id, back->name);
+                                          }
+                                      });
     }
     current = *s.state;
     forgetLookup();
@@ -175,6 +191,7 @@ ArtId Document::makeRecord(ArtRecord rec) {
     if (!rec.layerGroup) {
         ++current.artCount;
     }
+    indexName(id, rec.name);
     store(id, std::move(rec));
     return id;
 }
@@ -557,16 +574,96 @@ ArtHandle Document::artByUid(std::uint64_t uid) const {
 }
 
 ArtHandle Document::artNamed(std::string_view name) const {
-    std::vector<ArtHandle> all;
-    for (const Layer& l : *current.layers) {
-        collectPreOrder(l.group.id, false, all);
+    const std::vector<ArtHandle> found = artsNamed(name);
+    return found.empty() ? ArtHandle{} : found.front();
+}
+
+std::vector<ArtHandle> Document::artsNamed(std::string_view name) const {
+    std::vector<ArtHandle> found;
+    if (name.empty()) {
+        std::vector<ArtHandle> all;
+        for (const Layer& l : *current.layers) {
+            collectPreOrder(l.group.id, false, all);
+        }
+        std::copy_if(all.begin(), all.end(), std::back_inserter(found),
+                     [&](ArtHandle h) { return record(h)->name.empty(); });
+        return found;
     }
-    for (ArtHandle h : all) {
-        if (record(h)->name == name) {
-            return h;
+    if (!nameIndexBuilt) {
+        nameIndexBuilt = true;
+        for (ArtId id = 1; id < nextArtId; ++id) {
+            if (const ArtRecord* r = record(id)) {
+                indexName(id, r->name);
+            }
         }
     }
-    return {};
+    for (ArtId id : artByName.find(name, [&](ArtId id) {
+             const ArtRecord* r = record(id);
+             return r != nullptr && r->name == name;
+         })) {
+        found.push_back(ArtHandle{id});
+    }
+    if (found.size() > 1) {
+        std::sort(found.begin(), found.end(),
+                  [&](ArtHandle a, ArtHandle b) { return precedesInTree(a.id, b.id); });
+    }
+    return found;
+}
+
+void Document::indexName(ArtId id, const std::string& name) const {
+    if (nameIndexBuilt && !name.empty()) {
+        artByName.add(name, id);
+    }
+}
+
+// Whether a comes before b in tree pre-order. The two are placed by their chains up to their
+// layer groups; below the deepest common container, the siblings that lead to them are
+// ordered by walking on from both at once, so the walk stops at the nearer end.
+bool Document::precedesInTree(ArtId a, ArtId b) const {
+    if (a == b) {
+        return false;
+    }
+    std::vector<ArtId> upA;
+    std::vector<ArtId> upB;
+    for (ArtId id = a; id != 0; id = record(id)->parent) {
+        upA.push_back(id);
+    }
+    for (ArtId id = b; id != 0; id = record(id)->parent) {
+        upB.push_back(id);
+    }
+    if (upA.back() != upB.back()) {
+        for (const Layer& l : *current.layers) {
+            if (l.group.id == upA.back() || l.group.id == upB.back()) {
+                return l.group.id == upA.back();
+            }
+        }
+        return false;
+    }
+    // Step down from the layer group while the chains agree.
+    std::size_t i = upA.size() - 1;
+    std::size_t k = upB.size() - 1;
+    while (i > 0 && k > 0 && upA[i - 1] == upB[k - 1]) {
+        --i;
+        --k;
+    }
+    if (i == 0) {
+        return true; // a contains b
+    }
+    if (k == 0) {
+        return false; // b contains a
+    }
+    const ArtId fromA = upA[i - 1];
+    const ArtId fromB = upB[k - 1];
+    for (ArtId x = fromA, y = fromB;;) {
+        x = record(x)->next;
+        if (x == fromB || x == 0) {
+            return x == fromB;
+        }
+        y = record(y)->next;
+        if (y == fromA || y == 0) {
+            return y == 0;
+        }
+    }
 }
 
 std::size_t Document::artCount() const noexcept {
@@ -579,8 +676,14 @@ std::string Document::name(ArtHandle art) const {
 }
 
 bool Document::setName(ArtHandle art, std::string name) {
-    return !inLockedLayer(art.id) &&
-           editRecord(art, [&](ArtRecord& r) { r.name = std::move(name); });
+    const ArtRecord* r = record(art);
+    if (!r || inLockedLayer(art.id)) {
+        return false;
+    }
+    if (r->name != name) {
+        indexName(art.id, name);
+    }
+    return editRecord(art, [&](ArtRecord& rec) { rec.name = std::move(name); });
 }
 
 bool Document::hidden(ArtHandle art) const {

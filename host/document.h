@@ -6,6 +6,7 @@
 
 #include "host/art_record.h"
 #include "host/gradient.h"
+#include "host/name_index.h"
 #include "host/persistent_array.h"
 #include "host/swatch.h"
 #include "host/undo.h"
@@ -156,6 +157,11 @@ public:
     [[nodiscard]] ArtHandle artByUid(std::uint64_t uid) const;
     /// The first art of that name in tree pre-order.
     [[nodiscard]] ArtHandle artNamed(std::string_view name) const;
+    /// Every art of that name in tree pre-order: layer by layer from the top, each container
+    /// before its children, children from the top of the stacking order down. A name is
+    /// found through an index, so the cost follows the art that has (or lately had) the name,
+    /// not the document's size; the empty name is looked for by walking the tree.
+    [[nodiscard]] std::vector<ArtHandle> artsNamed(std::string_view name) const;
     /// Art in the document, layer groups not counted.
     [[nodiscard]] std::size_t artCount() const noexcept;
 
@@ -365,6 +371,14 @@ private:
     ArtId copySubtree(ArtId source, ArtId newParent);
     void eraseSubtree(ArtId id);
     void collectPreOrder(ArtId id, bool selectedOnly, std::vector<ArtHandle>& out) const;
+    [[nodiscard]] bool precedesInTree(ArtId a, ArtId b) const;
+
+    // Art by name (document.cpp). Built by the first look-up, then kept up as art is named
+    // and made and as restore brings records back. A name's list may still hold art that has
+    // lost the name or is gone; look-ups skip those and drop them.
+    void indexName(ArtId id, const std::string& name) const;
+    mutable NameIndex artByName;
+    mutable bool nameIndexBuilt = false;
 
     // Selection helpers (document_selection.cpp).
     void applySubtreeSelection(ArtId id, bool selected, bool isRoot);
