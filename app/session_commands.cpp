@@ -1,7 +1,9 @@
 #include "app/script_runner.h"
 #include "app/session.h"
 
-#include <fstream>
+#include "host/read_file.h"
+
+#include <sstream>
 #include <string>
 
 namespace app {
@@ -103,7 +105,13 @@ bool printAlertsCommand(Session& session, WordReader& words) {
 // The value text of key in the plug-in's preferences file, as written: one member per line,
 // "key":value, with a comma after every member but the last.
 std::optional<std::string> preferenceText(const std::filesystem::path& file, std::string_view key) {
-    std::ifstream in(file, std::ios::binary);
+    std::string text;
+    std::string error;
+    if (host::readRegularFile(file, host::kMaxPreferencesFileBytes, text, error) !=
+        host::ReadOutcome::Read) {
+        return std::nullopt;
+    }
+    std::istringstream in(text);
     const std::string member = "\"" + std::string(key) + "\":";
     std::string line;
     while (std::getline(in, line)) {

@@ -245,17 +245,42 @@ TEST_F(DocumentFileTest, UnwritableNumbersFailTheSaveAndKeepTheOldFile) {
     EXPECT_EQ(kyn::test::readFile(folder / "doc.json"), "old");
 }
 
-TEST_F(DocumentFileTest, ArtTooDeepToOpenIsNotSaved) {
+TEST_F(DocumentFileTest, ValuesTooDeepToOpenAreNotSaved) {
+    // Art itself nests no deeper than the file holds; a dictionary can.
     Document doc;
-    ArtHandle container = doc.layer(0)->group;
+    const ArtHandle art = doc.newArt(ArtKind::Group, PaintOrder::AboveAll, {});
+    host::Dictionary nested;
     for (int i = 0; i < 300; ++i) {
-        container = doc.newArt(ArtKind::Group, PaintOrder::InsideOnTop, container);
+        host::Dictionary outer;
+        outer.setDictionary("d", std::move(nested));
+        nested = std::move(outer);
     }
+    doc.setArtDictionary(art, nested);
     EXPECT_FALSE(host::saveDocument(doc, folder / "deep.json", error));
-    EXPECT_NE(error.find(".children[0]: expected at most 512 levels of nesting, got deeper"),
+    EXPECT_NE(error.find(".value[0]: expected at most 512 levels of nesting, got deeper"),
               std::string::npos)
         << error;
     EXPECT_FALSE(std::filesystem::exists(folder / "deep.json"));
+}
+
+TEST_F(DocumentFileTest, ArtDeeperThanTheDocumentHoldsIsRefusedOnOpen) {
+    // 201 groups, one more than the host allows, written by hand.
+    std::string art = "[]";
+    for (std::size_t i = 0; i <= Document::kMaxArtDepth; ++i) {
+        art = "[{\"kind\":\"group\",\"name\":\"\",\"hidden\":false,\"locked\":false,"
+              "\"clipping\":false,\"centerPointVisible\":true,\"dictionary\":[],\"tags\":{},"
+              "\"selected\":false,\"children\":" +
+              art + "}]";
+    }
+    std::string text = savedText(Document());
+    const std::size_t at = text.find("[]", text.find("\"art\":"));
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, 2, art);
+    ASSERT_TRUE(kyn::test::writeFile(folder / "deep.json", text));
+    EXPECT_EQ(host::openDocument(folder / "deep.json", error), nullptr);
+    EXPECT_NE(error.find(": expected art at most 200 levels below its layer, got an object"),
+              std::string::npos)
+        << error;
 }
 
 TEST_F(DocumentFileTest, MalformedFilesAreRefusedNamingThePlace) {
@@ -354,7 +379,7 @@ TEST_F(DocumentFileTest, NumbersBeyondDoubleAreRefused) {
 
 TEST_F(DocumentFileTest, MissingFileIsRefused) {
     EXPECT_EQ(host::openDocument(folder / "none.json", error), nullptr);
-    EXPECT_EQ(error, folder / "none.json" + ": cannot be read");
+    EXPECT_EQ(error, folder / "none.json" + ": cannot be read (no such file)");
 }
 
 } // namespace
