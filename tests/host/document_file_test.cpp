@@ -231,6 +231,24 @@ TEST_F(DocumentFileTest, SaveReplacesTheFileAndLeavesNoTemporaryFile) {
     EXPECT_NE(error.find("missing/doc.json: cannot be written"), std::string::npos) << error;
 }
 
+TEST_F(DocumentFileTest, SavingOverAFileKeepsItsLinkAndModeAndRefusesAReadOnlyOne) {
+    namespace fs = std::filesystem;
+    fs::create_directory(folder / "real");
+    ASSERT_TRUE(kyn::test::writeFile(folder / "real/doc.json", "old"));
+    fs::permissions(folder / "real/doc.json", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("real/doc.json", folder / "doc.json");
+    const std::string text = savedText(Document());
+    EXPECT_TRUE(fs::is_symlink(folder / "doc.json"));
+    EXPECT_EQ(kyn::test::readFile(folder / "real/doc.json"), text);
+    EXPECT_EQ(fs::status(folder / "real/doc.json").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::permissions(folder / "real/doc.json", fs::perms::owner_read);
+    EXPECT_FALSE(host::saveDocument(Document(), folder / "doc.json", error));
+    EXPECT_EQ(error, folder / "doc.json" + ": cannot be written (it is read-only)");
+    EXPECT_EQ(kyn::test::readFile(folder / "real/doc.json"), text);
+}
+
 TEST_F(DocumentFileTest, UnwritableNumbersFailTheSaveAndKeepTheOldFile) {
     ASSERT_TRUE(kyn::test::writeFile(folder / "doc.json", "old"));
     Document doc;
