@@ -352,10 +352,9 @@ bool groupCommand(Session& session, WordReader& words) {
     // The members go a level below where the first one is.
     for (ArtHandle member : members) {
         if (doc->depth(members[0]) + 1 + doc->height(member) > Document::kMaxArtDepth) {
-            return words.fail("grouping " + inQuotes(doc->name(member)) +
-                              " would nest art deeper than " +
-                              std::to_string(Document::kMaxArtDepth) +
-                              " levels, the most a document file holds");
+            return words.fail(
+                "grouping " + inQuotes(doc->name(member)) + " would nest art deeper than " +
+                std::to_string(Document::kMaxArtDepth) + " levels, the most a document file holds");
         }
     }
     HostStep step(*doc, "Group");

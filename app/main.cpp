@@ -1,11 +1,12 @@
 #include "app/script_runner.h"
 #include "app/session.h"
+
 #include "host/read_file.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 

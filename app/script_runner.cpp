@@ -4,7 +4,6 @@
 
 #include "host/utf8.h"
 
-
 #include <utility>
 
 namespace app {

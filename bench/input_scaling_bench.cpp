@@ -100,8 +100,8 @@ void BM_OpenPreferencesWithDescendingKeys(benchmark::State& state) {
     const std::string file = (folder.path / "Preferences").string();
     std::string text = "{\"Prefs\":{";
     for (std::size_t i = n; i-- > 0;) {
-        text += "\"key" + std::to_string(1000000 + i) + "\":" + std::to_string(i) +
-                (i > 0 ? "," : "");
+        text +=
+            "\"key" + std::to_string(1000000 + i) + "\":" + std::to_string(i) + (i > 0 ? "," : "");
     }
     text += "}}";
     {

@@ -432,7 +432,8 @@ bool Document::removeLayer(std::size_t index) {
 }
 
 bool Document::setLayerName(std::size_t index, std::string name) {
-    return index < layerCount() && !firstInvalidUtf8(name) && editLayers([&](std::vector<Layer>& layers) {
+    return index < layerCount() && !firstInvalidUtf8(name) &&
+           editLayers([&](std::vector<Layer>& layers) {
                layers[index].name = std::move(name);
                return true;
            });

@@ -1,9 +1,8 @@
 #include "kit/paths.h"
 
-#include "kit/paths_p.h"
-
 #include "host/atomic_file.h"
 #include "host/read_file.h"
+#include "kit/paths_p.h"
 
 #include <cerrno>
 #include <cstdlib>

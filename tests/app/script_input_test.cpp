@@ -36,8 +36,9 @@ TEST_F(ScriptInputTest, OpeningAnythingButARegularFileIsRefused) {
     const Row rows[] = {
         {"open .", "test.kyn:1: " + folder + "/.: cannot be read (it is a folder)\n"},
         {"open \"\"", "test.kyn:1: " + folder + "/: cannot be read (it is a folder)\n"},
-        {"open pipe.json", "test.kyn:1: " + folder + "/pipe.json: cannot be read (it is not a "
-                                                     "regular file)\n"},
+        {"open pipe.json", "test.kyn:1: " + folder +
+                               "/pipe.json: cannot be read (it is not a "
+                               "regular file)\n"},
         {"open /dev/zero", "test.kyn:1: /dev/zero: cannot be read (it is not a regular file)\n"},
     };
     for (const Row& row : rows) {
@@ -53,9 +54,9 @@ TEST_F(ScriptInputTest, GroupingDeeperThanAFileHoldsIsRefusedClearly) {
     }
     ASSERT_EQ(run(script), "");
     const std::string top = "g" + std::to_string(host::Document::kMaxArtDepth - 1);
-    EXPECT_EQ(run("group over " + top + "\n"),
-              "test.kyn:1: grouping \"" + top + "\" would nest art deeper than 200 levels, the "
-              "most a document file holds\n");
+    EXPECT_EQ(run("group over " + top + "\n"), "test.kyn:1: grouping \"" + top +
+                                                   "\" would nest art deeper than 200 levels, the "
+                                                   "most a document file holds\n");
     // As deep as allowed, the document saves and opens again whole.
     EXPECT_EQ(run("save deep.json\nopen deep.json\nexpect art g0 kind path\n"
                   "expect art-count 200\n"),
@@ -88,7 +89,8 @@ TEST(KynetraProgramTest, TheDeepestDocumentIsWalkedSavedAndOpenedOnAOneMegabyteS
         script += "group g" + std::to_string(i) + " g" + std::to_string(i - 1) + "\n";
     }
     const std::string top = "g" + std::to_string(host::Document::kMaxArtDepth - 1);
-    script += "select " + top + "\n"
+    script += "select " + top +
+              "\n"
               "menu \"Arrange Transform/Axonometric/Project to Left\"\n"
               "expect art g0 selected yes\n"
               "save deep.json\nclose\nopen deep.json\nexpect art g0 kind path\n"

@@ -44,7 +44,8 @@ TEST(AtomicFileTest, ReplacesTheFileWithoutWritingThroughAStaleTemporaryLink) {
     EXPECT_EQ(kyn::test::readFile(target), "new");
     EXPECT_EQ(kyn::test::readFile(victim), "keep");
     EXPECT_TRUE(fs::is_symlink(target + ".tmp"));
-    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"doc.json", "doc.json.tmp", "victim"}));
+    EXPECT_EQ(namesIn(folder.path()),
+              (std::vector<std::string>{"doc.json", "doc.json.tmp", "victim"}));
 }
 
 TEST(AtomicFileTest, FailureNamesTheFileAndKeepsTheOldOne) {
@@ -130,7 +131,8 @@ TEST(ReadFileTest, OnlyARegularFileWithinTheLimitIsRead) {
     const std::vector<Row> rows = {
         {folder / "small", host::ReadOutcome::Read, ""},
         {folder / "none", host::ReadOutcome::Missing, ""},
-        {folder.path(), host::ReadOutcome::Failed, folder.path() + ": cannot be read (it is a folder)"},
+        {folder.path(), host::ReadOutcome::Failed,
+         folder.path() + ": cannot be read (it is a folder)"},
         {folder / "pipe", host::ReadOutcome::Failed,
          folder / "pipe" + ": cannot be read (it is not a regular file)"},
         {"/dev/zero", host::ReadOutcome::Failed,

@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <cstdio>
-
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -208,9 +207,9 @@ TEST_F(SvgExportTest, ArtNearTheEndsOfTheNumberRangeGivesABoxOfSize) {
     double top = 0;
     double width = 0;
     double height = 0;
-    ASSERT_EQ(std::sscanf(svg.c_str() + box, "viewBox=\"%lf %lf %lf %lf\"", &left, &top, &width,
-                          &height),
-              4);
+    ASSERT_EQ(
+        std::sscanf(svg.c_str() + box, "viewBox=\"%lf %lf %lf %lf\"", &left, &top, &width, &height),
+        4);
     EXPECT_TRUE(std::isfinite(width) && width > 1e308) << width;
     EXPECT_TRUE(std::isfinite(height) && height > 1e308) << height;
     EXPECT_LE(left, -8e307);

@@ -462,8 +462,9 @@ TEST_F(PreferencesTest, AFileOrLinkAtTheOldTemporaryNameIsLeftAlone) {
 TEST_F(PreferencesTest, ASymlinkedFileIsSavedThroughTheLinkKeepingItsMode) {
     std::filesystem::create_directory(temp / "synced");
     ASSERT_TRUE(writeFile(temp / "synced/Preferences", "{\"Prefs\":{}}"));
-    std::filesystem::permissions(temp / "synced/Preferences", std::filesystem::perms::owner_read |
-                                                                std::filesystem::perms::owner_write);
+    std::filesystem::permissions(temp / "synced/Preferences",
+                                 std::filesystem::perms::owner_read |
+                                     std::filesystem::perms::owner_write);
     std::filesystem::create_symlink("synced/Preferences", path);
     Preferences store;
     ASSERT_TRUE(Preferences::open(path, store));
