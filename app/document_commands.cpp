@@ -369,6 +369,14 @@ bool groupCommand(Session& session, WordReader& words) {
     if (members.empty()) {
         return words.fail("expected the names of the art to group, got the end of the line");
     }
+    // The members go a level below where the first one is.
+    for (ArtHandle member : members) {
+        if (doc->depth(members[0]) + 1 + doc->height(member) > Document::kMaxArtDepth) {
+            return words.fail(
+                "grouping " + inQuotes(doc->name(member)) + " would nest art deeper than " +
+                std::to_string(Document::kMaxArtDepth) + " levels, the most a document file holds");
+        }
+    }
     HostStep step(*doc, "Group");
     // The group takes the place of its first member; the members keep the order given.
     const ArtHandle group = doc->newArt(host::ArtKind::Group, host::PaintOrder::Above, members[0]);

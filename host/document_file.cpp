@@ -2,6 +2,7 @@
 
 #include "host/atomic_file.h"
 #include "host/document.h"
+#include "host/read_file.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,13 +10,12 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <map>
 #include <sstream>
 #include <string_view>
 #include <system_error>
+#include <unordered_set>
 #include <vector>
 
 // The file is one JSON object, written without blanks:
@@ -452,6 +452,11 @@ private:
     const Document& doc;
     std::map<GradientId, std::size_t> gradientIndex;
 };
+
+// Art at the deepest level the document allows, with a gradient fill (style, fill, colour,
+// matrix) inside, fits the file's nesting: the root, "layers", a layer and its "art" come first,
+// and each level of art adds an object and its "children".
+static_assert(4 + 2 * Document::kMaxArtDepth + 4 < static_cast<std::size_t>(kMaxDocumentNesting));
 
 std::string member(const std::string& where, std::string_view key) {
     return where.empty() ? std::string(key) : where + "." + std::string(key);
@@ -988,6 +993,9 @@ private:
         if (!j || !j->is_array()) {
             return fail(where, "an array of entries", j);
         }
+        // Keys are checked against those seen so far here, so that a large dictionary is not
+        // searched for each of its keys.
+        std::unordered_set<std::string> keys;
         for (std::size_t i = 0; i < j->size(); ++i) {
             const std::string place = element(where, i);
             const Json& entry = (*j)[i];
@@ -997,11 +1005,11 @@ private:
                 !value(entry, place, v)) {
                 return false;
             }
-            if (out.contains(key)) {
+            if (!keys.insert(key).second) {
                 return fail(member(place, "key"), "a key not used before in this dictionary",
                             find(entry, "key"));
             }
-            out.set(key, std::move(v));
+            out.appendNew(std::move(key), std::move(v));
         }
         return true;
     }
@@ -1248,6 +1256,13 @@ private:
         }
         const ArtHandle h = doc.newArt(*kind, PaintOrder::InsideOnBottom, container);
         if (h.isNull()) {
+            if (doc.depth(container) + (*kind == ArtKind::PluginGroup ? 2 : 1) >
+                Document::kMaxArtDepth) {
+                return fail(where,
+                            "art at most " + std::to_string(Document::kMaxArtDepth) +
+                                " levels below its layer",
+                            &j);
+            }
             return fail(where, "art its container can hold", &j);
         }
         PendingSelection pending{h, false, {}};
@@ -1416,15 +1431,15 @@ bool saveDocument(const Document& doc, const std::filesystem::path& path, std::s
 
 std::unique_ptr<Document> openDocument(const std::filesystem::path& path, std::string& error) {
     const std::string name = path.string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = name + ": cannot be read";
+    std::string text;
+    switch (readRegularFile(path, kMaxDocumentFileBytes, text, error)) {
+    case ReadOutcome::Missing:
+        error = name + ": cannot be read (no such file)";
         return nullptr;
-    }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        error = name + ": cannot be read";
+    case ReadOutcome::Failed:
         return nullptr;
+    case ReadOutcome::Read:
+        break;
     }
     if (const auto offset = tooDeep(text)) {
         error = name + ": byte " + std::to_string(*offset) + ": expected at most " +

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <string_view>
@@ -119,6 +120,25 @@ std::string pathData(const std::vector<SegPoint>& points, bool closed) {
     return d;
 }
 
+// The extent with its margin. A side longer than a double holds (art near both ends of the
+// number range) is shortened about its centre to the longest that it holds, rather than
+// overflowing to a box of no size.
+Rect viewBox(const Rect& extent) {
+    Rect box{extent.left - kMargin, extent.top - kMargin, extent.right + kMargin,
+             extent.bottom + kMargin};
+    constexpr double kHalf = std::numeric_limits<double>::max() / 2.0;
+    const auto hold = [](double& low, double& high) {
+        if (!std::isfinite(high - low)) {
+            const double center = low / 2.0 + high / 2.0;
+            low = center - kHalf;
+            high = center + kHalf;
+        }
+    };
+    hold(box.left, box.right);
+    hold(box.top, box.bottom);
+    return box;
+}
+
 class SvgWriter {
 public:
     explicit SvgWriter(const Document& document)
@@ -143,8 +163,7 @@ public:
             }
             body += "</g>\n";
         }
-        Rect box = extent ? *extent : doc.view().bounds();
-        box = {box.left - kMargin, box.top - kMargin, box.right + kMargin, box.bottom + kMargin};
+        const Rect box = viewBox(extent ? *extent : doc.view().bounds());
         std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n";
         out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" viewBox=\"" +
                num(box.left) + " " + num(box.top) + " " + num(box.width()) + " " +

@@ -259,6 +259,24 @@ TEST_F(DocumentFileTest, SaveReplacesTheFileAndLeavesNoTemporaryFile) {
     EXPECT_NE(error.find("missing/doc.json: cannot be written"), std::string::npos) << error;
 }
 
+TEST_F(DocumentFileTest, SavingOverAFileKeepsItsLinkAndModeAndRefusesAReadOnlyOne) {
+    namespace fs = std::filesystem;
+    fs::create_directory(folder / "real");
+    ASSERT_TRUE(kyn::test::writeFile(folder / "real/doc.json", "old"));
+    fs::permissions(folder / "real/doc.json", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("real/doc.json", folder / "doc.json");
+    const std::string text = savedText(Document());
+    EXPECT_TRUE(fs::is_symlink(folder / "doc.json"));
+    EXPECT_EQ(kyn::test::readFile(folder / "real/doc.json"), text);
+    EXPECT_EQ(fs::status(folder / "real/doc.json").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::permissions(folder / "real/doc.json", fs::perms::owner_read);
+    EXPECT_FALSE(host::saveDocument(Document(), folder / "doc.json", error));
+    EXPECT_EQ(error, folder / "doc.json" + ": cannot be written (it is read-only)");
+    EXPECT_EQ(kyn::test::readFile(folder / "real/doc.json"), text);
+}
+
 TEST_F(DocumentFileTest, UnwritableNumbersFailTheSaveAndKeepTheOldFile) {
     ASSERT_TRUE(kyn::test::writeFile(folder / "doc.json", "old"));
     Document doc;
@@ -275,17 +293,42 @@ TEST_F(DocumentFileTest, UnwritableNumbersFailTheSaveAndKeepTheOldFile) {
     EXPECT_EQ(kyn::test::readFile(folder / "doc.json"), "old");
 }
 
-TEST_F(DocumentFileTest, ArtTooDeepToOpenIsNotSaved) {
+TEST_F(DocumentFileTest, ValuesTooDeepToOpenAreNotSaved) {
+    // Art itself nests no deeper than the file holds; a dictionary can.
     Document doc;
-    ArtHandle container = doc.layer(0)->group;
+    const ArtHandle art = doc.newArt(ArtKind::Group, PaintOrder::AboveAll, {});
+    host::Dictionary nested;
     for (int i = 0; i < 300; ++i) {
-        container = doc.newArt(ArtKind::Group, PaintOrder::InsideOnTop, container);
+        host::Dictionary outer;
+        outer.setDictionary("d", std::move(nested));
+        nested = std::move(outer);
     }
+    doc.setArtDictionary(art, nested);
     EXPECT_FALSE(host::saveDocument(doc, folder / "deep.json", error));
-    EXPECT_NE(error.find(".children[0]: expected at most 512 levels of nesting, got deeper"),
+    EXPECT_NE(error.find(".value[0]: expected at most 512 levels of nesting, got deeper"),
               std::string::npos)
         << error;
     EXPECT_FALSE(std::filesystem::exists(folder / "deep.json"));
+}
+
+TEST_F(DocumentFileTest, ArtDeeperThanTheDocumentHoldsIsRefusedOnOpen) {
+    // 201 groups, one more than the host allows, written by hand.
+    std::string art = "[]";
+    for (std::size_t i = 0; i <= Document::kMaxArtDepth; ++i) {
+        art = "[{\"kind\":\"group\",\"name\":\"\",\"hidden\":false,\"locked\":false,"
+              "\"clipping\":false,\"centerPointVisible\":true,\"dictionary\":[],\"tags\":{},"
+              "\"selected\":false,\"children\":" +
+              art + "}]";
+    }
+    std::string text = savedText(Document());
+    const std::size_t at = text.find("[]", text.find("\"art\":"));
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, 2, art);
+    ASSERT_TRUE(kyn::test::writeFile(folder / "deep.json", text));
+    EXPECT_EQ(host::openDocument(folder / "deep.json", error), nullptr);
+    EXPECT_NE(error.find(": expected art at most 200 levels below its layer, got an object"),
+              std::string::npos)
+        << error;
 }
 
 TEST_F(DocumentFileTest, MalformedFilesAreRefusedNamingThePlace) {
@@ -391,7 +434,7 @@ TEST_F(DocumentFileTest, NumbersBeyondDoubleAreRefused) {
 
 TEST_F(DocumentFileTest, MissingFileIsRefused) {
     EXPECT_EQ(host::openDocument(folder / "none.json", error), nullptr);
-    EXPECT_EQ(error, folder / "none.json" + ": cannot be read");
+    EXPECT_EQ(error, folder / "none.json" + ": cannot be read (no such file)");
 }
 
 TEST_F(DocumentFileTest, MembersAtTheirDefaultsAreLeftOut) {
