@@ -34,46 +34,6 @@ std::string num(double v) {
     return std::string(buffer, result.ptr);
 }
 
-// Text made safe for XML content and attribute values. Names come from outside: markup
-// characters are escaped, and bytes that are not UTF-8 or characters XML forbids become
-// U+FFFD, so the file always parses.
-std::string escapeXml(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto decoded = decodeUtf8(text.substr(i));
-        if (!decoded) {
-            appendUtf8(out, 0xFFFD);
-            ++i;
-            continue;
-        }
-        const char32_t cp = decoded->codePoint;
-        i += decoded->length;
-        switch (cp) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&apos;";
-            break;
-        default: {
-            const bool allowed = cp == '\t' || cp == '\n' || cp == '\r' || cp >= 0x20;
-            appendUtf8(out, allowed && cp != 0xFFFE && cp != 0xFFFF ? cp : 0xFFFD);
-        }
-        }
-    }
-    return out;
-}
-
 std::string hexColor(const std::array<double, 3>& rgb) {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string out = "#";
@@ -428,6 +388,46 @@ private:
 };
 
 } // namespace
+
+// Text made safe for XML content and attribute values. Names come from outside: markup
+// characters are escaped, and bytes that are not UTF-8 or characters XML forbids become
+// U+FFFD, so the file always parses.
+std::string escapeXml(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto decoded = decodeUtf8(text.substr(i));
+        if (!decoded) {
+            appendUtf8(out, 0xFFFD);
+            ++i;
+            continue;
+        }
+        const char32_t cp = decoded->codePoint;
+        i += decoded->length;
+        switch (cp) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&apos;";
+            break;
+        default: {
+            const bool allowed = cp == '\t' || cp == '\n' || cp == '\r' || cp >= 0x20;
+            appendUtf8(out, allowed && cp != 0xFFFE && cp != 0xFFFF ? cp : 0xFFFD);
+        }
+        }
+    }
+    return out;
+}
 
 bool exportSvg(const Document& doc, const std::filesystem::path& path, std::string& error,
                const SvgOverlay* overlay) {
