@@ -9,6 +9,7 @@
 #include "solids/transformation_object.h"
 #include "tools/click_rules.h"
 #include "tools/drag_hot_keys.h"
+#include "tools/plane_shape.h"
 #include "tools/tangent_marker.h"
 #include "tools/tool_hit.h"
 
@@ -18,6 +19,7 @@
 #include "kit/artboard_point.h"
 #include "kit/artboard_rect.h"
 #include "kit/cursor.h"
+#include "kit/forward.h"
 #include "kit/menu.h"
 #include "kit/notifier.h"
 #include "kit/path_style.h"
@@ -208,6 +210,35 @@ public:
     void ellipseToolMouseDown();
     void ellipseToolDrag();
     void ellipseToolMouseUp();
+
+    // Tools: what the rectangle and ellipse tools share (tools/plane_shape_tool.cpp)
+    /// The stored width, height and depth of the kind's last shape.
+    [[nodiscard]] std::array<double, 3>& lastShapeSize(kyn::ShapeKind kind);
+    void shapeToolMouseDown(kyn::ShapeKind kind);
+    /// One drag step, or with both press flags clear the final build of the mouse up; the
+    /// shape made, or none.
+    hdi::core::ArtHandle shapeToolDrag(kyn::ShapeKind kind);
+    void shapeToolMouseUp(kyn::ShapeKind kind);
+    /// The dialog's shape of size centred on lastClickPoint, projected, extruded when deep;
+    /// false, after the warning, when the host made no art.
+    bool buildShapeFromDialog(kyn::ShapeKind kind, const kyn::ShapeSize& size);
+
+    // Tools: the solids and styling the shapes are handed to (tools/shape_solids.cpp)
+    /// The art that stands for a projected shape once the draw settings styled it.
+    [[nodiscard]] hdi::core::ArtHandle styleProjectedShape(const hdi::core::Art& art,
+                                                           hdi::core::Angle direction);
+    /// The solid of a projected shape extruded by distance along direction.
+    [[nodiscard]] hdi::core::ArtHandle extrudeShape(const hdi::core::Art& art,
+                                                    hdi::core::Angle direction, double distance);
+    /// Records the kind's action (rectangle or ellipse) with the dialog's values.
+    void recordShapeAction(kyn::ShapeKind kind);
+
+    // Tools: the rectangle, ellipse and arc dialogs (tools/shape_dialogs.cpp)
+    /// Shows the kind's dialog modally.
+    void showShapeDialog(kyn::ShapeKind kind);
+    /// The dialog's plane icon, radios and plane text from currentPlane; the size fields from
+    /// the stored sizes unless keepFields (the ellipse dialog always rewrites them).
+    void updateShapeDialogPlaneText(kyn::ShapeKind kind, bool keepFields);
 
     // Tools: arc tool (tools/arc_tool.cpp)
     void arcToolSelect();

@@ -1,0 +1,9 @@
+#include "shell/plugin.h"
+
+namespace kyn {
+
+void Plugin::showShapeDialog(ShapeKind /*kind*/) {}
+
+void Plugin::updateShapeDialogPlaneText(ShapeKind /*kind*/, bool /*keepFields*/) {}
+
+} // namespace kyn
