@@ -239,6 +239,9 @@ public:
     /// The dialog's plane icon, radios and plane text from currentPlane; the size fields from
     /// the stored sizes unless keepFields (the ellipse dialog always rewrites them).
     void updateShapeDialogPlaneText(kyn::ShapeKind kind, bool keepFields);
+    void showArcDialog();
+    /// The arc dialog's plane icon, radios and plane text; the fields unless keepFields.
+    void updateArcDialogPlaneText(bool keepFields);
 
     // Tools: arc tool (tools/arc_tool.cpp)
     void arcToolSelect();
@@ -247,6 +250,13 @@ public:
     void arcToolMouseDown();
     void arcToolDrag();
     void arcToolMouseUp();
+    /// The end of an arc gesture: the arc this gesture made (arcState's art) is selected,
+    /// named, styled and joined onto the path it started on.
+    void finishArc();
+    /// The dialog's arc from lastClickPoint, projected onto the plane; false when none was made
+    /// (a zero extent or radius, a locked layer).
+    bool buildArcFromDialog(double startDegrees, double extentDegrees, double radius,
+                            bool clockwise);
 
     // Tools: scale tool (tools/scale_tool.cpp)
     void scaleToolSelect();
@@ -474,6 +484,10 @@ public:
     /// The tangent line tool's circles and squares, drawn and emptied by the annotator.
     std::vector<kyn::TangentMarker> tangentMarkers;
     double arcRadius = 0.0;
+    /// The view point of the arc's centre, marked by the annotator's next draw.
+    std::optional<hdi::core::Point> arcCenterMarker;
+    /// The last committed arc, or the path it was joined into.
+    hdi::core::UID lastArcUID;
     double arcExtentAngle = 0.0;
     double arcStartAngle = 0.0;
     /// Width, height and depth of the last rectangle and ellipse.

@@ -6,4 +6,8 @@ void Plugin::showShapeDialog(ShapeKind /*kind*/) {}
 
 void Plugin::updateShapeDialogPlaneText(ShapeKind /*kind*/, bool /*keepFields*/) {}
 
+void Plugin::showArcDialog() {}
+
+void Plugin::updateArcDialogPlaneText(bool /*keepFields*/) {}
+
 } // namespace kyn
