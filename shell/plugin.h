@@ -181,6 +181,15 @@ public:
     void tangentToolMouseDown();
     void tangentToolDrag();
     void tangentToolMouseUp();
+    /// A release after a drag: the line, cut and joined into the paths it touches.
+    void tangentToolCommit();
+    /// Both ends on the start path: the piece between them, closed by the line.
+    void closeTangentOnOnePath(hdi::core::Art line, double endValue);
+    /// The start path cut at the touching point and joined with the line; false when the
+    /// line stays apart.
+    bool joinTangentToStart(hdi::core::Art line);
+    /// The end path cut at its touching point and appended to the joined path.
+    void joinTangentToEnd(hdi::core::Art endArt, double endValue);
 
     // Tools: extrude tool (tools/extrude_tool.cpp)
     void extrudeToolSelect();
