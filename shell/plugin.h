@@ -259,6 +259,8 @@ public:
     // Tools: the rectangle, ellipse and arc dialogs (tools/shape_dialogs.cpp)
     /// Shows the kind's dialog modally.
     void showShapeDialog(kyn::ShapeKind kind);
+    /// The kind's dialog refreshed from the stored sizes, then shown or its OK run directly.
+    void runShapeDialog(kyn::ShapeKind kind, bool show);
     /// The dialog's plane icon, radios and plane text from currentPlane; the size fields from
     /// the stored sizes unless keepFields (the ellipse dialog always rewrites them).
     void updateShapeDialogPlaneText(kyn::ShapeKind kind, bool keepFields);

@@ -1,3 +1,4 @@
+#include "projection/action_events.h"
 #include "shell/plugin.h"
 
 #include "kit/art.h"
@@ -17,7 +18,8 @@ hdi::core::ArtHandle Plugin::extrudeShape(const hdi::core::Art& art, hdi::core::
     return art.artHandle();
 }
 
-// Recordable actions are not built yet.
-void Plugin::recordShapeAction(ShapeKind /*kind*/) {}
+void Plugin::recordShapeAction(ShapeKind kind) {
+    recordAction(kind == ShapeKind::Rectangle ? ActionKind::Rect : ActionKind::Ellipse);
+}
 
 } // namespace kyn
