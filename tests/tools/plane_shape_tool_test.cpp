@@ -7,6 +7,8 @@
 #include "tools/plane_shape.h"
 
 #include "kit/artboard_point.h"
+#include "host/action_manager.h"
+#include "host/served_suites.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +193,47 @@ TEST_F(PlaneShapeToolTest, DragOnALockedLayerMakesNoStep) {
         EXPECT_EQ(document().artCount(), 0u);
         EXPECT_EQ(document().undo().steps().size(), steps);
         ASSERT_TRUE(document().setLayerLocked(document().currentLayer(), false));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A shape drawn while the host records is one action step (kind 7 or 8) whose playback builds
+// the same shape again, on the recorded plane about the recorded centre.
+TEST_F(PlaneShapeToolTest, DrawnShapesAreRecordedAndPlayBackTheSameShape) {
+    for (const auto& [tool, kind] : {std::pair{Plugin::kRectTool, 7}, std::pair{Plugin::kEllipseTool, 8}}) {
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(selectTool(tool));
+        host::ActionManagerSuiteImpl& actions = app->servedSuites().actionManager;
+        actions.recorded.clear();
+        actions.recording = true;
+        plugin().currentPlane = 4;
+        const Vec2 press{300, 300};
+        const Vec2 cursor = cursorFor(press, {60, 40}, 4);
+        ASSERT_TRUE(drag(press, {cursor, cursor}));
+        actions.recording = false;
+        ASSERT_EQ(actions.recorded.size(), 1u);
+        const host::ArtHandle drawn = onlyPath();
+        ASSERT_FALSE(drawn.isNull());
+        const std::vector<Vec2> expected = anchors(drawn);
+        document().dispose(drawn);
+
+        plugin().currentPlane = 1;
+        std::string error;
+        ASSERT_TRUE(app->playAction(actions.recorded[0].event, actions.recorded[0].values, false,
+                                    error))
+            << error;
+        EXPECT_EQ(plugin().currentPlane, 4);
+        const host::ArtHandle played = onlyPath();
+        ASSERT_FALSE(played.isNull());
+        const std::vector<Vec2> points = anchors(played);
+        ASSERT_EQ(points.size(), expected.size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            EXPECT_TRUE(isNear(points[i], expected[i], 1e-9)) << i;
+        }
+        document().dispose(played);
     }
 }
 
