@@ -33,6 +33,7 @@ CommandTable standardCommands() {
     addToolCommands(table);
     addProjectionCommands(table);
     addActionCommands(table);
+    addWidgetCommands(table);
     return table;
 }
 
