@@ -10,6 +10,7 @@ void Plugin::postStartup() {
     }
     // A remembered toolbox group lasts from one start-up to the next post-start-up only.
     resetToolboxPosition();
+    buildToolDialogs();
 }
 
 } // namespace kyn

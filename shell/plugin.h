@@ -7,6 +7,7 @@
 #include "projection/action_events.h"
 #include "projection/face_code.h"
 #include "projection/projection_record.h"
+#include "panels/tool_dialogs.h"
 #include "solids/transformation_object.h"
 #include "tools/click_rules.h"
 #include "tools/drag_hot_keys.h"
@@ -257,6 +258,23 @@ public:
     void recordShapeAction(kyn::ShapeKind kind);
 
     // Tools: the rectangle, ellipse and arc dialogs (tools/shape_dialogs.cpp)
+    void rectDialogOk();
+    void rectDialogPlaneIconClick();
+    void rectDialogFaceRadio();
+    void ellipseDialogOk();
+    void ellipseDialogPlaneIconClick();
+    void ellipseDialogFaceRadio();
+    void arcDialogOk();
+    /// Cancel of "Create Arc": no arc of the dialog stays to be named at the mouse up.
+    void arcDialogCancel();
+    void arcDialogPlaneIconClick();
+    void arcDialogFaceRadio();
+    /// The OK of a shape dialog: the fields read, then the shape built; unreadable fields are
+    /// refused with a message and stay as typed.
+    void shapeDialogOk(kyn::ShapeKind kind);
+    /// A click on a shape dialog's plane icon or face radios: the plane, then the refresh.
+    void shapeDialogPlaneIconClick(kyn::ShapeKind kind);
+    void shapeDialogFaceRadio(kyn::ShapeKind kind);
     /// Shows the kind's dialog modally.
     void showShapeDialog(kyn::ShapeKind kind);
     /// The kind's dialog refreshed from the stored sizes, then shown or its OK run directly.
@@ -399,6 +417,26 @@ public:
     // Tools: Axonometric Move dialog (tools/move_dialog.cpp)
     void menuAxonometricMove();
 
+    // Tools: the functions the move, scale, rotate and shear dialogs are bound to; the
+    // transform tools give them their work (tools/transform_dialog_handlers.cpp)
+    void moveDialogOk();
+    void moveDialogPlaneIconClick();
+    void moveDialogFaceRadio();
+    void moveDialogHorizontalChanged();
+    void moveDialogVerticalChanged();
+    void moveDialogDistanceChanged();
+    void moveDialogAngleChanged();
+    void scaleDialogOk();
+    void scaleDialogPlaneIconClick();
+    void scaleCopyBoxClick();
+    void rotateDialogOk();
+    void rotateDialogPlaneIconClick();
+    void shearDialogOk();
+    void shearDialogPlaneIconClick();
+    void transformDialogLeftRadio();
+    void transformDialogTopRadio();
+    void transformDialogRightRadio();
+
     // Solids: extrusion menu (solids/extrude_menu.cpp)
     void menuExtrudePath();
 
@@ -413,6 +451,13 @@ public:
 
     // Panels: post-start-up construction (panels/post_startup.cpp)
     void postStartup();
+
+    // Panels: the tools' numeric dialogs (panels/tool_dialog_layouts.cpp)
+    /// Builds the rectangle, ellipse, arc, move, scale, rotate and shear dialogs, in that
+    /// order, into dialogs and their widgets into toolDialogWidgets.
+    void buildToolDialogs();
+    /// The cancel of a tool dialog: the kit closes it, nothing else happens.
+    void toolDialogCancel();
 
     // Panels: menu update and panel menus (panels/panel_menus.cpp)
     void updateMenus();
@@ -566,6 +611,8 @@ public:
         kDialogZone,
     };
     std::array<hdi::core::ModalDialog, 12> dialogs;
+    /// The widgets of the seven tool dialogs, by DialogIndex (kDialogRect to kDialogShear).
+    std::array<kyn::ToolDialogWidgets, 7> toolDialogWidgets;
     hdi::core::FloatingDialog setupDialog;
 };
 
