@@ -248,3 +248,43 @@ TEST_F(ArcToolTest, DragShowsTheExtentRadiusAndCentreMarker) {
 }
 
 } // namespace
+
+namespace {
+
+using Step = host::ModalStep;
+
+// A click opens "Create Arc"; its OK builds the arc from the clicked point, which the mouse up
+// then names; Cancel or a refused field leaves nothing to name.
+TEST_F(ArcToolTest, ClickOpensTheDialogWhoseArcTheMouseUpNames) {
+    plugin().currentPlane = 4;
+    const Vec2 at{300, 300};
+    const auto answer = [&](Step::Action action, const std::string& widget = "",
+                            const std::string& text = "") {
+        app->windows().modalSteps.push_back({"Create Arc", action, widget, text});
+    };
+    answer(Step::Action::Type, "Start angle:", "0");
+    answer(Step::Action::Type, "Arc extent angle:", "90");
+    answer(Step::Action::Type, "Arc radius:", "72");
+    answer(Step::Action::Click, "Clockwise");
+    answer(Step::Action::Ok);
+    ASSERT_TRUE(click(at));
+    const host::ArtHandle arc = document().artNamed("Kyn Arc");
+    ASSERT_FALSE(arc.isNull());
+    EXPECT_TRUE(isNear(flatOf(anchors(arc).front(), at, 4), {0, 0}, 1e-9));
+    EXPECT_TRUE(isNear(flatOf(anchors(arc).back(), at, 4), {72, 72}, 1e-9));
+    EXPECT_EQ(plugin().arcRadius, 72.0);
+    EXPECT_EQ(document().undo().steps().back().undoText, "Undo Kyn Arc");
+    document().dispose(arc);
+
+    for (const std::string radius : {"-5", "72"}) {
+        SCOPED_TRACE(radius);
+        answer(Step::Action::Type, "Arc radius:", radius);
+        answer(radius == "72" ? Step::Action::Cancel : Step::Action::Ok);
+        ASSERT_TRUE(click(at));
+        EXPECT_EQ(document().artCount(), 0u);
+        EXPECT_EQ(gGlobals.arcState.art, hdi::core::kNoArt);
+    }
+    EXPECT_EQ(app->alerts().records().back().text, "The arc radius cannot be negative.");
+}
+
+} // namespace

@@ -238,3 +238,110 @@ TEST_F(PlaneShapeToolTest, DrawnShapesAreRecordedAndPlayBackTheSameShape) {
 }
 
 } // namespace
+
+namespace {
+
+using Step = host::ModalStep;
+
+class ShapeDialogTest : public PlaneShapeToolTest {
+protected:
+    void answer(const std::string& dialog, Step::Action action, const std::string& widget = "",
+                const std::string& text = "") {
+        app->windows().modalSteps.push_back({dialog, action, widget, text});
+    }
+    std::string field(const std::string& dialog, const std::string& caption) {
+        host::WindowModel& m = app->windows();
+        return m.findWidget(*m.findWindow(dialog), caption)->text;
+    }
+};
+
+// A click opens the dialog; OK builds the typed shape centred on the clicked point, in the
+// plane's flat view, projected onto the plane.
+TEST_F(ShapeDialogTest, OkBuildsTheTypedSquareCentredAtTheClick) {
+    gGlobals.scaleUnits = "pt";
+    const Vec2 at{400, 300};
+    for (const auto& [tool, title] :
+         {std::pair{Plugin::kRectTool, "Create Rectangle/Box"},
+          std::pair{Plugin::kEllipseTool, "Create Ellipse/Cylinder"}}) {
+        for (const std::int32_t plane : {1, 4, 7}) {
+            SCOPED_TRACE(std::string(title) + " " + std::to_string(plane));
+            ASSERT_TRUE(selectTool(tool));
+            plugin().currentPlane = plane;
+            answer(title, Step::Action::Type, "Horizontal size:", "100");
+            answer(title, Step::Action::Type, "Vertical size:", "100");
+            answer(title, Step::Action::Type, "Extrude depth:", "0");
+            answer(title, Step::Action::Ok);
+            ASSERT_TRUE(click(at));
+            const host::ArtHandle path = onlyPath();
+            ASSERT_FALSE(path.isNull());
+            const FlatBox box = boxOf(flatAnchors(path, at, plane));
+            EXPECT_TRUE(isNear(box.left, -50, 1e-6));
+            EXPECT_TRUE(isNear(box.top, -50, 1e-6));
+            EXPECT_TRUE(isNear(box.right, 50, 1e-6));
+            EXPECT_TRUE(isNear(box.bottom, 50, 1e-6));
+            EXPECT_EQ(plugin().lastFaceCode,
+                      static_cast<std::int32_t>(kyn::planeDialogFace(plane)));
+            ASSERT_FALSE(document().undo().steps().empty());
+            EXPECT_EQ(document().undo().steps().back().undoText,
+                      tool == Plugin::kRectTool ? "Undo Kyn Rectangle" : "Undo Kyn Ellipse");
+            document().dispose(path);
+        }
+    }
+}
+
+// Fields that do not read, and sizes of 0 or less, are refused with a message; nothing is made
+// and the fields keep what was typed.
+TEST_F(ShapeDialogTest, UnreadableOrEmptySizesAreRefusedAndKept) {
+    ASSERT_TRUE(selectTool(Plugin::kRectTool));
+    for (const auto& [width, message] :
+         {std::pair{"wide", "The horizontal size \"wide\" is not a number or length."},
+          std::pair{"-3", "The horizontal and vertical sizes must be greater than 0."}}) {
+        answer("Create Rectangle/Box", Step::Action::Type, "Horizontal size:", width);
+        answer("Create Rectangle/Box", Step::Action::Ok);
+        const std::size_t steps = document().undo().steps().size();
+        ASSERT_TRUE(click({200, 200}));
+        EXPECT_EQ(document().artCount(), 0u);
+        EXPECT_EQ(document().undo().steps().size(), steps);
+        ASSERT_FALSE(app->alerts().records().empty());
+        EXPECT_EQ(app->alerts().records().back().text, message);
+        EXPECT_EQ(field("Create Rectangle/Box", "Horizontal size:"), width);
+    }
+}
+
+TEST_F(ShapeDialogTest, ALockedLayerGetsEachToolsWarningAndNoStep) {
+    ASSERT_TRUE(document().setLayerLocked(document().currentLayer(), true));
+    for (const auto& [tool, title, warning] :
+         {std::tuple{Plugin::kRectTool, "Create Rectangle/Box",
+                     "Cannot create art \xE2\x80\x94 perhaps the current layer is locked."},
+          std::tuple{Plugin::kEllipseTool, "Create Ellipse/Cylinder",
+                     "Cannot create art \xE2\x80\x94 perhaps the layer is locked."}}) {
+        ASSERT_TRUE(selectTool(tool));
+        answer(title, Step::Action::Ok);
+        ASSERT_TRUE(click({200, 200}));
+        EXPECT_EQ(document().artCount(), 0u);
+        EXPECT_TRUE(document().undo().steps().empty());
+        EXPECT_EQ(app->alerts().records().back().text, warning);
+    }
+}
+
+// A face radio or the plane icon brings the ellipse dialog's stored sizes back over what was
+// typed; the rectangle dialog keeps what was typed.
+TEST_F(ShapeDialogTest, PlaneClicksRewriteTheEllipseFieldsButNotTheRectangles) {
+    for (const auto& [tool, title, kept] :
+         {std::tuple{Plugin::kRectTool, "Create Rectangle/Box", "55"},
+          std::tuple{Plugin::kEllipseTool, "Create Ellipse/Cylinder", "100 pt"}}) {
+        SCOPED_TRACE(title);
+        gGlobals.scaleUnits = "pt";
+        ASSERT_TRUE(selectTool(tool));
+        plugin().currentPlane = 1;
+        answer(title, Step::Action::Type, "Horizontal size:", "55");
+        answer(title, Step::Action::Click, "Top");
+        answer(title, Step::Action::Cancel);
+        ASSERT_TRUE(click({200, 200}));
+        EXPECT_EQ(field(title, "Horizontal size:"), kept);
+        EXPECT_EQ(plugin().currentPlane, 7);
+        EXPECT_EQ(document().artCount(), 0u);
+    }
+}
+
+} // namespace
