@@ -81,9 +81,8 @@ std::optional<host::RecordedAction> readActionWords(Session& session, WordReader
             return std::nullopt;
         }
         const auto code = host::sdk::fourCharCode(*key);
-        const std::optional<host::sdk::FourCharCode> type = key->size() == 4
-                                                                ? known->typeOf(code)
-                                                                : std::nullopt;
+        const std::optional<host::sdk::FourCharCode> type =
+            key->size() == 4 ? known->typeOf(code) : std::nullopt;
         if (!type) {
             words.fail("\"" + *event + "\" has no parameter \"" + *key + "\"");
             return std::nullopt;
@@ -226,10 +225,10 @@ bool transformAgainCommand(Session& session, WordReader& words) {
 } // namespace
 
 void addActionCommands(CommandTable& table) {
-    table.add("record", {"record start|stop          start recording a new action, or stop",
-                         recordCommand});
-    table.add("print actions", {"print actions              print the recorded action steps",
-                                printActionsCommand});
+    table.add("record",
+              {"record start|stop          start recording a new action, or stop", recordCommand});
+    table.add("print actions",
+              {"print actions              print the recorded action steps", printActionsCommand});
     table.add("play-action", {"play-action [dialog] EVENT KEY VALUE ...  play one action step "
                               "(with its dialog)",
                               playActionCommand});

@@ -46,8 +46,7 @@ const ActionValue* ActionValues::find(sdk::FourCharCode key) const noexcept {
     return nullptr;
 }
 
-std::optional<sdk::FourCharCode>
-ActionEventRecord::typeOf(sdk::FourCharCode key) const noexcept {
+std::optional<sdk::FourCharCode> ActionEventRecord::typeOf(sdk::FourCharCode key) const noexcept {
     for (const ActionParameterType& p : parameters) {
         if (p.key == key) {
             return p.type;
@@ -84,7 +83,7 @@ bool ActionManagerSuiteImpl::addParameterType(ActionParameterTypes* types, sdk::
                                               std::string_view label, sdk::FourCharCode type,
                                               bool shown) {
     const bool listed = std::any_of(typeLists.begin(), typeLists.end(),
-                                   [types](const auto& held) { return held.get() == types; });
+                                    [types](const auto& held) { return held.get() == types; });
     if (!listed || !isTypeCode(type)) {
         return false;
     }
@@ -99,8 +98,8 @@ bool ActionManagerSuiteImpl::registerEvent(std::string_view name, std::string_vi
     if (name.empty() || plugin == 0 || types == nullptr || findEvent(name) != nullptr) {
         return false;
     }
-    known.push_back({std::string(name), std::string(title), version, flags, plugin,
-                     types->parameters});
+    known.push_back(
+        {std::string(name), std::string(title), version, flags, plugin, types->parameters});
     return true;
 }
 

@@ -105,8 +105,7 @@ public:
     bool getString(const ActionValues* values, sdk::FourCharCode key, char* buffer,
                    std::size_t bufferSize) const override;
     bool getBoolean(const ActionValues* values, sdk::FourCharCode key, bool& value) const override;
-    bool recordEvent(std::string_view name, int dialogStatus,
-                     const ActionValues* values) override;
+    bool recordEvent(std::string_view name, int dialogStatus, const ActionValues* values) override;
 
     /// The registered event of that name, or null.
     [[nodiscard]] const ActionEventRecord* findEvent(std::string_view name) const noexcept;

@@ -194,8 +194,8 @@ bool Application::sendRawMessage(std::int64_t code) {
            send(sdk::kCallerDispatch, sdk::kSelectorMessage, code) == sdk::kNoError;
 }
 
-bool Application::playAction(std::string_view event, const ActionValues& values,
-                             bool showDialog, std::string& error) {
+bool Application::playAction(std::string_view event, const ActionValues& values, bool showDialog,
+                             std::string& error) {
     const ActionEventRecord* known = served.actionManager.findEvent(event);
     if (known == nullptr) {
         error = "no action event \"" + std::string(event) + "\" is registered";
@@ -296,8 +296,8 @@ bool Application::chooseMenuItem(std::string_view path, std::string& error) {
     return true;
 }
 
-int Application::send(const char* caller, const char* selector, std::int64_t code,
-                      std::uint64_t id, const sdk::ActionPlayback* action) {
+int Application::send(const char* caller, const char* selector, std::int64_t code, std::uint64_t id,
+                      const sdk::ActionPlayback* action) {
     if (entryPoint == nullptr) {
         return sdk::kError;
     }

@@ -15,13 +15,13 @@ constexpr ActionParameter kProjectParameters[] = {
     {"dupl", "Duplicate:", "bool", true},
 };
 constexpr ActionParameter kExtrudeParameters[] = {
-    {"mode", "Mode: ", "long", false}, {"dist", "Distance: ", "real", true},
-    {"angl", "Angle: ", "real", true}, {"face", "Face: ", "strn", true},
+    {"mode", "Mode: ", "long", false},       {"dist", "Distance: ", "real", true},
+    {"angl", "Angle: ", "real", true},       {"face", "Face: ", "strn", true},
     {"fsht", "Foreshorten: ", "bool", true},
 };
 constexpr ActionParameter kScaleParameters[] = {
-    {"mode", "Mode: ", "long", false},      {"sclh", "Scale H: ", "strn", true},
-    {"sclv", "Scale V: ", "strn", true},    {"face", "Projection: ", "strn", true},
+    {"mode", "Mode: ", "long", false},     {"sclh", "Scale H: ", "strn", true},
+    {"sclv", "Scale V: ", "strn", true},   {"face", "Projection: ", "strn", true},
     {"dupl", "Duplicate: ", "bool", true},
 };
 constexpr ActionParameter kRotateParameters[] = {
@@ -31,23 +31,23 @@ constexpr ActionParameter kRotateParameters[] = {
     {"dupl", "Duplicate: ", "bool", true},
 };
 constexpr ActionParameter kShearParameters[] = {
-    {"mode", "Mode: ", "long", false}, {"face", "Face: ", "strn", true},
-    {"sher", "Shear: ", "real", true}, {"axis", "Axis: ", "real", true},
+    {"mode", "Mode: ", "long", false},     {"face", "Face: ", "strn", true},
+    {"sher", "Shear: ", "real", true},     {"axis", "Axis: ", "real", true},
     {"dupl", "Duplicate: ", "bool", true},
 };
 constexpr ActionParameter kMoveParameters[] = {
-    {"mode", "Mode: ", "long", false},      {"face", "Axis: ", "strn", true},
-    {"kynf", "Face: ", "long", false},      {"dist", "Distance: ", "real", false},
-    {"sdst", "Distance: ", "strn", true},   {"angl", "Angle: ", "real", false},
+    {"mode", "Mode: ", "long", false},     {"face", "Axis: ", "strn", true},
+    {"kynf", "Face: ", "long", false},     {"dist", "Distance: ", "real", false},
+    {"sdst", "Distance: ", "strn", true},  {"angl", "Angle: ", "real", false},
     {"dupl", "Duplicate: ", "bool", true},
 };
 // The rectangle and the ellipse share their parameters.
 constexpr ActionParameter kShapeParameters[] = {
-    {"mode", "Mode: ", "long", false},        {"face", "Face: ", "strn", true},
-    {"kynf", "TX mode: ", "long", false},     {"sizw", "Size W: ", "strn", true},
-    {"sizh", "Size H: ", "strn", true},       {"sizd", "Size D: ", "strn", true},
-    {"sizx", "Size X: ", "real", false},      {"sizy", "Size Y: ", "real", false},
-    {"sizz", "Size Z: ", "real", false},      {"locx", "location x: ", "real", false},
+    {"mode", "Mode: ", "long", false},       {"face", "Face: ", "strn", true},
+    {"kynf", "TX mode: ", "long", false},    {"sizw", "Size W: ", "strn", true},
+    {"sizh", "Size H: ", "strn", true},      {"sizd", "Size D: ", "strn", true},
+    {"sizx", "Size X: ", "real", false},     {"sizy", "Size Y: ", "real", false},
+    {"sizz", "Size Z: ", "real", false},     {"locx", "location x: ", "real", false},
     {"locy", "location y: ", "real", false},
 };
 

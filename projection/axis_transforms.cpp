@@ -96,8 +96,7 @@ MoveStep moveStepOf(const Art& object) {
         if (!object.path().allSegPointsSelected()) {
             return MoveStep::Points;
         }
-        if (parentMoves ||
-            (parent.artType() == ArtType::CompoundPath && parent.fullySelected())) {
+        if (parentMoves || (parent.artType() == ArtType::CompoundPath && parent.fullySelected())) {
             return MoveStep::Skip;
         }
         return MoveStep::Whole;
@@ -195,9 +194,9 @@ void moveSelection(bool copy) {
     const ArtboardPoint end = gGlobals.dragEndPoint;
     const ArtboardPoint v = end - start;
     const hdi::core::TransformMatrix fills = hdi::core::TransformMatrix::translation(v.x, v.y);
-    constexpr std::uint32_t kFillsAndMasks =
-        hdi::core::kTransformFillGradients | hdi::core::kTransformFillPatterns |
-        hdi::core::kTransformLinkedMasks;
+    constexpr std::uint32_t kFillsAndMasks = hdi::core::kTransformFillGradients |
+                                             hdi::core::kTransformFillPatterns |
+                                             hdi::core::kTransformLinkedMasks;
     for (Art object : doc->selectedArt()) {
         if (!object.valid() || object.isLayerGroup()) {
             continue;
@@ -235,9 +234,8 @@ void rotateSelection(FaceCode face, double angle, bool copy, ProjectionRecord re
     {
         const FlatViewSettings flat;
         const ArtboardPoint pivot = turnPivot();
-        changeInFlatView(face, pivot, record, [&] {
-            rotateSelectionFlat(hdi::core::Angle::fromDegrees(angle), pivot);
-        });
+        changeInFlatView(face, pivot, record,
+                         [&] { rotateSelectionFlat(hdi::core::Angle::fromDegrees(angle), pivot); });
     }
     setUndoTexts("Undo Kyn Rotate", "Redo Kyn Rotate");
     claimTransformAgain();

@@ -50,9 +50,7 @@ public:
     void text(std::string_view key, std::string_view v) {
         manager.setString(values, fourCharCode(key), v);
     }
-    void boolean(std::string_view key, bool v) {
-        manager.setBoolean(values, fourCharCode(key), v);
-    }
+    void boolean(std::string_view key, bool v) { manager.setBoolean(values, fourCharCode(key), v); }
 
 private:
     ActionManagerSuite& manager;
@@ -346,8 +344,8 @@ void Plugin::doAction() {
             return;
         }
         gGlobals.dragStartPoint = {0.0, 0.0};
-        gGlobals.dragEndPoint = playedMoveEnd(distance, axis, hdi::core::Angle::fromDegrees(angle),
-                                              toolProjection());
+        gGlobals.dragEndPoint =
+            playedMoveEnd(distance, axis, hdi::core::Angle::fromDegrees(angle), toolProjection());
         if (showDialog) {
             lastCopyFlag = copy;
             playMoveWithDialog();
@@ -359,12 +357,10 @@ void Plugin::doAction() {
     case ActionKind::Rect:
     case ActionKind::Ellipse: {
         std::int32_t plane = currentPlane;
-        std::array<double, 3> size =
-            *kind == ActionKind::Rect ? lastRectSize : lastEllipseSize;
+        std::array<double, 3> size = *kind == ActionKind::Rect ? lastRectSize : lastEllipseSize;
         hdi::core::ArtboardPoint centre = gGlobals.lastClickPoint;
-        if (!in.integer("kynf", plane) || !in.real("sizx", size[0]) ||
-            !in.real("sizy", size[1]) || !in.real("sizz", size[2]) ||
-            !in.real("locx", centre.x) || !in.real("locy", centre.y)) {
+        if (!in.integer("kynf", plane) || !in.real("sizx", size[0]) || !in.real("sizy", size[1]) ||
+            !in.real("sizz", size[2]) || !in.real("locx", centre.x) || !in.real("locy", centre.y)) {
             return;
         }
         gGlobals.lastClickPoint = centre;

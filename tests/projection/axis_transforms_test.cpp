@@ -100,8 +100,7 @@ std::vector<FaceCode> facesOf(const ProjectionRecord& r) {
 ArtboardPoint throughFlatView(ArtboardPoint p, FaceCode face, ArtboardPoint pivot,
                               const ProjectionRecord& r,
                               const std::function<ArtboardPoint(ArtboardPoint)>& change) {
-    const ArtboardPoint flat =
-        *kyn::projectPoint(p, pivot, *kyn::flattenFaceBeforeTurn(face), r);
+    const ArtboardPoint flat = *kyn::projectPoint(p, pivot, *kyn::flattenFaceBeforeTurn(face), r);
     return *kyn::projectPoint(change(flat), pivot, face, r);
 }
 
@@ -185,7 +184,8 @@ TEST_F(AxisTransformsTest, UndoTextsNameMoveAndRotateAndTheShearSharesTheRotatio
         app->servedSuites().transformAgain.claimedBy = 0;
     };
     step([] { kyn::moveSelection(false); });
-    step([] { kyn::rotateSelection(FaceCode::ProjectLeft, 10, false, gGlobals.currentProjection); });
+    step(
+        [] { kyn::rotateSelection(FaceCode::ProjectLeft, 10, false, gGlobals.currentProjection); });
     step([] { kyn::shearSelection(FaceCode::ProjectLeft, 10, 0, false); });
     EXPECT_EQ(undoTexts(),
               (std::vector<std::string>{"Undo Kyn Move", "Undo Kyn Rotate", "Undo Kyn Rotate"}));

@@ -32,9 +32,9 @@ TEST(PlaneTurns, TheShearMatrixIsTheShearAlongItsAxis) {
         double axis;
     };
     const Row rows[] = {
-        {"30 about a horizontal axis", 30, 0},   {"-30 about a horizontal axis", -30, 0},
-        {"45 about a vertical axis", 45, 270},   {"-60 about an oblique axis", -60, 37.5},
-        {"a small shear", 0.25, 120},            {"almost 90", 89.5, 10},
+        {"30 about a horizontal axis", 30, 0}, {"-30 about a horizontal axis", -30, 0},
+        {"45 about a vertical axis", 45, 270}, {"-60 about an oblique axis", -60, 37.5},
+        {"a small shear", 0.25, 120},          {"almost 90", 89.5, 10},
     };
     const ArtboardPoint pivot{120, -40};
     const ArtboardPoint points[] = {{120, -40}, {150, -40}, {120, -90}, {-17.5, 33}, {400, 2}};
@@ -44,8 +44,9 @@ TEST(PlaneTurns, TheShearMatrixIsTheShearAlongItsAxis) {
         for (const ArtboardPoint p : points) {
             const ArtboardPoint want = shearedDirectly(p, row.amount, row.axis, pivot);
             // Lengths grow like tan s, so the tolerance grows with them near 90 degrees.
-            EXPECT_TRUE(isNear(m.apply(p), want, kExact * (1 + std::fabs(want.x - pivot.x) +
-                                                          std::fabs(want.y - pivot.y))));
+            EXPECT_TRUE(
+                isNear(m.apply(p), want,
+                       kExact * (1 + std::fabs(want.x - pivot.x) + std::fabs(want.y - pivot.y))));
         }
         const ArtboardPoint square[4] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
         ArtboardPoint sheared[4];
@@ -60,7 +61,8 @@ TEST(PlaneTurns, ShearAboutAHorizontalAxisLeansVerticalLinesClockwise) {
     const hdi::core::TransformMatrix m = kyn::shearAboutMatrix(30, 0, {0, 0});
     EXPECT_TRUE(isNear(m.apply({25, 0}), ArtboardPoint{25, 0}, kExact)) << "the axis stays";
     // A point straight above the pivot moves right: the vertical line leans clockwise.
-    EXPECT_TRUE(isNear(m.apply({0, -10}), ArtboardPoint{10 * std::tan(kyn::test::degreesToRadians(30)), -10}, kExact));
+    EXPECT_TRUE(isNear(m.apply({0, -10}),
+                       ArtboardPoint{10 * std::tan(kyn::test::degreesToRadians(30)), -10}, kExact));
 }
 
 TEST(PlaneTurns, OnlyAmountsInsideTheOpenRightAngleShear) {
@@ -78,8 +80,9 @@ TEST(PlaneTurns, PlanesFlattenIntoTheirRightHandViews) {
     EXPECT_EQ(kyn::flattenFaceBeforeTurn(FaceCode::ProjectRight), FaceCode::FlattenRight);
     EXPECT_EQ(kyn::flattenFaceBeforeTurn(FaceCode::ProjectBottomRight),
               FaceCode::FlattenBottomRight);
-    for (const FaceCode other : {FaceCode::ProjectTopLeft, FaceCode::ProjectBottomLeft,
-                                 FaceCode::Axonometric, FaceCode::Freeform, FaceCode::FlattenLeft}) {
+    for (const FaceCode other :
+         {FaceCode::ProjectTopLeft, FaceCode::ProjectBottomLeft, FaceCode::Axonometric,
+          FaceCode::Freeform, FaceCode::FlattenLeft}) {
         EXPECT_EQ(kyn::flattenFaceBeforeTurn(other), std::nullopt);
     }
 }
