@@ -46,12 +46,13 @@ std::string rgb(double r, double g, double b) {
     return "rgb(" + channel(r) + "," + channel(g) + "," + channel(b) + ")";
 }
 
-constexpr const char* kFont = "font-family=\"sans-serif\" font-size=\"10\"";
+constexpr const char* kFont = "font-family=\"sans-serif\"";
 
 void text(std::ostringstream& out, double x, double y, std::string_view content,
-          const char* anchor = "start", const char* extra = "") {
-    out << "<text x=\"" << num(x) << "\" y=\"" << num(y) << "\" " << kFont << " text-anchor=\""
-        << anchor << "\"" << extra << ">" << escaped(content) << "</text>\n";
+          const char* anchor = "start", const char* extra = "", double size = 10.0) {
+    out << "<text x=\"" << num(x) << "\" y=\"" << num(y) << "\" " << kFont << " font-size=\""
+        << num(size) << "\" text-anchor=\"" << anchor << "\"" << extra << ">" << escaped(content)
+        << "</text>\n";
 }
 
 void rect(std::ostringstream& out, const UiFrame& f, const char* fill, const char* stroke,
@@ -64,8 +65,8 @@ void rect(std::ostringstream& out, const UiFrame& f, const char* fill, const cha
 // An image is an opaque id: a framed placeholder with the id in it.
 void imagePlaceholder(std::ostringstream& out, const UiFrame& f, int id) {
     rect(out, f, "#dfe6ef", "#6b7c93", 2.0);
-    text(out, f.x + f.width / 2.0, f.y + f.height / 2.0 + 3.0, std::to_string(id), "middle",
-         " font-size=\"7\"");
+    text(out, f.x + f.width / 2.0, f.y + f.height / 2.0 + 3.0, std::to_string(id), "middle", "",
+         7.0);
 }
 
 const char* anchorOf(int justification) {
@@ -182,7 +183,7 @@ void drawWidget(std::ostringstream& out, WindowModel& model, const WidgetRecord&
             // The title sits on the frame's top edge, over a patch of the window colour.
             const double width = 5.5 * static_cast<double>(w.text.size()) + 4.0;
             rect(out, UiFrame{f.x + 6.0, f.y - 5.0, width, 9.0}, "#ececec", "none");
-            text(out, f.x + 8.0, f.y + 3.0, w.text, "start", " font-size=\"9\"");
+            text(out, f.x + 8.0, f.y + 3.0, w.text, "start", "", 9.0);
         }
         break;
     case WidgetKind::Divider:

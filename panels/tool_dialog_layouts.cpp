@@ -83,7 +83,7 @@ std::vector<DialogLayout> toolDialogLayouts() {
                                      {"Extrude depth:", 20, 178, 110, 130, 110, "0"}};
     };
     DialogLayout rect{Plugin::kDialogRect, "Create Rectangle/Box", {300, 204}, true,
-                      &Plugin::rectDialogOk, &Plugin::toolDialogCancel,
+                      &Plugin::rectDialogOk, &Plugin::doNothing,
                       &Plugin::rectDialogPlaneIconClick};
     rect.faceRadio = &Plugin::rectDialogFaceRadio;
     rect.sideRadioWidth = 66.0;
@@ -91,7 +91,7 @@ std::vector<DialogLayout> toolDialogLayouts() {
     layouts.push_back(rect);
 
     DialogLayout ellipse{Plugin::kDialogEllipse, "Create Ellipse/Cylinder", {300, 204}, true,
-                         &Plugin::ellipseDialogOk, &Plugin::toolDialogCancel,
+                         &Plugin::ellipseDialogOk, &Plugin::doNothing,
                          &Plugin::ellipseDialogPlaneIconClick};
     ellipse.faceRadio = &Plugin::ellipseDialogFaceRadio;
     ellipse.rows = shapeRows();
@@ -109,7 +109,7 @@ std::vector<DialogLayout> toolDialogLayouts() {
     layouts.push_back(arc);
 
     DialogLayout move{Plugin::kDialogMove, "Axonometric Move", {300, 264}, true,
-                      &Plugin::moveDialogOk, &Plugin::toolDialogCancel,
+                      &Plugin::moveDialogOk, &Plugin::doNothing,
                       &Plugin::moveDialogPlaneIconClick};
     move.faceRadio = &Plugin::moveDialogFaceRadio;
     move.rows = {{"Horizontal:", 20, 130, 110, 130, 110, "0", "Horizontal distance to move",
@@ -126,7 +126,7 @@ std::vector<DialogLayout> toolDialogLayouts() {
 
     const auto layoutB = [](Plugin::DialogIndex index, std::string_view title, Size size,
                             Handler ok, Handler icon) {
-        DialogLayout d{index, title, size, false, ok, &Plugin::toolDialogCancel, icon};
+        DialogLayout d{index, title, size, false, ok, &Plugin::doNothing, icon};
         d.leftRadio = &Plugin::transformDialogLeftRadio;
         d.topRadio = &Plugin::transformDialogTopRadio;
         d.rightRadio = &Plugin::transformDialogRightRadio;
@@ -136,7 +136,7 @@ std::vector<DialogLayout> toolDialogLayouts() {
                                  &Plugin::scaleDialogOk, &Plugin::scaleDialogPlaneIconClick);
     scale.rows = {{"Horizontal scale:", 20, 76, 110, 130, 110, "100%"},
                   {"Vertical scale:", 20, 100, 110, 130, 110, "100%"}};
-    scale.copyBox = CopyBox{"Scale a copy", {20, 132}, &Plugin::scaleCopyBoxClick};
+    scale.copyBox = CopyBox{"Scale a copy", {20, 132}, &Plugin::doNothing};
     scale.tabOrder = false;
     layouts.push_back(scale);
 
@@ -168,7 +168,7 @@ double lowestEdge(const std::vector<hdi::core::Widget>& widgets) {
 
 } // namespace
 
-void Plugin::buildToolDialogs() {
+void Plugin::buildNumericDialogs() {
     using Callback = hdi::core::__Callback<Plugin>;
     const hdi::core::ImageIDs cube{annoCubeRight, annoCubeRight, annoCubeRight, annoCubeRight};
     for (const DialogLayout& layout : toolDialogLayouts()) {
@@ -277,7 +277,5 @@ void Plugin::buildToolDialogs() {
         dialogs[layout.index] = dialog;
     }
 }
-
-void Plugin::toolDialogCancel() {}
 
 } // namespace kyn

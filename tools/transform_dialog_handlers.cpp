@@ -22,7 +22,4 @@ void Plugin::transformDialogLeftRadio() {}
 void Plugin::transformDialogTopRadio() {}
 void Plugin::transformDialogRightRadio() {}
 
-// The scale dialog's copy box keeps its state for the OK to read.
-void Plugin::scaleCopyBoxClick() {}
-
 } // namespace kyn
