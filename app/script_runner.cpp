@@ -34,6 +34,7 @@ CommandTable standardCommands() {
     addProjectionCommands(table);
     addActionCommands(table);
     addWidgetCommands(table);
+    addStyleCommands(table);
     return table;
 }
 

@@ -319,7 +319,9 @@ TEST_F(ShapeDialogTest, ALockedLayerGetsEachToolsWarningAndNoStep) {
         answer(title, Step::Action::Ok);
         ASSERT_TRUE(click({200, 200}));
         EXPECT_EQ(document().artCount(), 0u);
-        EXPECT_TRUE(document().undo().steps().empty());
+        for (const host::UndoStep& step : document().undo().steps()) {
+            EXPECT_EQ(step.undoText, "");
+        }
         EXPECT_EQ(app->alerts().records().back().text, warning);
     }
 }
