@@ -82,23 +82,36 @@ std::vector<DialogLayout> toolDialogLayouts() {
                                      {"Vertical size:", 20, 154, 110, 130, 110, "100"},
                                      {"Extrude depth:", 20, 178, 110, 130, 110, "0"}};
     };
-    DialogLayout rect{Plugin::kDialogRect, "Create Rectangle/Box", {300, 204}, true,
-                      &Plugin::rectDialogOk, &Plugin::doNothing,
+    DialogLayout rect{Plugin::kDialogRect,
+                      "Create Rectangle/Box",
+                      {300, 204},
+                      true,
+                      &Plugin::rectDialogOk,
+                      &Plugin::doNothing,
                       &Plugin::rectDialogPlaneIconClick};
     rect.faceRadio = &Plugin::rectDialogFaceRadio;
     rect.sideRadioWidth = 66.0;
     rect.rows = shapeRows();
     layouts.push_back(rect);
 
-    DialogLayout ellipse{Plugin::kDialogEllipse, "Create Ellipse/Cylinder", {300, 204}, true,
-                         &Plugin::ellipseDialogOk, &Plugin::doNothing,
+    DialogLayout ellipse{Plugin::kDialogEllipse,
+                         "Create Ellipse/Cylinder",
+                         {300, 204},
+                         true,
+                         &Plugin::ellipseDialogOk,
+                         &Plugin::doNothing,
                          &Plugin::ellipseDialogPlaneIconClick};
     ellipse.faceRadio = &Plugin::ellipseDialogFaceRadio;
     ellipse.rows = shapeRows();
     layouts.push_back(ellipse);
 
-    DialogLayout arc{Plugin::kDialogArc, "Create Arc", {300, 240}, true, &Plugin::arcDialogOk,
-                     &Plugin::arcDialogCancel, &Plugin::arcDialogPlaneIconClick};
+    DialogLayout arc{Plugin::kDialogArc,
+                     "Create Arc",
+                     {300, 240},
+                     true,
+                     &Plugin::arcDialogOk,
+                     &Plugin::arcDialogCancel,
+                     &Plugin::arcDialogPlaneIconClick};
     arc.faceRadio = &Plugin::arcDialogFaceRadio;
     arc.rows = {{"Start angle:", 20, 130, 110, 130, 110, "0\xC2\xB0",
                  "Direction of the angle start, relative to ortho view"},
@@ -108,8 +121,12 @@ std::vector<DialogLayout> toolDialogLayouts() {
     arc.directionRadios = true;
     layouts.push_back(arc);
 
-    DialogLayout move{Plugin::kDialogMove, "Axonometric Move", {300, 264}, true,
-                      &Plugin::moveDialogOk, &Plugin::doNothing,
+    DialogLayout move{Plugin::kDialogMove,
+                      "Axonometric Move",
+                      {300, 264},
+                      true,
+                      &Plugin::moveDialogOk,
+                      &Plugin::doNothing,
                       &Plugin::moveDialogPlaneIconClick};
     move.faceRadio = &Plugin::moveDialogFaceRadio;
     move.rows = {{"Horizontal:", 20, 130, 110, 130, 110, "0", "Horizontal distance to move",

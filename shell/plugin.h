@@ -4,10 +4,10 @@
 // counter-clockwise on screen, so direction angle a is the artboard vector (cos a, -sin a).
 // hdi::core::Angle holds radians; the projection record's tilt, turn and spin are degrees.
 
+#include "panels/tool_dialogs.h"
 #include "projection/action_events.h"
 #include "projection/face_code.h"
 #include "projection/projection_record.h"
-#include "panels/tool_dialogs.h"
 #include "solids/transformation_object.h"
 #include "tools/click_rules.h"
 #include "tools/drag_hot_keys.h"

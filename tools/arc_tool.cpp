@@ -50,8 +50,7 @@ Angle& trackAngle(std::size_t i) {
 // The direction the arc starts along by default on a plane: the projection's z axis on the
 // right and top planes, its x axis on the left plane.
 Angle planeSeedDirection(std::int32_t plane, const ProjectionRecord& projection) {
-    return planeGroupOf(plane) == PlaneGroup::Left ? projection.xAxisAngle
-                                                   : projection.zAxisAngle;
+    return planeGroupOf(plane) == PlaneGroup::Left ? projection.xAxisAngle : projection.zAxisAngle;
 }
 
 bool isPath(const Art& art) {
@@ -122,7 +121,8 @@ void Plugin::arcToolMouseDown() {
         toolProjection(gGlobals.useAuxForTools, gGlobals.currentProjection, gGlobals.auxProjection);
     const std::optional<ToolHit> hit = toolHitTest(kArcTool, hdi::core::Tool::kHitSegments);
     const ArtboardPoint p = hit ? hit->point : tools[kArcTool].cursorLocation();
-    gGlobals.currentPoint = gGlobals.dragEndPoint = gGlobals.downPoint = gGlobals.dragStartPoint = p;
+    gGlobals.currentPoint = gGlobals.dragEndPoint = gGlobals.downPoint = gGlobals.dragStartPoint =
+        p;
     if (hit && hit->record.isHit()) {
         gGlobals.downHit = hit->record;
         const Art art = hit->record.art();
@@ -134,9 +134,8 @@ void Plugin::arcToolMouseDown() {
         }
     } else {
         gGlobals.downHit = hdi::core::HitData();
-        trackAngle(kTrackAngle5) = currentPlane == 1 || currentPlane == 7
-                                       ? projection.zAxisAngle
-                                       : projection.xAxisAngle;
+        trackAngle(kTrackAngle5) =
+            currentPlane == 1 || currentPlane == 7 ? projection.zAxisAngle : projection.xAxisAngle;
     }
     gGlobals.dragged = false;
     registerDragHotKeys();
@@ -161,8 +160,7 @@ void Plugin::arcToolDrag() {
     // another tool left in currentPlane count by their plane group.
     const FaceCode flatten = planeFlattenFace(currentPlane, tilt);
     const FaceCode face = planeToolFace(currentPlane, tilt);
-    planeIndicatorImage =
-        gGlobals.useAuxForTools ? 0 : planeIndicatorImageFor(currentPlane, tilt);
+    planeIndicatorImage = gGlobals.useAuxForTools ? 0 : planeIndicatorImageFor(currentPlane, tilt);
     const std::optional<ArtboardPoint> flatEnd =
         projectPoint(gGlobals.currentPoint, start, flatten, projection);
     const std::optional<ArtboardPoint> flatSeed = projectPoint(

@@ -78,8 +78,7 @@ FaceCode planeDialogFace(std::int32_t plane) noexcept {
     return planeToolFace(plane, 0.0);
 }
 
-FaceCode planeStylingFace(const ShapeToolTraits& traits, std::int32_t plane,
-                          double tilt) noexcept {
+FaceCode planeStylingFace(const ShapeToolTraits& traits, std::int32_t plane, double tilt) noexcept {
     return planeToolFace(plane, traits.stylesBottomFace ? tilt : 0.0);
 }
 

@@ -39,8 +39,8 @@ Art newShapeArt(ShapeKind kind, const ArtboardRect& rect) {
     }
     const ArtboardPoint center{(rect.left() + rect.right()) / 2.0,
                                (rect.top() + rect.bottom()) / 2.0};
-    return hdi::core::newEllipseArt(center, rect.right() - rect.left(),
-                                    rect.bottom() - rect.top(), true);
+    return hdi::core::newEllipseArt(center, rect.right() - rect.left(), rect.bottom() - rect.top(),
+                                    true);
 }
 
 double currentTilt() {
@@ -79,8 +79,7 @@ hdi::core::ArtHandle Plugin::shapeToolDrag(ShapeKind kind) {
     const std::optional<ArtboardPoint> flat = projectPoint(
         gGlobals.currentPoint, start, planeFlattenFace(currentPlane, tilt), projection);
     helpText = std::string(planeDragCaption(traits, currentPlane, tilt));
-    planeIndicatorImage =
-        gGlobals.useAuxForTools ? 0 : planeIndicatorImageFor(currentPlane, tilt);
+    planeIndicatorImage = gGlobals.useAuxForTools ? 0 : planeIndicatorImageFor(currentPlane, tilt);
 
     Art art;
     if (flat) {
@@ -136,8 +135,8 @@ void Plugin::shapeToolMouseUp(ShapeKind kind) {
             setUndoTexts(traits.undoText, traits.redoText);
             if (gGlobals.stylizeProjection) {
                 const FaceCode face = planeStylingFace(traits, currentPlane, currentTilt());
-                gGlobals.activeFaceProjection = faceProjection(
-                    gGlobals.currentProjection, face, Angle(), gGlobals.currentProjection);
+                gGlobals.activeFaceProjection = faceProjection(gGlobals.currentProjection, face,
+                                                               Angle(), gGlobals.currentProjection);
                 gGlobals.lastArtHandle = styleProjectedShape(
                     made, planeStylingDirection(currentPlane, gGlobals.currentProjection));
                 Art::Art_handle(gGlobals.lastArtHandle).select();

@@ -103,9 +103,8 @@ void Plugin::updateShapeDialogPlaneText(ShapeKind kind, bool keepFields) {
 
 void Plugin::shapeDialogOk(ShapeKind kind) {
     const ToolDialogWidgets& w = toolDialogWidgets[shapeDialog(kind)];
-    const ShapeFields read =
-        readShapeFields({fieldText(w, 0), fieldText(w, 1), fieldText(w, 2)},
-                        gGlobals.scaleUnits, gGlobals.scaleFactor);
+    const ShapeFields read = readShapeFields({fieldText(w, 0), fieldText(w, 1), fieldText(w, 2)},
+                                             gGlobals.scaleUnits, gGlobals.scaleFactor);
     if (!read.size) {
         hdi::core::alerts::warning(read.message);
         return;

@@ -49,8 +49,7 @@ struct CurveParameter {
 
 /// The circles that show how nearly tangent the end of the line is, d degrees from it: three
 /// shrinking open circles below 10 degrees and a dot below 1 degree; none from 10 degrees on.
-[[nodiscard]] std::vector<TangentMarker> endTangencyMarkers(hdi::core::ArtboardPoint at,
-                                                            double d);
+[[nodiscard]] std::vector<TangentMarker> endTangencyMarkers(hdi::core::ArtboardPoint at, double d);
 
 /// The start marker: a red square while Alt looks for a tangent start and finds none, else a
 /// blue circle.
@@ -59,7 +58,6 @@ struct CurveParameter {
 /// The anchors from first to last (indices into points, wrapping round a closed path when
 /// last comes before first), the first in-handle and last out-handle pulled onto their anchors.
 [[nodiscard]] std::vector<hdi::core::ArtboardSegPoint>
-pathPiece(std::span<const hdi::core::ArtboardSegPoint> points, std::size_t first,
-          std::size_t last);
+pathPiece(std::span<const hdi::core::ArtboardSegPoint> points, std::size_t first, std::size_t last);
 
 } // namespace kyn

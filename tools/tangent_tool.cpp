@@ -175,7 +175,8 @@ void Plugin::tangentToolDrag() {
     ArtboardPoint s = gGlobals.endHit.point();
     bool adjusted = false;
     if (gGlobals.altKey) {
-        adjusted = findTangentPoint(gGlobals.currentPoint, gGlobals.endHit, gGlobals.tangentValue, s);
+        adjusted =
+            findTangentPoint(gGlobals.currentPoint, gGlobals.endHit, gGlobals.tangentValue, s);
         if (adjusted) {
             helpText = "Start point tangent adjusted";
         }
@@ -190,9 +191,8 @@ void Plugin::tangentToolDrag() {
 
     if (adjusted && h->record.isHit()) {
         gGlobals.dragEndPoint = h->point;
-        const double d =
-            lineAngleDegrees(h->record.curve().tangentAt(h->record.parameter()),
-                             gGlobals.dragStartPoint.angleTo(gGlobals.currentPoint));
+        const double d = lineAngleDegrees(h->record.curve().tangentAt(h->record.parameter()),
+                                          gGlobals.dragStartPoint.angleTo(gGlobals.currentPoint));
         const std::vector<TangentMarker> markers = endTangencyMarkers(gGlobals.dragEndPoint, d);
         tangentMarkers.insert(tangentMarkers.end(), markers.begin(), markers.end());
         if (d < kEndTangencyDegrees) {
@@ -233,8 +233,8 @@ void Plugin::tangentToolCommit() {
         if (type == ArtType::Path || type == ArtType::CompoundPath) {
             endArt = art;
             gGlobals.lastClickPoint = gGlobals.dragEndPoint = h->point;
-            const double d = lineAngleDegrees(
-                h->record.curve().tangentAt(h->record.parameter()), trackAngle(kTrackAngle5));
+            const double d = lineAngleDegrees(h->record.curve().tangentAt(h->record.parameter()),
+                                              trackAngle(kTrackAngle5));
             if (d < kEndTangencyDegrees) {
                 ArtboardPoint end = gGlobals.dragEndPoint;
                 endOK = findTangentPoint(gGlobals.dragStartPoint, h->record, endValue, end);
@@ -242,7 +242,8 @@ void Plugin::tangentToolCommit() {
                     gGlobals.dragEndPoint = end;
                     double startValue = gGlobals.tangentValue;
                     ArtboardPoint start = gGlobals.dragStartPoint;
-                    if (findTangentPoint(gGlobals.dragEndPoint, gGlobals.endHit, startValue, start)) {
+                    if (findTangentPoint(gGlobals.dragEndPoint, gGlobals.endHit, startValue,
+                                         start)) {
                         gGlobals.tangentValue = startValue;
                         gGlobals.dragStartPoint = start;
                         endOK = findTangentPoint(gGlobals.dragStartPoint, h->record, endValue, end);
@@ -400,9 +401,9 @@ bool Plugin::joinTangentToStart(hdi::core::Art line) {
     ArtPath joinedPath = joined.path();
     std::vector<ArtboardSegPoint> points = allSegPoints(joinedPath);
     const std::size_t n = points.size();
-    if (n >= 3 && !hdi::core::Bezier(points[n - 3].p, points[n - 3].out, points[n - 2].in,
-                                     points[n - 2].p)
-                        .isCurved() &&
+    if (n >= 3 &&
+        !hdi::core::Bezier(points[n - 3].p, points[n - 3].out, points[n - 2].in, points[n - 2].p)
+             .isCurved() &&
         !hdi::core::Bezier(points[n - 2].p, points[n - 2].out, points[n - 1].in, points[n - 1].p)
              .isCurved()) {
         points.erase(points.begin() + static_cast<std::ptrdiff_t>(n - 2));

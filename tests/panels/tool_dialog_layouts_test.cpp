@@ -78,32 +78,41 @@ TEST_F(ToolDialogLayoutsTest, EachDialogFollowsItsLayoutTable) {
     const DialogRow dialogs[] = {
         {"Create Rectangle/Box", 300, 204, layoutAHead(66) + kShapeRows, {"100", "100", "0"}},
         {"Create Ellipse/Cylinder", 300, 204, layoutAHead(60) + kShapeRows, {"100", "100", "0"}},
-        {"Create Arc", 300, 240,
+        {"Create Arc",
+         300,
+         240,
          layoutAHead(60) + row(20, 130, 110, "Start angle:", 130, 110, "0\xC2\xB0") +
              row(20, 154, 110, "Arc extent angle:", 130, 110, "90\xC2\xB0") +
              row(20, 178, 110, "Arc radius:", 130, 110, "1 in") +
-             std::vector<Expected>{
-                 {WidgetKind::Label, 20, 210, 260, "Direction of arc curvature:"},
-                 {WidgetKind::RadioButton, 20, 234, 100, "Clockwise"},
-                 {WidgetKind::RadioButton, 130, 234, 130, "Counterclockwise"}},
+             std::vector<Expected>{{WidgetKind::Label, 20, 210, 260, "Direction of arc curvature:"},
+                                   {WidgetKind::RadioButton, 20, 234, 100, "Clockwise"},
+                                   {WidgetKind::RadioButton, 130, 234, 130, "Counterclockwise"}},
          {"0" + deg, "90" + deg, "1 in"}},
-        {"Axonometric Move", 300, 264,
+        {"Axonometric Move",
+         300,
+         264,
          layoutAHead(60) + row(20, 130, 110, "Horizontal:", 130, 110, "0") +
              row(20, 154, 110, "Vertical:", 130, 110, "0") +
              row(20, 186, 110, "Distance:", 130, 110, "0") +
              row(20, 210, 260, "Angle:", 130, 110, "0\xC2\xB0") +
              std::vector<Expected>{{WidgetKind::Checkbox, 20, 242, 120, "Move a copy"}},
          {"0", "0", "0", "0" + deg}},
-        {"Scale Art on Axis", 324, 132,
+        {"Scale Art on Axis",
+         324,
+         132,
          layoutBHead() + row(20, 76, 110, "Horizontal scale:", 130, 110, "100%") +
              row(20, 100, 110, "Vertical scale:", 130, 110, "100%") +
              std::vector<Expected>{{WidgetKind::Checkbox, 20, 132, 120, "Scale a copy"}},
          {}},
-        {"Rotate Art on Axis", 324, 108,
+        {"Rotate Art on Axis",
+         324,
+         108,
          layoutBHead() + row(20, 76, 100, "Rotation angle:", 120, 60, "0\xC2\xB0") +
              std::vector<Expected>{{WidgetKind::Checkbox, 20, 108, 120, "Rotate a copy"}},
          {}},
-        {"Shear Art on Axis", 324, 108,
+        {"Shear Art on Axis",
+         324,
+         108,
          layoutBHead() + row(20, 76, 92, "Shear amount:", 112, 50, "0\xC2\xB0") +
              row(180, 76, 68, "Shear axis:", 252, 50, "0\xC2\xB0") +
              std::vector<Expected>{{WidgetKind::Checkbox, 20, 108, 120, "Shear a copy"}},
@@ -175,9 +184,9 @@ TEST_F(ToolDialogLayoutsTest, EachDialogFollowsItsLayoutTable) {
     }
     const auto first = std::find(order.begin(), order.end(), titles.front());
     ASSERT_NE(first, order.end());
-    EXPECT_EQ(std::vector<std::string>(first, first + std::min<std::ptrdiff_t>(
-                                                          7, order.end() - first)),
-              titles);
+    EXPECT_EQ(
+        std::vector<std::string>(first, first + std::min<std::ptrdiff_t>(7, order.end() - first)),
+        titles);
 }
 
 } // namespace

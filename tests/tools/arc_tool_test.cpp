@@ -87,9 +87,13 @@ TEST(ArcGeometry, DialogFieldsAreReadOrRefused) {
         {{"0\xC2\xB0", "90\xC2\xB0", "1 in"}, 1.0, std::array<double, 3>{0, 90, 72}, ""},
         {{"-45", "30", "2"}, 2.0, std::array<double, 3>{-45, 30, 4}, ""},
         {{"x", "90", "1"}, 1.0, std::nullopt, "The start angle \"x\" is not a number of degrees."},
-        {{"0", "", "1"}, 1.0, std::nullopt,
+        {{"0", "", "1"},
+         1.0,
+         std::nullopt,
          "The arc extent angle \"\" is not a number of degrees."},
-        {{"0", "90", "one"}, 1.0, std::nullopt,
+        {{"0", "90", "one"},
+         1.0,
+         std::nullopt,
          "The arc radius \"one\" is not a number or length."},
         {{"0", "90", "-3"}, 1.0, std::nullopt, "The arc radius cannot be negative."},
     };
@@ -142,13 +146,14 @@ TEST_F(ArcToolTest, EighthStepTurnsTheStartDirectionTowardsTheDrag) {
     plugin().currentPlane = 1;
     const Vec2 press{300, 300};
     const double zFlat = [&] {
-        const Vec2 along = toVec(toPoint(press).movedPolar(
-            100.0, gGlobals.currentProjection.zAxisAngle));
+        const Vec2 along =
+            toVec(toPoint(press).movedPolar(100.0, gGlobals.currentProjection.zAxisAngle));
         const Vec2 flat = flatOf(along, press, 1);
         return ArtboardPoint(0, 0).angleTo(toPoint(flat)).asDegrees();
     }();
     // Dragging against the flat z direction.
-    const Vec2 flatEnd = toVec(ArtboardPoint(0, 0).movedPolar(60.0, Angle::fromDegrees(zFlat + 150)));
+    const Vec2 flatEnd =
+        toVec(ArtboardPoint(0, 0).movedPolar(60.0, Angle::fromDegrees(zFlat + 150)));
     ASSERT_TRUE(dragArc(press, flatEnd));
     EXPECT_TRUE(isNear(Angle::fromDegrees(plugin().arcStartAngle)
                            .absDifference(Angle::fromDegrees(zFlat + 180.0))
@@ -164,8 +169,8 @@ TEST_F(ArcToolTest, EighthStepTurnsTheStartDirectionTowardsTheDrag) {
 
 // A plane code that another tool left (a scale along an axis) draws on its plane group.
 TEST_F(ArcToolTest, StalePlaneCodesDrawOnTheirPlaneGroup) {
-    for (const auto& [stale, group] : {std::pair{2, 1}, std::pair{6, 4}, std::pair{9, 7},
-                                       std::pair{10, 7}}) {
+    for (const auto& [stale, group] :
+         {std::pair{2, 1}, std::pair{6, 4}, std::pair{9, 7}, std::pair{10, 7}}) {
         SCOPED_TRACE(stale);
         plugin().currentPlane = stale;
         const Vec2 press{300, 300};

@@ -1,7 +1,6 @@
-#include "tools/plane_shape.h"
-
 #include "tests/support/near.h"
 #include "tests/support/projections.h"
+#include "tools/plane_shape.h"
 
 #include <gtest/gtest.h>
 
@@ -132,13 +131,25 @@ TEST(PlaneShape, DialogFieldsAreReadInUnitsAtDrawingScaleOrRefused) {
         {{"100", "100", "0"}, "pt", 1.0, kyn::ShapeSize{100, 100, 0}, ""},
         {{"1", "2", "0.5"}, "in", 2.0, kyn::ShapeSize{144, 288, 72}, ""},
         {{"10 mm", "1/2", "-4"}, "pt", 1.0, kyn::ShapeSize{72.0 / 25.4 * 10, 0.5, -4}, ""},
-        {{"abc", "100", "0"}, "pt", 1.0, std::nullopt,
+        {{"abc", "100", "0"},
+         "pt",
+         1.0,
+         std::nullopt,
          "The horizontal size \"abc\" is not a number or length."},
-        {{"100", "100", ""}, "pt", 1.0, std::nullopt,
+        {{"100", "100", ""},
+         "pt",
+         1.0,
+         std::nullopt,
          "The extrude depth \"\" is not a number or length."},
-        {{"0", "100", "0"}, "pt", 1.0, std::nullopt,
+        {{"0", "100", "0"},
+         "pt",
+         1.0,
+         std::nullopt,
          "The horizontal and vertical sizes must be greater than 0."},
-        {{"100", "-5", "0"}, "pt", 1.0, std::nullopt,
+        {{"100", "-5", "0"},
+         "pt",
+         1.0,
+         std::nullopt,
          "The horizontal and vertical sizes must be greater than 0."},
     };
     for (const Row& row : rows) {

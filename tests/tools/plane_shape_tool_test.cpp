@@ -6,9 +6,9 @@
 #include "tools/plane_code.h"
 #include "tools/plane_shape.h"
 
-#include "kit/artboard_point.h"
 #include "host/action_manager.h"
 #include "host/served_suites.h"
+#include "kit/artboard_point.h"
 
 #include <gtest/gtest.h>
 
@@ -114,8 +114,8 @@ TEST_F(PlaneShapeToolTest, DragSpansTheShapeInThePlanesFlatView) {
     const kyn::ProjectionRecord projections[] = {gGlobals.currentProjection, below};
     const Vec2 press{300, 300};
     for (const ShapeKind kind : {ShapeKind::Rectangle, ShapeKind::Ellipse}) {
-        ASSERT_TRUE(selectTool(kind == ShapeKind::Rectangle ? Plugin::kRectTool
-                                                            : Plugin::kEllipseTool));
+        ASSERT_TRUE(
+            selectTool(kind == ShapeKind::Rectangle ? Plugin::kRectTool : Plugin::kEllipseTool));
         for (const kyn::ProjectionRecord& projection : projections) {
             gGlobals.currentProjection = projection;
             for (const std::int32_t plane : {1, 4, 7}) {
@@ -166,9 +166,8 @@ TEST_F(PlaneShapeToolTest, DragShowsTheCaptionAndSignedSizes) {
 TEST_F(PlaneShapeToolTest, BottomPlaneCaptionsDifferBetweenTheTools) {
     gGlobals.currentProjection = kyn::projectionFromTiltTurnSpin(-30.0, 40.0, 0.0);
     const Vec2 press{300, 300};
-    for (const auto& [tool, caption] :
-         {std::pair{Plugin::kRectTool, "Creating Bottom face"},
-          std::pair{Plugin::kEllipseTool, "Creating bottom face"}}) {
+    for (const auto& [tool, caption] : {std::pair{Plugin::kRectTool, "Creating Bottom face"},
+                                        std::pair{Plugin::kEllipseTool, "Creating bottom face"}}) {
         ASSERT_TRUE(selectTool(tool));
         plugin().currentPlane = 7;
         ASSERT_TRUE(app->mouseDown(press, 0));
@@ -203,7 +202,8 @@ namespace {
 // A shape drawn while the host records is one action step (kind 7 or 8) whose playback builds
 // the same shape again, on the recorded plane about the recorded centre.
 TEST_F(PlaneShapeToolTest, DrawnShapesAreRecordedAndPlayBackTheSameShape) {
-    for (const auto& [tool, kind] : {std::pair{Plugin::kRectTool, 7}, std::pair{Plugin::kEllipseTool, 8}}) {
+    for (const auto& [tool, kind] :
+         {std::pair{Plugin::kRectTool, 7}, std::pair{Plugin::kEllipseTool, 8}}) {
         SCOPED_TRACE(kind);
         ASSERT_TRUE(selectTool(tool));
         host::ActionManagerSuiteImpl& actions = app->servedSuites().actionManager;
@@ -222,8 +222,8 @@ TEST_F(PlaneShapeToolTest, DrawnShapesAreRecordedAndPlayBackTheSameShape) {
 
         plugin().currentPlane = 1;
         std::string error;
-        ASSERT_TRUE(app->playAction(actions.recorded[0].event, actions.recorded[0].values, false,
-                                    error))
+        ASSERT_TRUE(
+            app->playAction(actions.recorded[0].event, actions.recorded[0].values, false, error))
             << error;
         EXPECT_EQ(plugin().currentPlane, 4);
         const host::ArtHandle played = onlyPath();
@@ -260,9 +260,8 @@ protected:
 TEST_F(ShapeDialogTest, OkBuildsTheTypedSquareCentredAtTheClick) {
     gGlobals.scaleUnits = "pt";
     const Vec2 at{400, 300};
-    for (const auto& [tool, title] :
-         {std::pair{Plugin::kRectTool, "Create Rectangle/Box"},
-          std::pair{Plugin::kEllipseTool, "Create Ellipse/Cylinder"}}) {
+    for (const auto& [tool, title] : {std::pair{Plugin::kRectTool, "Create Rectangle/Box"},
+                                      std::pair{Plugin::kEllipseTool, "Create Ellipse/Cylinder"}}) {
         for (const std::int32_t plane : {1, 4, 7}) {
             SCOPED_TRACE(std::string(title) + " " + std::to_string(plane));
             ASSERT_TRUE(selectTool(tool));

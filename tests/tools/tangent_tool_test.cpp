@@ -30,8 +30,8 @@ TEST(TangentCut, PathParametersAndTheirRounding) {
         CurveParameter at;
     };
     const Row rows[] = {
-        {0.0, {0, 0.0}}, {0.25, {0, 0.25}}, {2.5, {2, 0.5}}, {3.0, {2, 1.0}},
-        {-1.0, {0, 0.0}}, {NAN, {0, 0.0}},
+        {0.0, {0, 0.0}}, {0.25, {0, 0.25}}, {2.5, {2, 0.5}},
+        {3.0, {2, 1.0}}, {-1.0, {0, 0.0}},  {NAN, {0, 0.0}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.p);
@@ -183,8 +183,10 @@ TEST_F(TangentToolTest, BothEndsOnOnePathCloseThePieceBetweenThemWithTheLine) {
         return SegPoint{p, {p.x - handle, p.y}, {p.x + handle, p.y}, false};
     };
     const std::vector<SegPoint> bean = {
-        SegPoint{{0, 0}, {0, 0}, {0, -40}, true},  smooth({50, -100}, 25),
-        smooth({100, -50}, 20),                    smooth({150, -100}, 25),
+        SegPoint{{0, 0}, {0, 0}, {0, -40}, true},
+        smooth({50, -100}, 25),
+        smooth({100, -50}, 20),
+        smooth({150, -100}, 25),
         SegPoint{{200, 0}, {200, -40}, {200, 0}, true},
     };
     const host::ArtHandle outline = addPath("bean", bean, true);
@@ -224,8 +226,8 @@ TEST_F(TangentToolTest, SplitPathAtAnchorOpensAClosedPathOrCutsAnOpenOne) {
     using hdi::core::ArtboardPoint;
     const std::vector<ArtboardPoint> square = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
     const auto makePath = [&](bool closed) {
-        hdi::core::Art art = hdi::core::Art::Art_new(hdi::core::ArtType::Path,
-                                                     hdi::core::PaintOrder::InsideOnTop);
+        hdi::core::Art art =
+            hdi::core::Art::Art_new(hdi::core::ArtType::Path, hdi::core::PaintOrder::InsideOnTop);
         std::vector<hdi::core::ArtboardSegPoint> points;
         for (const ArtboardPoint p : square) {
             points.push_back({p, p, p, true});
@@ -244,14 +246,15 @@ TEST_F(TangentToolTest, SplitPathAtAnchorOpensAClosedPathOrCutsAnOpenOne) {
     const hdi::core::Art closed = makePath(true);
     EXPECT_EQ(kyn::splitPathAtAnchor(closed.artHandle(), 2), hdi::core::kNoArt);
     EXPECT_FALSE(closed.path().closed());
-    EXPECT_EQ(anchorsOf(closed), (std::vector<ArtboardPoint>{
-                                     {100, 100}, {0, 100}, {0, 0}, {100, 0}, {100, 100}}));
+    EXPECT_EQ(anchorsOf(closed),
+              (std::vector<ArtboardPoint>{{100, 100}, {0, 100}, {0, 0}, {100, 0}, {100, 100}}));
 
     const hdi::core::Art open = makePath(false);
     EXPECT_EQ(kyn::splitPathAtAnchor(open.artHandle(), 0), hdi::core::kNoArt);
     EXPECT_EQ(kyn::splitPathAtAnchor(open.artHandle(), 3), hdi::core::kNoArt);
     EXPECT_EQ(anchorsOf(open).size(), 4u);
-    const hdi::core::Art rest = hdi::core::Art::Art_handle(kyn::splitPathAtAnchor(open.artHandle(), 1));
+    const hdi::core::Art rest =
+        hdi::core::Art::Art_handle(kyn::splitPathAtAnchor(open.artHandle(), 1));
     ASSERT_FALSE(rest.isEmpty());
     EXPECT_EQ(anchorsOf(open), (std::vector<ArtboardPoint>{{0, 0}, {100, 0}}));
     EXPECT_EQ(anchorsOf(rest), (std::vector<ArtboardPoint>{{100, 0}, {100, 100}, {0, 100}}));
