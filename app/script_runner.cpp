@@ -48,6 +48,7 @@ CommandTable standardCommands() {
     addProjectionCommands(table);
     addActionCommands(table);
     addWidgetCommands(table);
+    addStyleCommands(table);
     return table;
 }
 
