@@ -88,6 +88,16 @@ struct OpenDocument {
     int colorModel = kColorModelRgb;
     /// The art the user isolated; null outside isolation mode.
     ArtHandle isolated;
+    /// The host's own group that holds the isolated art while isolation lasts; art placed
+    /// beside the isolated art stays in it. Null outside isolation mode.
+    ArtHandle isolationGroup;
+};
+
+/// The plug-in group a plug-in group message is about: its document's serial and the art.
+struct MessageArt {
+    std::uint32_t serial = 0;
+    ArtHandle art;
+    bool operator==(const MessageArt&) const = default;
 };
 
 /// The headless host application. It owns everything of the host: the suites, its preferences,
@@ -276,11 +286,17 @@ public:
     bool setRulerUnits(int code);
     [[nodiscard]] int colorModel() const noexcept;
     bool setColorModel(int model);
-    /// Isolation mode of the current document, with notifiers 130 before and 120 after.
+    /// Isolation mode of the current document, with notifiers 130 before and 120 after, also
+    /// when entered or left from inside one of them. Entering puts the art into a group of the
+    /// host's own where it stood; leaving puts whatever that group still holds back in its
+    /// place, in order, and removes the group.
     [[nodiscard]] bool inIsolationMode() const noexcept;
     bool enterIsolation(ArtHandle art);
     /// Leaves isolation; returns the art that was isolated (null when none was).
     ArtHandle exitIsolation();
+    /// The isolated art, or the host's isolation group once that art is gone; null outside
+    /// isolation mode.
+    [[nodiscard]] ArtHandle isolatedArt() const noexcept;
     /// The current document's selected art as the kit lists it: tree pre-order (see
     /// Document::selection). In isolation mode the list starts with the isolated art's layer
     /// group, then the isolated art, followed by the selected art inside it; it is empty while
@@ -292,7 +308,33 @@ public:
     /// notifier runs do not fire it again, so a handler cannot loop on its own changes.
     void noteSelectionChanged();
 
+    // Plug-in groups (application_plugin_groups.cpp). A mark queues one "AI Update" (400) for
+    // the group; the host delivers the queue on its next turn (runPendingUpdates), one update
+    // per group. A mark made while the group's own update runs is dropped, so that an update
+    // cannot queue itself for ever; marks of other groups wait for the following turn.
+
+    /// A plug-in group class of the plug-in; the kit makes no plug-in group without one.
+    bool registerPluginGroupClass(std::string name);
+    [[nodiscard]] bool hasPluginGroupClass() const noexcept { return !groupClasses.empty(); }
+    bool markPluginGroupDirty(std::uint32_t serial, ArtHandle group);
+    /// The user edited art inside the group's edit group: "AI Notify Edits" (390) at once, then
+    /// an update queued. False for art that is not a plug-in group of the document in front.
+    bool notePluginGroupEdited(ArtHandle group);
+    /// The host's next turn: delivers the updates queued before it for groups of the document
+    /// in front (those of other documents wait until theirs is in front; those of closed
+    /// documents or disposed groups are dropped). Returns how many were delivered.
+    std::size_t runPendingUpdates();
+    [[nodiscard]] std::size_t pendingUpdateCount() const noexcept { return dirtyGroups.size(); }
+    /// The group of the plug-in group message being handled; empty otherwise.
+    [[nodiscard]] MessageArt messageArt() const noexcept { return messageGroup; }
+    /// The application context the plug-in pushes around art changes inside host messages; a
+    /// message handler that leaves it unbalanced is reported as an error.
+    void pushAppContext() noexcept { ++contextDepth; }
+    void popAppContext() noexcept;
+    [[nodiscard]] int appContextDepth() const noexcept { return contextDepth; }
+
 private:
+    bool sendPluginGroupMessage(std::int64_t code, MessageArt group);
     void documentBecameCurrent();
     bool deliverGestureEvent(sdk::ToolEvent event, Vec2 at, int modifierBits);
     void restoreGestureSnapshot();
@@ -331,6 +373,12 @@ private:
     int sendDepth = 0;
     bool selectionPending = false;
     bool firingSelection = false;
+
+    // Plug-in groups.
+    std::vector<std::string> groupClasses;
+    std::vector<MessageArt> dirtyGroups;
+    MessageArt messageGroup;
+    int contextDepth = 0;
 
     // Gestures and annotations.
     Vec2 cursorAt;

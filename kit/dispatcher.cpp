@@ -51,7 +51,7 @@ void Dispatcher::removeNotifier(const Notifier& notifier) {
 std::vector<Dispatcher::Shared> Dispatcher::notifierCallbacks(std::int32_t code) const {
     std::vector<Shared> found;
     for (const Notifier& n : notifiers) {
-        if (n.code() == code) {
+        if (n.code() == code && n.isEnabled()) {
             found.push_back(n.handler);
         }
     }

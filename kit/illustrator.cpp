@@ -29,6 +29,18 @@ CurrentDocument* Illustrator::currentDocument() const noexcept {
     return host != nullptr && host->currentDocument() != nullptr ? &theDocument : nullptr;
 }
 
+void Illustrator::pushAppContext() const noexcept {
+    if (host::Application* host = internal::hostApp()) {
+        host->pushAppContext();
+    }
+}
+
+void Illustrator::popAppContext() const noexcept {
+    if (host::Application* host = internal::hostApp()) {
+        host->popAppContext();
+    }
+}
+
 std::size_t Illustrator::menuGroupCount() const noexcept {
     host::Application* host = internal::hostApp();
     return host != nullptr ? host->menus().groups().size() : 0;

@@ -9,11 +9,14 @@
 
 namespace kyn {
 
-void Plugin::documentClosed() {}
+void Plugin::documentClosed() {
+    endObjectEditing();
+}
 
 // The document in front brings its own projection, scale, zones and common points; the
 // projection is rebuilt from the document's tilt and turn.
 void Plugin::documentChanged() {
+    endObjectEditing();
     gGlobals.resetToolDragState();
     readDocumentData();
     const hdi::core::CurrentDocument* doc = hdi::core::app->currentDocument();
@@ -28,7 +31,9 @@ void Plugin::documentAboutToClose() {}
 
 void Plugin::rulerUnitChanged() {}
 
-void Plugin::artSelectionChanged() {}
+void Plugin::artSelectionChanged() {
+    loadSelectedTransformationObject();
+}
 
 void Plugin::toolSuspendedBySpacebar() {}
 

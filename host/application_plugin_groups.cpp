@@ -1,0 +1,100 @@
+#include "host/application.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace host {
+
+namespace {
+
+// The kit's codes of the two plug-in group messages.
+constexpr std::int64_t kMessagePluginGroupUpdate = 400;
+constexpr std::int64_t kMessagePluginGroupNotifyEdits = 390;
+
+} // namespace
+
+bool Application::registerPluginGroupClass(std::string name) {
+    if (name.empty() || std::ranges::find(groupClasses, name) != groupClasses.end()) {
+        return false;
+    }
+    groupClasses.push_back(std::move(name));
+    return true;
+}
+
+bool Application::markPluginGroupDirty(std::uint32_t serial, ArtHandle group) {
+    const OpenDocument* entry = documentBySerial(serial);
+    if (!entry || entry->document->kind(group) != ArtKind::PluginGroup) {
+        return false;
+    }
+    const MessageArt mark{serial, group};
+    if (mark != messageGroup && std::ranges::find(dirtyGroups, mark) == dirtyGroups.end()) {
+        dirtyGroups.push_back(mark);
+    }
+    return true;
+}
+
+bool Application::notePluginGroupEdited(ArtHandle group) {
+    const OpenDocument* entry = currentEntry();
+    if (!entry || entry->document->kind(group) != ArtKind::PluginGroup) {
+        return false;
+    }
+    const MessageArt edited{entry->serial, group};
+    sendPluginGroupMessage(kMessagePluginGroupNotifyEdits, edited);
+    return markPluginGroupDirty(edited.serial, edited.art);
+}
+
+std::size_t Application::runPendingUpdates() {
+    const OpenDocument* front = currentEntry();
+    if (!front || dirtyGroups.empty()) {
+        return 0;
+    }
+    const std::uint32_t serial = front->serial;
+    std::vector<MessageArt> due;
+    std::vector<MessageArt> waiting;
+    for (const MessageArt& mark : dirtyGroups) {
+        const OpenDocument* entry = documentBySerial(mark.serial);
+        if (!entry || entry->document->kind(mark.art) != ArtKind::PluginGroup) {
+            continue;
+        }
+        (mark.serial == serial ? due : waiting).push_back(mark);
+    }
+    // Marks made while this turn's updates run queue behind the waiting ones.
+    dirtyGroups = std::move(waiting);
+    std::size_t delivered = 0;
+    for (const MessageArt& mark : due) {
+        const OpenDocument* entry = currentEntry();
+        if (!entry || entry->serial != mark.serial ||
+            entry->document->kind(mark.art) != ArtKind::PluginGroup) {
+            continue;
+        }
+        // A mark of a group made by an earlier update of this turn is delivered next turn.
+        std::erase(dirtyGroups, mark);
+        sendPluginGroupMessage(kMessagePluginGroupUpdate, mark);
+        ++delivered;
+    }
+    return delivered;
+}
+
+bool Application::sendPluginGroupMessage(std::int64_t code, MessageArt group) {
+    if (!eventsAllowed()) {
+        return false;
+    }
+    const MessageArt outer = std::exchange(messageGroup, group);
+    const int depth = contextDepth;
+    const bool delivered =
+        send(sdk::kCallerDispatch, sdk::kSelectorMessage, code) == sdk::kNoError;
+    messageGroup = outer;
+    if (contextDepth != depth) {
+        reportError("a plug-in group message left the application context unbalanced");
+        contextDepth = depth;
+    }
+    return delivered;
+}
+
+void Application::popAppContext() noexcept {
+    if (contextDepth > 0) {
+        --contextDepth;
+    }
+}
+
+} // namespace host
