@@ -387,6 +387,9 @@ public:
     void endObjectEditing();
     /// Makes the single selected transformation object the edited one, with its record.
     void loadSelectedTransformationObject();
+    /// Offers the host the object buttons "Create Transformation Object", "Edit Original",
+    /// "Expand" and "Release" until the Transformations panel that holds them is built.
+    void registerObjectButtons();
 
     // Panels: post-start-up construction (panels/post_startup.cpp)
     void postStartup();
