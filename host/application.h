@@ -19,8 +19,10 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -329,7 +331,7 @@ public:
     /// in front (those of other documents wait until theirs is in front; those of closed
     /// documents or disposed groups are dropped). Returns how many were delivered.
     std::size_t runPendingUpdates();
-    [[nodiscard]] std::size_t pendingUpdateCount() const noexcept { return dirtyGroups.size(); }
+    [[nodiscard]] std::size_t pendingUpdateCount() const noexcept { return queuedGroups.size(); }
     /// The group of the plug-in group message being handled; empty otherwise.
     [[nodiscard]] MessageArt messageArt() const noexcept { return messageGroup; }
     /// The application context the plug-in pushes around art changes inside host messages; a
@@ -383,7 +385,8 @@ private:
 
     // Plug-in groups.
     std::vector<std::string> groupClasses;
-    std::vector<MessageArt> dirtyGroups;
+    std::vector<MessageArt> dirtyGroups; // in the order marked; stale once not in queuedGroups
+    std::set<std::pair<std::uint32_t, ArtId>> queuedGroups;
     MessageArt messageGroup;
     int contextDepth = 0;
 

@@ -27,7 +27,7 @@ bool Application::markPluginGroupDirty(std::uint32_t serial, ArtHandle group) {
         return false;
     }
     const MessageArt mark{serial, group};
-    if (mark != messageGroup && std::ranges::find(dirtyGroups, mark) == dirtyGroups.end()) {
+    if (mark != messageGroup && queuedGroups.insert({serial, group.id}).second) {
         dirtyGroups.push_back(mark);
     }
     return true;
@@ -45,15 +45,20 @@ bool Application::notePluginGroupEdited(ArtHandle group) {
 
 std::size_t Application::runPendingUpdates() {
     const OpenDocument* front = currentEntry();
-    if (!front || dirtyGroups.empty()) {
+    if (!front || queuedGroups.empty()) {
         return 0;
     }
     const std::uint32_t serial = front->serial;
     std::vector<MessageArt> due;
     std::vector<MessageArt> waiting;
     for (const MessageArt& mark : dirtyGroups) {
+        const std::pair<std::uint32_t, ArtId> key{mark.serial, mark.art.id};
+        if (!queuedGroups.contains(key)) {
+            continue; // delivered since it was queued here
+        }
         const OpenDocument* entry = documentBySerial(mark.serial);
         if (!entry || entry->document->kind(mark.art) != ArtKind::PluginGroup) {
+            queuedGroups.erase(key);
             continue;
         }
         (mark.serial == serial ? due : waiting).push_back(mark);
@@ -62,13 +67,17 @@ std::size_t Application::runPendingUpdates() {
     dirtyGroups = std::move(waiting);
     std::size_t delivered = 0;
     for (const MessageArt& mark : due) {
+        // A group marked again by an earlier update of this turn is delivered once, now.
+        queuedGroups.erase({mark.serial, mark.art.id});
         const OpenDocument* entry = currentEntry();
-        if (!entry || entry->serial != mark.serial ||
-            entry->document->kind(mark.art) != ArtKind::PluginGroup) {
+        if (!entry || entry->serial != mark.serial) {
+            // An earlier update brought another document to the front: this one waits.
+            markPluginGroupDirty(mark.serial, mark.art);
             continue;
         }
-        // A mark of a group made by an earlier update of this turn is delivered next turn.
-        std::erase(dirtyGroups, mark);
+        if (entry->document->kind(mark.art) != ArtKind::PluginGroup) {
+            continue;
+        }
         sendPluginGroupMessage(kMessagePluginGroupUpdate, mark);
         ++delivered;
     }
