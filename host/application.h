@@ -276,6 +276,17 @@ public:
     bool setRulerUnits(int code);
     [[nodiscard]] int colorModel() const noexcept;
     bool setColorModel(int model);
+    /// The application context the plug-in pushes before it makes art inside host messages
+    /// and widget callbacks; the pair nests, and a pop without a push is refused.
+    void pushAppContext() noexcept { ++appContext; }
+    bool popAppContext() noexcept {
+        if (appContext <= 0) {
+            return false;
+        }
+        --appContext;
+        return true;
+    }
+    [[nodiscard]] int appContextDepth() const noexcept { return appContext; }
     /// Isolation mode of the current document, with notifiers 130 before and 120 after.
     [[nodiscard]] bool inIsolationMode() const noexcept;
     bool enterIsolation(ArtHandle art);
@@ -304,6 +315,7 @@ private:
 
     SuiteRegistry registry;
     ServedSuites served;
+    int appContext = 0;
     int version = 23;
     HostPreferences prefs;
     std::filesystem::path dataFolder;

@@ -48,4 +48,16 @@ MenuGroup Illustrator::menuGroupAtIndex(std::size_t index) const {
     return MenuGroup(std::move(found));
 }
 
+void Illustrator::pushAppContext() const noexcept {
+    if (host::Application* host = internal::hostApp()) {
+        host->pushAppContext();
+    }
+}
+
+void Illustrator::popAppContext() const noexcept {
+    if (host::Application* host = internal::hostApp()) {
+        (void)host->popAppContext();
+    }
+}
+
 } // namespace hdi::core

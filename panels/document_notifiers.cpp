@@ -9,12 +9,16 @@
 
 namespace kyn {
 
-void Plugin::documentClosed() {}
+// A shading ramp belongs to the document it was made in.
+void Plugin::documentClosed() {
+    gGlobals.shadingGradient = 0;
+}
 
 // The document in front brings its own projection, scale, zones and common points; the
 // projection is rebuilt from the document's tilt and turn.
 void Plugin::documentChanged() {
     gGlobals.resetToolDragState();
+    gGlobals.shadingGradient = 0;
     readDocumentData();
     const hdi::core::CurrentDocument* doc = hdi::core::app->currentDocument();
     if (doc != nullptr && doc->dictionary().containsKey(kDocumentDataKey)) {
