@@ -78,6 +78,22 @@ std::vector<ArtHandle> handlesOf(const std::vector<Art>& arts) {
     return out;
 }
 
+// The number of other paths that hold the first point of member i.
+std::size_t nestingDepth(const std::vector<Art>& members, std::size_t i) {
+    const auto ends = members[i].path().endPoints();
+    if (!ends) {
+        return 0;
+    }
+    std::size_t depth = 0;
+    for (std::size_t j = 0; j < members.size(); ++j) {
+        if (j != i && members[j].artType() == ArtType::Path &&
+            members[j].path().containsPoint(ends->first)) {
+            ++depth;
+        }
+    }
+    return depth;
+}
+
 // A pair of pushes and pops of the host's application context.
 struct AppContext {
     AppContext() { hdi::core::app->pushAppContext(); }
@@ -186,7 +202,7 @@ ArtHandle extrudeCompoundGroup(const Art& art, Angle direction, double distance)
     for (std::size_t i = 0; i < members.size(); ++i) {
         if (members[i].artType() == ArtType::Path) {
             container[i] = indexOfMatchingPath(handles[i], handles);
-            depth[i] = filterMatchingPaths(handles[i], handles).size();
+            depth[i] = nestingDepth(members, i);
         }
         greatest = std::max(greatest, container[i]);
     }

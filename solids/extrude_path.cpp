@@ -147,8 +147,13 @@ void splitCurve(std::vector<ArtboardSegPoint>& pts, std::size_t k, double t) {
 // handle; the next point goes.
 void mergeCurve(std::vector<ArtboardSegPoint>& pts, std::size_t k) {
     const std::size_t next = (k + 1) % pts.size();
-    pts[k].p = midpoint(pts[k].p, pts[next].p);
-    pts[k].out = pts[next].out;
+    const ArtboardPoint merged = midpoint(pts[k].p, pts[next].p);
+    // A retracted handle stays retracted on the moved point.
+    const bool inRetracted = pts[k].in == pts[k].p;
+    const bool outRetracted = pts[next].out == pts[next].p;
+    pts[k].out = outRetracted ? merged : pts[next].out;
+    pts[k].in = inRetracted ? merged : pts[k].in;
+    pts[k].p = merged;
     pts.erase(pts.begin() + static_cast<std::ptrdiff_t>(next));
 }
 

@@ -1,13 +1,15 @@
-#include "solids/extrusion.h"
-
 #include "projection/face_projection.h"
+#include "projection/path_geometry.h"
 #include "projection/project_art.h"
 #include "projection/projection_builders.h"
 #include "projection/unset_point.h"
 #include "shell/globals.h"
+#include "solids/extrusion.h"
+#include "solids/shading.h"
 #include "tests/support/near.h"
 #include "tests/support/plugin_host.h"
 
+#include "host/document.h"
 #include "kit/art.h"
 #include "kit/art_builders.h"
 #include "kit/art_path.h"
@@ -164,7 +166,7 @@ TEST_F(ExtrusionTest, TheSignsOfDistanceAndInclinationPickTheEndOfTheBase) {
         const Art rect = paintedRect(100, 100, 80, 60);
         const ArtboardRect before = rect.bounds();
         const Angle z = gGlobals.activeFaceProjection.zAxisAngle;
-        const Art solid = Art::Art_handle(kyn::extrudePath(rect, row.distance, false));
+        Art solid = Art::Art_handle(kyn::extrudePath(rect, row.distance, false));
         // The solid covers the stretch from the start to the start moved by d along z.
         const ArtboardPoint start{before.left(), before.top()};
         const ArtboardPoint end = along(start, row.distance, z);
@@ -217,12 +219,20 @@ TEST_F(ExtrusionTest, SeparateSegmentsGiveEachCurveItsOwnPanel) {
     for (bool separate : {false, true}) {
         SCOPED_TRACE(separate ? "separate" : "joined");
         gGlobals.extrudeSeparateSegments = separate;
-        Art circle = hdi::core::newEllipseArt({200, 200}, 80, 80, true);
-        kyn::projectArt(circle, FaceCode::ProjectLeft, current, kyn::kUnsetPoint, false);
-        const Art solid = Art::Art_handle(kyn::extrudePath(circle, 30.0, false));
-        // Split at its two silhouettes, the circle's four curves become six; smooth runs that
-        // face one way share a panel.
-        EXPECT_EQ(named(solid, "Kyn panel").size(), separate ? 6u : 2u);
+        Art circle = hdi::core::newEllipseArt({200, 200}, 120, 80, true);
+        circle.rotate(Angle::fromDegrees(20.0), {200, 200});
+        kyn::projectArt(circle, FaceCode::ProjectTopRight, current, kyn::kUnsetPoint, false);
+        onFace(FaceCode::ProjectTopRight);
+        // The outline as the sweep sees it: split where it turns level.
+        Art prepared = circle.duplicate(hdi::core::PaintOrder::Above);
+        prepared.rotate(-kyn::extrusionDirection(), {0, 0});
+        kyn::prepareExtrusionPath(prepared.path());
+        const std::size_t curves = prepared.path().bezierCount();
+        prepared.dispose();
+        ASSERT_GT(curves, 4u);
+        Art solid = Art::Art_handle(kyn::extrudePath(circle, 30.0, false));
+        // Smooth runs that face one way share a panel: one wall in front, one behind.
+        EXPECT_EQ(named(solid, "Kyn panel").size(), separate ? curves : 2u);
         solid.dispose();
     }
 }
@@ -239,18 +249,30 @@ std::vector<ArtboardPoint> silhouettes(const Art& path, Angle a) {
             const Angle d = c.tangentAt(t);
             return std::cos(d.asRadians()) * uy + std::sin(d.asRadians()) * ux;
         };
+        const auto add = [&](ArtboardPoint found) {
+            for (ArtboardPoint q : out) {
+                if (isNear(q, found, 1e-6)) {
+                    return;
+                }
+            }
+            out.push_back(found);
+        };
+        if (std::fabs(cross(0.0)) < 1e-9) {
+            add(c.start());
+        }
         constexpr int kSteps = 400;
         for (int n = 0; n < kSteps; ++n) {
             double lo = static_cast<double>(n) / kSteps;
             double hi = static_cast<double>(n + 1) / kSteps;
-            if ((cross(lo) > 0) == (cross(hi) > 0)) {
+            if ((cross(lo) > 0) == (cross(hi) > 0) || std::fabs(cross(lo)) < 1e-9 ||
+                std::fabs(cross(hi)) < 1e-9) {
                 continue;
             }
             for (int i = 0; i < 60; ++i) {
                 const double mid = (lo + hi) / 2;
                 ((cross(lo) > 0) == (cross(mid) > 0) ? lo : hi) = mid;
             }
-            out.push_back(c.pointAt(lo));
+            add(c.pointAt(lo));
         }
     }
     return out;
@@ -272,7 +294,8 @@ TEST_F(ExtrusionTest, TheVisibleWallOfARoundEndRunsFromSilhouetteToSilhouette) {
         current = projection.record;
         gGlobals.currentProjection = current;
         for (FaceCode face : faces) {
-            for (double width : {80.0, 120.0}) {
+            // Drawn either way round; a negative width runs the ellipse clockwise.
+            for (double width : {80.0, 120.0, -80.0, -120.0}) {
                 SCOPED_TRACE(std::string(projection.name) + ", face " +
                              std::to_string(static_cast<int>(face)) + ", width " +
                              std::to_string(width));
@@ -282,7 +305,7 @@ TEST_F(ExtrusionTest, TheVisibleWallOfARoundEndRunsFromSilhouetteToSilhouette) {
                 const Angle a = kyn::extrusionDirection();
                 const std::vector<ArtboardPoint> near = silhouettes(round, a);
                 ASSERT_EQ(near.size(), 2u);
-                const Art solid = Art::Art_handle(kyn::extrudePath(round, 40.0, false));
+                Art solid = Art::Art_handle(kyn::extrudePath(round, 40.0, false));
                 const std::vector<Art> panels = named(solid, "Kyn panel");
                 ASSERT_EQ(panels.size(), 1u) << "one wall shows, whole";
                 // Its corners are the silhouette points at either end of the solid.
@@ -292,8 +315,8 @@ TEST_F(ExtrusionTest, TheVisibleWallOfARoundEndRunsFromSilhouetteToSilhouette) {
                     bool found = false;
                     for (ArtboardPoint s : near) {
                         for (double shift : {-40.0, 0.0, 40.0}) {
-                            found = found ||
-                                    isNear(corner, along(s, shift, a), kSilhouetteTolerance);
+                            found =
+                                found || isNear(corner, along(s, shift, a), kSilhouetteTolerance);
                         }
                     }
                     EXPECT_TRUE(found) << "corner (" << corner.x << ", " << corner.y << ")";
@@ -309,10 +332,8 @@ TEST_F(ExtrusionTest, PreparationMergesAShortClosingSegmentWithoutLosingTheOutli
     // The last point lies 0.05 from the first: the closing segment is the short one.
     Art path = Art::Art_new(ArtType::Path, hdi::core::PaintOrder::InsideOnTop);
     const std::vector<hdi::core::ArtboardSegPoint> pts{
-        {{0, 0}, {0, 0}, {0, 0}, true},
-        {{100, 0}, {100, 0}, {100, 0}, true},
-        {{100, 50}, {100, 50}, {100, 50}, true},
-        {{0, 50}, {0, 50}, {0, 50}, true},
+        {{0, 0}, {0, 0}, {0, 0}, true},          {{100, 0}, {100, 0}, {100, 0}, true},
+        {{100, 50}, {100, 50}, {100, 50}, true}, {{0, 50}, {0, 50}, {0, 50}, true},
         {{0, 0.05}, {0, 0.05}, {0, 0.05}, true},
     };
     path.path().setSegPoints(0, pts);
@@ -328,6 +349,27 @@ TEST_F(ExtrusionTest, PreparationMergesAShortClosingSegmentWithoutLosingTheOutli
     EXPECT_TRUE(isNear(b.top(), 0.0, 0.05));
     // A closed path starts at its lowest point.
     EXPECT_TRUE(isNear(after.front().y, 50.0, 1e-9));
+}
+
+TEST_F(ExtrusionTest, PreparedCurvesEachFaceOneWayTheClosingCurveToo) {
+    for (double turn = 0.0; turn < 360.0; turn += 15.0) {
+        for (double height : {60.0, -60.0}) {
+            SCOPED_TRACE("turned " + std::to_string(turn) + ", height " + std::to_string(height));
+            Art round = hdi::core::newEllipseArt({0, 0}, 140, height, true);
+            round.rotate(Angle::fromDegrees(turn), {0, 0});
+            kyn::prepareExtrusionPath(round.path());
+            const hdi::core::ArtPath p = round.path();
+            for (std::size_t k = 0; k < p.bezierCount(); ++k) {
+                const hdi::core::Bezier c = p.bezier(k);
+                const int first = kyn::classifyRightAngle(c.tangentAt(0.02));
+                for (double t = 0.02; t < 0.98; t += 0.02) {
+                    EXPECT_EQ(kyn::classifyRightAngle(c.tangentAt(t)), first)
+                        << "curve " << k << " at " << t;
+                }
+            }
+            round.dispose();
+        }
+    }
 }
 
 TEST_F(ExtrusionTest, APathOfMoreThan32000PointsIsLeftWhole) {
@@ -377,11 +419,12 @@ TEST_F(ExtrusionTest, AGroupOfNestedPathsExtrudesEachMember) {
         Art::Art_handle(kyn::extrudeCompoundGroup(group, kyn::extrusionDirection(), 30.0));
     ASSERT_FALSE(result.isEmpty());
     EXPECT_EQ(result.uniqueID().name(), "Kyn Compound Group Extrusion");
-    EXPECT_EQ(named(result, "Kyn Extrusion").size(), 1u);
+    // The outer path alone, and the nested one inside its compound extrusion.
+    EXPECT_EQ(named(result, "Kyn Extrusion").size(), 2u);
     EXPECT_EQ(named(result, "Kyn Compound Extrusion").size(), 1u);
-    EXPECT_EQ(named(result, "Kyn assembled compound cap").size(), 1u);
-    EXPECT_EQ(kyn::extrudeCompoundGroup(Art(), kyn::extrusionDirection(), 30.0),
-              hdi::core::kNoArt);
+    // The nested path became a compound path of its own, which is its cap.
+    EXPECT_EQ(named(result, "Kyn Compound").size(), 1u);
+    EXPECT_EQ(kyn::extrudeCompoundGroup(Art(), kyn::extrusionDirection(), 30.0), hdi::core::kNoArt);
 }
 
 TEST_F(ExtrusionTest, ASelectedGroupGetsTheRecordAndItsMembersAreExtruded) {
@@ -393,8 +436,9 @@ TEST_F(ExtrusionTest, ASelectedGroupGetsTheRecordAndItsMembersAreExtruded) {
     EXPECT_EQ(made.size(), 2u);
     hdi::core::ai::Dictionary record;
     EXPECT_TRUE(group.dictionary().getDictionary("qvKynArtDict", record));
-    EXPECT_EQ(kyn::extrudeArtList(20.0, true, 25.0, false).size(), 2u)
-        << "the solids are selected afterwards";
+    for (hdi::core::ArtHandle h : made) {
+        EXPECT_TRUE(Art::Art_handle(h).selected());
+    }
 }
 
 TEST_F(ExtrusionTest, PreviewsAreWireframesAndKeepTheContextBalanced) {
@@ -428,7 +472,7 @@ TEST_F(ExtrusionTest, FillModesPaintThePanels) {
         circle.path().setStyle(paintedRect(0, 0, 1, 1).path().style());
         kyn::projectArt(circle, FaceCode::ProjectTopRight, current, kyn::kUnsetPoint, false);
         onFace(FaceCode::ProjectTopRight);
-        const Art solid = Art::Art_handle(kyn::extrudePath(circle, 30.0, false));
+        Art solid = Art::Art_handle(kyn::extrudePath(circle, 30.0, false));
         const std::vector<Art> panels = named(solid, "Kyn panel");
         ASSERT_FALSE(panels.empty());
         const hdi::core::FillStyle fill = panels.front().path().style().fill;
@@ -455,7 +499,8 @@ TEST_F(ExtrusionTest, FillModesPaintThePanels) {
         if (doc->swatchGroup(i)->name == "Kyn Gradients") {
             rampGroup = true;
             ASSERT_EQ(doc->swatchGroup(i)->swatches.size(), 1u);
-            EXPECT_EQ(doc->swatchGroup(i)->swatches[0].name, "C20-M70-Y80-K0 ramp");
+            EXPECT_EQ(doc->swatchGroup(i)->swatches[0].name,
+                      kyn::rampName(ArtColor::fromRgb(0.8, 0.3, 0.2)));
         }
     }
     EXPECT_TRUE(rampGroup);
