@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace app {
 
@@ -143,6 +144,44 @@ std::string describe(const host::Color& c) {
     return "none";
 }
 
+bool compoundCommand(Session& session, WordReader& words) {
+    const auto name = words.text("a compound path name");
+    Document* doc = name ? session.app().currentDocument() : nullptr;
+    if (name && doc == nullptr) {
+        return words.fail("no document is open");
+    }
+    if (!doc) {
+        return false;
+    }
+    std::vector<ArtHandle> members;
+    while (!words.atEnd()) {
+        const auto member = words.text("a path name");
+        const ArtHandle art = doc->artNamed(*member);
+        if (art.isNull() || doc->kind(art) != host::ArtKind::Path) {
+            return words.fail("no path named " + inQuotes(*member));
+        }
+        members.push_back(art);
+    }
+    if (members.empty()) {
+        return words.fail("expected the names of the paths, got the end of the line");
+    }
+    // The compound path takes the place of its first member; the members keep the order given.
+    const ArtHandle compound =
+        doc->newArt(host::ArtKind::CompoundPath, host::PaintOrder::Above, members[0]);
+    if (compound.isNull()) {
+        return words.fail("the path " + inQuotes(doc->name(members[0])) +
+                          " cannot hold a compound path");
+    }
+    doc->setName(compound, *name);
+    for (ArtHandle member : members) {
+        if (!doc->reorder(member, host::PaintOrder::InsideOnBottom, compound)) {
+            return words.fail("the path " + inQuotes(doc->name(member)) +
+                              " cannot join the compound path");
+        }
+    }
+    return true;
+}
+
 bool expectFillCommand(Session& session, WordReader& words) {
     const auto name = words.text("an art name");
     const auto kind = name ? words.text("none, gradient, gray or rgb") : std::nullopt;
@@ -256,6 +295,9 @@ void addSolidsCommands(CommandTable& table) {
     table.add("light", {"light TILT TURN INTENSITY AMBIENT BACKLIGHT  the light settings "
                         "(degrees, fractions 0 to 1)",
                         lightCommand});
+    table.add("compound", {"compound NAME PATH ...      make a compound path of the paths, in that "
+                           "order, where the first one was",
+                           compoundCommand});
     table.add("expect fill", {"expect fill NAME none|gradient|gray G|rgb R G B  the fill of the "
                               "first art named NAME",
                               expectFillCommand});

@@ -168,9 +168,7 @@ ArtHandle extrudeCompoundPath(const Art& compound, Angle direction, double dista
         turnAll({first.artHandle()}, direction);
     }
     compound.uniqueID().setName(kCompoundName);
-    for (const Art& m : children(compound)) {
-        m.path().setStyle(compoundStyle);
-    }
+    compound.path().setStyle(compoundStyle);
     Art(compound).reorder(PaintOrder::InsideOnBottom, cap);
     // The cap stays at the end where the members' bases lie (the sign rule of one path).
     const bool negativeB = gGlobals.activeFaceProjection.zInclination < 0.0;
