@@ -3,6 +3,7 @@
 #include "shell/globals.h"
 #include "shell/host_suites.h"
 #include "solids/extrusion.h"
+#include "solids/extrusion_p.h"
 
 #include "host/sdk/user_suite.h"
 #include "kit/art_builders.h"
@@ -28,16 +29,6 @@ using hdi::core::PaintOrder;
 constexpr std::int32_t kLeftBound = 2;
 constexpr std::int32_t kRightBound = 4;
 constexpr std::string_view kProgressText = "Extruding selection...";
-
-hdi::core::PathStyle lineStyle(double width) {
-    hdi::core::PathStyle s;
-    s.stroke.painted = true;
-    s.stroke.color = hdi::core::ArtColor::black();
-    s.stroke.width = width;
-    s.stroke.cap = hdi::core::StrokeCap::Round;
-    s.stroke.join = hdi::core::StrokeJoin::Round;
-    return s;
-}
 
 void turnAll(const std::vector<ArtHandle>& arts, Angle angle) {
     for (ArtHandle h : arts) {

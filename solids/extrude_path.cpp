@@ -3,6 +3,7 @@
 #include "shell/globals.h"
 #include "shell/host_suites.h"
 #include "solids/extrusion.h"
+#include "solids/extrusion_p.h"
 #include "solids/shading.h"
 #include "solids/surface_gradient.h"
 
@@ -45,79 +46,11 @@ constexpr double kSmoothDegrees = 5.0;
 constexpr double kMinSamplesPerCurve = 8.0;
 constexpr int kRefineTries = 9;
 constexpr double kLevelDegrees = 5.0;
-constexpr std::uint32_t kToFrameOptions =
-    hdi::core::kTransformObjects | hdi::core::kTransformFillGradients |
-    hdi::core::kTransformFillPatterns | hdi::core::kTransformChildren;
-constexpr std::uint32_t kFromFrameOptions = kToFrameOptions | hdi::core::kTransformLinkedMasks;
-
-// The draw settings of one extrusion.
-struct DrawSettings {
-    int fillMode = 2;
-    bool backFaces = false;
-    bool separateSegments = false;
-    bool applyWidths = false;
-    double outlineWidth = 0.75;
-    double detailWidth = 0.25;
-    bool variedWidth = true;
-};
-
-DrawSettings settingsFromGlobals() {
-    return {gGlobals.extrudeFillMode, gGlobals.extrudeBackFaces, gGlobals.extrudeSeparateSegments,
-            gGlobals.extrudeApplyWt,  gGlobals.extrudeOutlineWt, gGlobals.extrudeDetailWt,
-            gGlobals.useVariedWidth};
-}
-
-PathStyle lineStyle(double width) {
-    PathStyle s;
-    s.stroke.painted = true;
-    s.stroke.color = ArtColor::black();
-    s.stroke.width = width;
-    s.stroke.cap = hdi::core::StrokeCap::Round;
-    s.stroke.join = hdi::core::StrokeJoin::Round;
-    return s;
-}
-
-// The styles every part of one solid is painted with.
-struct Styles {
-    PathStyle detail;
-    PathStyle outline;
-    PathStyle base;
-    PathStyle blank;
-};
-
-Styles buildStyles(const PathStyle& source, const DrawSettings& settings) {
-    Styles s{lineStyle(settings.detailWidth), lineStyle(settings.outlineWidth), source, {}};
-    switch (settings.fillMode) {
-    case 0:
-        s.base.fill.painted = false;
-        break;
-    case 1:
-        s.base.fill.painted = true;
-        s.base.fill.color = ArtColor::white();
-        break;
-    case 3:
-        shadingRampForColor(source.fill.color, true, false);
-        s.base.fill.color = shadedColor(source.fill.color, 0.0, 0.0, 0.0);
-        break;
-    default:
-        break;
-    }
-    if (settings.applyWidths) {
-        s.base.stroke.painted = false;
-    }
-    return s;
-}
 
 Bezier curveOf(const std::vector<ArtboardSegPoint>& pts, std::size_t k) {
     const ArtboardSegPoint& a = pts[k];
     const ArtboardSegPoint& b = pts[(k + 1) % pts.size()];
     return Bezier(a.p, a.out, b.in, b.p);
-}
-
-// The start tangent, nudged off exactly 180 degrees, where classification is ambiguous.
-Angle startTangent(const Bezier& c, double nudge) {
-    const Angle t = c.tangentAt(0.0);
-    return t.normalized().asDegrees() == 180.0 ? c.tangentAt(nudge) : t;
 }
 
 ArtboardPoint lerp(ArtboardPoint a, ArtboardPoint b, double t) {
@@ -260,11 +193,6 @@ hdi::core::TransformMatrix rotation(Angle a) {
     return m;
 }
 
-bool isUpper(Angle classifyTangent) {
-    const int q = classifyTangent.quadrant();
-    return q == 1 || q == 2;
-}
-
 void addTo(std::vector<Art>& upper, std::vector<Art>& lower, bool toUpper, const Art& art) {
     (toUpper ? upper : lower).push_back(art);
 }
@@ -297,6 +225,55 @@ void reversePoints(std::vector<ArtboardSegPoint>& pts) {
 }
 
 } // namespace
+
+DrawSettings settingsFromGlobals() {
+    return {gGlobals.extrudeFillMode, gGlobals.extrudeBackFaces, gGlobals.extrudeSeparateSegments,
+            gGlobals.extrudeApplyWt,  gGlobals.extrudeOutlineWt, gGlobals.extrudeDetailWt,
+            gGlobals.useVariedWidth};
+}
+
+PathStyle lineStyle(double width) {
+    PathStyle s;
+    s.stroke.painted = true;
+    s.stroke.color = ArtColor::black();
+    s.stroke.width = width;
+    s.stroke.cap = hdi::core::StrokeCap::Round;
+    s.stroke.join = hdi::core::StrokeJoin::Round;
+    return s;
+}
+
+Styles buildStyles(const PathStyle& source, const DrawSettings& settings) {
+    Styles s{lineStyle(settings.detailWidth), lineStyle(settings.outlineWidth), source, {}};
+    switch (settings.fillMode) {
+    case 0:
+        s.base.fill.painted = false;
+        break;
+    case 1:
+        s.base.fill.painted = true;
+        s.base.fill.color = ArtColor::white();
+        break;
+    case 3:
+        shadingRampForColor(source.fill.color, true, false);
+        s.base.fill.color = shadedColor(source.fill.color, 0.0, 0.0, 0.0);
+        break;
+    default:
+        break;
+    }
+    if (settings.applyWidths) {
+        s.base.stroke.painted = false;
+    }
+    return s;
+}
+
+Angle startTangent(const Bezier& c, double nudge) {
+    const Angle t = c.tangentAt(0.0);
+    return t.normalized().asDegrees() == 180.0 ? c.tangentAt(nudge) : t;
+}
+
+bool isUpper(Angle classifyTangent) {
+    const int q = classifyTangent.quadrant();
+    return q == 1 || q == 2;
+}
 
 Angle extrusionDirection() {
     const ProjectionRecord& w = gGlobals.activeFaceProjection;
