@@ -43,6 +43,7 @@ void addDocumentCommands(CommandTable& table);   // app/document_commands.cpp
 void addZoneCommands(CommandTable& table);       // app/zone_commands.cpp
 void addToolCommands(CommandTable& table);       // app/tool_commands.cpp
 void addProjectionCommands(CommandTable& table); // app/projection_commands.cpp
+void addSolidsCommands(CommandTable& table);     // app/solids_commands.cpp
 void addObjectCommands(CommandTable& table);     // app/object_commands.cpp
 
 /// Runs a script line by line. On the first line that cannot be read or whose command fails,

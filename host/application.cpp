@@ -45,6 +45,10 @@ Application::Application(std::filesystem::path hostPreferencesFile)
         Document* doc = currentDocument();
         return doc ? &doc->undo() : nullptr;
     };
+    const auto front = [this]() { return currentDocument(); };
+    served.gradient.document = front;
+    served.swatchList.document = front;
+    served.swatchGroup.document = front;
     if (!prefs.loadError().empty()) {
         errorLog.push_back(prefs.loadError());
     }

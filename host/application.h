@@ -293,6 +293,17 @@ public:
     bool setRulerUnits(int code);
     [[nodiscard]] int colorModel() const noexcept;
     bool setColorModel(int model);
+    /// The application context the plug-in pushes before it makes art inside host messages
+    /// and widget callbacks; the pair nests, and a pop without a push is refused.
+    void pushAppContext() noexcept { ++appContext; }
+    bool popAppContext() noexcept {
+        if (appContext <= 0) {
+            return false;
+        }
+        --appContext;
+        return true;
+    }
+    [[nodiscard]] int appContextDepth() const noexcept { return appContext; }
     /// Isolation mode of the current document, with notifiers 130 before and 120 after, also
     /// when entered or left from inside one of them. Entering puts the art into a group of the
     /// host's own where it stood; leaving puts whatever that group still holds back in its
@@ -334,11 +345,6 @@ public:
     [[nodiscard]] std::size_t pendingUpdateCount() const noexcept { return queuedGroups.size(); }
     /// The group of the plug-in group message being handled; empty otherwise.
     [[nodiscard]] MessageArt messageArt() const noexcept { return messageGroup; }
-    /// The application context the plug-in pushes around art changes inside host messages; a
-    /// message handler that leaves it unbalanced is reported as an error.
-    void pushAppContext() noexcept { ++contextDepth; }
-    void popAppContext() noexcept;
-    [[nodiscard]] int appContextDepth() const noexcept { return contextDepth; }
 
 private:
     bool sendPluginGroupMessage(std::int64_t code, MessageArt group);
@@ -353,6 +359,7 @@ private:
 
     SuiteRegistry registry;
     ServedSuites served;
+    int appContext = 0;
     int version = 23;
     HostPreferences prefs;
     std::filesystem::path dataFolder;
@@ -388,7 +395,6 @@ private:
     std::vector<MessageArt> dirtyGroups; // in the order marked; stale once not in queuedGroups
     std::set<std::pair<std::uint32_t, ArtId>> queuedGroups;
     MessageArt messageGroup;
-    int contextDepth = 0;
 
     // Gestures and annotations.
     Vec2 cursorAt;

@@ -89,21 +89,16 @@ bool Application::sendPluginGroupMessage(std::int64_t code, MessageArt group) {
         return false;
     }
     const MessageArt outer = std::exchange(messageGroup, group);
-    const int depth = contextDepth;
+    // A handler that leaves the application context unbalanced is reported.
+    const int depth = appContext;
     const bool delivered =
         send(sdk::kCallerDispatch, sdk::kSelectorMessage, code) == sdk::kNoError;
     messageGroup = outer;
-    if (contextDepth != depth) {
+    if (appContext != depth) {
         reportError("a plug-in group message left the application context unbalanced");
-        contextDepth = depth;
+        appContext = depth;
     }
     return delivered;
-}
-
-void Application::popAppContext() noexcept {
-    if (contextDepth > 0) {
-        --contextDepth;
-    }
 }
 
 } // namespace host

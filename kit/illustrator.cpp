@@ -29,18 +29,6 @@ CurrentDocument* Illustrator::currentDocument() const noexcept {
     return host != nullptr && host->currentDocument() != nullptr ? &theDocument : nullptr;
 }
 
-void Illustrator::pushAppContext() const noexcept {
-    if (host::Application* host = internal::hostApp()) {
-        host->pushAppContext();
-    }
-}
-
-void Illustrator::popAppContext() const noexcept {
-    if (host::Application* host = internal::hostApp()) {
-        host->popAppContext();
-    }
-}
-
 std::size_t Illustrator::menuGroupCount() const noexcept {
     host::Application* host = internal::hostApp();
     return host != nullptr ? host->menus().groups().size() : 0;
@@ -58,6 +46,18 @@ MenuGroup Illustrator::menuGroupAtIndex(std::size_t index) const {
     auto found = std::make_shared<internal::MenuEntryState>();
     found->id = groups[index]->id;
     return MenuGroup(std::move(found));
+}
+
+void Illustrator::pushAppContext() const noexcept {
+    if (host::Application* host = internal::hostApp()) {
+        host->pushAppContext();
+    }
+}
+
+void Illustrator::popAppContext() const noexcept {
+    if (host::Application* host = internal::hostApp()) {
+        (void)host->popAppContext();
+    }
 }
 
 } // namespace hdi::core

@@ -21,8 +21,8 @@ public:
     [[nodiscard]] std::size_t menuGroupCount() const noexcept;
     /// The group at index, or an empty group when index is out of range.
     [[nodiscard]] MenuGroup menuGroupAtIndex(std::size_t index) const;
-    /// The host's application context, a nesting pair that must balance on every exit: pushed
-    /// around art changes made inside host messages and widget callbacks.
+    /// The host's application context, needed before art is made inside host messages and
+    /// widget callbacks. Every push is paired with a pop on every way out.
     void pushAppContext() const noexcept;
     void popAppContext() const noexcept;
 };

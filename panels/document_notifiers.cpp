@@ -9,8 +9,10 @@
 
 namespace kyn {
 
+// A shading ramp belongs to the document it was made in.
 void Plugin::documentClosed() {
     endObjectEditing();
+    gGlobals.shadingGradient = 0;
 }
 
 // The document in front brings its own projection, scale, zones and common points; the
@@ -18,6 +20,7 @@ void Plugin::documentClosed() {
 void Plugin::documentChanged() {
     endObjectEditing();
     gGlobals.resetToolDragState();
+    gGlobals.shadingGradient = 0;
     readDocumentData();
     const hdi::core::CurrentDocument* doc = hdi::core::app->currentDocument();
     if (doc != nullptr && doc->dictionary().containsKey(kDocumentDataKey)) {

@@ -342,6 +342,10 @@ public:
 
     // Solids: extrusion menu (solids/extrude_menu.cpp)
     void menuExtrudePath();
+    /// Extrudes the selection with the stored extrude settings; reference is the pivot of the
+    /// projection made first when extrudeProjectFirst is set (the unset point for the
+    /// selection's centre).
+    void extrudeSelection(hdi::core::ArtboardPoint reference);
 
     // Solids: primitives (solids/primitive.cpp)
     void menuPrimitive();

@@ -14,8 +14,8 @@ namespace kyn {
 /// the extrusion by distance.
 void extrudeObjectWireframe(const hdi::core::Art& path, double distance);
 
-/// Expand's solids: the selection extruded by distance; the first solid made, or empty art
-/// when none was.
-[[nodiscard]] hdi::core::Art extrudeObjectSolids(double distance);
+/// Expand's solids: the selection extruded by distance, selected groups recording depth (the
+/// object's extrusion before foreshortening); the first solid made, or empty art when none was.
+[[nodiscard]] hdi::core::Art extrudeObjectSolids(double distance, double depth);
 
 } // namespace kyn

@@ -184,7 +184,7 @@ void Plugin::expandTransformationObjectClick() {
     if (record.extrusion != 0.0) {
         const ProjectionRecord saved = gGlobals.activeFaceProjection;
         gGlobals.activeFaceProjection = p;
-        const Art first = extrudeObjectSolids(record.extrusion * p.zScaler);
+        const Art first = extrudeObjectSolids(record.extrusion * p.zScaler, record.extrusion);
         if (!first.isEmpty()) {
             writeArtDict(first, p, record.extrusion, true);
         }

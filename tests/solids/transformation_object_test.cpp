@@ -251,13 +251,6 @@ TEST_F(TransformationObjectTest, ExpandLeavesPlainProjectedArtWithoutAWrapper) {
     setOperations(object, {{2, 1, 10.0, "10 pt"}});
     const std::vector<ArtboardPoint> shown = anchorsOf(resultPath(object));
     const Art layer = hdi::core::app->currentDocument()->currentLayer();
-    const kyn::ProjectionRecord working = kyn::projectionFromTiltTurnSpin(10, 20, 0);
-    gGlobals.activeFaceProjection = working;
-    TransformationObject record = plugin().readTransformationObject(object);
-    record.extrusion = 12.0;
-    ASSERT_TRUE(plugin().writeTransformationObject(record, object.artHandle()));
-    app->runPendingUpdates();
-
     const std::size_t before = layer.childCount();
     ASSERT_TRUE(app->clickButton("Expand"));
     EXPECT_FALSE(object.valid());
@@ -265,8 +258,26 @@ TEST_F(TransformationObjectTest, ExpandLeavesPlainProjectedArtWithoutAWrapper) {
     const Art art = layer.firstChild();
     ASSERT_EQ(art.artType(), ArtType::Path);
     EXPECT_EQ(anchorsOf(art), shown);
-    EXPECT_EQ(gGlobals.activeFaceProjection, working) << "the working projection is restored";
     EXPECT_TRUE(plugin().editedObject.operations.empty());
+}
+
+TEST_F(TransformationObjectTest, ExtrusionShowsWireframesAndExpandsIntoSolids) {
+    const Art object = makeObject({0, 0}, 20);
+    TransformationObject record = plugin().readTransformationObject(object);
+    record.extrusion = 12.0;
+    ASSERT_TRUE(plugin().writeTransformationObject(record, object.artHandle()));
+    app->runPendingUpdates();
+    EXPECT_EQ(object.pluginGroup().resultArt().childCount(), 1U)
+        << "front on, the extrusion has no depth on the page";
+    setOperations(object, {{1, 2, 30.0, "30°"}, {1, 1, 20.0, "20°"}});
+    EXPECT_EQ(object.pluginGroup().resultArt().childCount(), 2U) << "the art and its wireframe";
+
+    const kyn::ProjectionRecord working = kyn::projectionFromTiltTurnSpin(10, 20, 0);
+    gGlobals.activeFaceProjection = working;
+    ASSERT_TRUE(app->clickButton("Expand"));
+    EXPECT_FALSE(object.valid());
+    EXPECT_FALSE(document().artNamed("Kyn Extrusion").isNull()) << "real solids";
+    EXPECT_EQ(gGlobals.activeFaceProjection, working) << "the working projection is restored";
 }
 
 TEST_F(TransformationObjectTest, ReleaseGivesTheContentsBackInOrder) {
