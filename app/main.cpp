@@ -16,7 +16,9 @@ constexpr std::string_view kUsage =
     "Runs SCRIPT, one user action per line, against the headless host with the plug-in\n"
     "loaded. Files the script writes go into FOLDER (default: the current folder); the host\n"
     "and the plug-in keep their own files in the data folder (default: $KYN_USER_DATA, else\n"
-    "FOLDER/data).\n";
+    "FOLDER/data), the plug-in's preferences in \"DATA/Brevond/Kynetra 23/Preferences\". A\n"
+    "data folder without them is a first run. The plug-in starts before the first line that\n"
+    "needs it; preference and host-version lines before it set the host up.\n";
 
 } // namespace
 
@@ -68,14 +70,16 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(options.outputFolder, ec);
 
+    // Lines that set the host up (preference, host-version) run before the plug-in starts;
+    // the first other line starts it.
     app::Session session(options, std::cout);
+    session.startPending = true;
+    int result = app::runScript(in, script.string(), session, app::standardCommands(), std::cerr);
     std::string error;
-    if (!session.start(error)) {
+    if (result == 0 && session.startPending && !session.start(error)) {
         std::cerr << script.string() << ": the plug-in did not start: " << error << '\n';
-        return 1;
+        result = 1;
     }
-    const int result =
-        app::runScript(in, script.string(), session, app::standardCommands(), std::cerr);
     session.stop();
     return result;
 }

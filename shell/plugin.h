@@ -515,6 +515,10 @@ public:
     std::array<std::uint32_t, 4> arrowKeyIds{};
     /// The same for the drag hot keys A, R, C, E, W, H, J.
     std::array<std::uint32_t, 7> hotKeyIds{};
+    /// A drag hot key changed a setting during the gesture. The host takes the document back
+    /// to its state at the press before the mouse up, so the document dictionary is written
+    /// again when the keys are given up there.
+    bool dragSettingsChanged = false;
 
     // Solids members ----------------------------------------------------------------------
 
