@@ -49,6 +49,8 @@ CommandTable standardCommands() {
     addActionCommands(table);
     addWidgetCommands(table);
     addStyleCommands(table);
+    addSolidsCommands(table);
+    addObjectCommands(table);
     return table;
 }
 
@@ -108,6 +110,8 @@ int runScript(std::istream& in, std::string_view scriptName, Session& session,
         if (!command->run(session, words)) {
             return report(words.error().empty() ? "\"" + name + "\" failed" : words.error());
         }
+        // The host's turn ends with the plug-in groups marked meanwhile brought up to date.
+        session.app().runPendingUpdates();
         // An exception or refusal inside the plug-in stops the script at the line that caused it.
         if (session.app().errors().size() > errorsBefore) {
             return report("the host reported: " + session.app().errors().back());

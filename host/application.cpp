@@ -1,9 +1,11 @@
 #include "host/application.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace host {
@@ -43,6 +45,10 @@ Application::Application(std::filesystem::path hostPreferencesFile)
         Document* doc = currentDocument();
         return doc ? &doc->undo() : nullptr;
     };
+    const auto front = [this]() { return currentDocument(); };
+    served.gradient.document = front;
+    served.swatchList.document = front;
+    served.swatchGroup.document = front;
     if (!prefs.loadError().empty()) {
         errorLog.push_back(prefs.loadError());
     }
@@ -242,6 +248,20 @@ bool Application::sendToolEvent(std::uint16_t number, sdk::ToolEvent event) {
     if (delivered && annotationPasses == passesBefore) {
         invalidateAnnotations();
     }
+    return delivered;
+}
+
+bool Application::clickButton(std::string_view title, int modifierBits) {
+    const std::vector<std::string>& offered = pluginRegistrations.buttons;
+    if (!eventsAllowed() || std::find(offered.begin(), offered.end(), title) == offered.end()) {
+        return false;
+    }
+    const int held = std::exchange(modifiers, modifierBits);
+    buttonClicked = std::string(title);
+    const bool delivered =
+        send(sdk::kCallerDispatch, sdk::kSelectorButton) == sdk::kNoError;
+    buttonClicked.clear();
+    modifiers = held;
     return delivered;
 }
 

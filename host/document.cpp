@@ -585,6 +585,39 @@ bool Document::reorder(ArtHandle art, PaintOrder order, ArtHandle prep) {
     return true;
 }
 
+bool Document::expandPluginArt(ArtHandle art) {
+    const ArtRecord* r = record(art);
+    if (!r) {
+        return false;
+    }
+    // Children first: a nested group's result moves up into its parent's result as plain art.
+    std::vector<ArtId> children;
+    for (ArtId child = r->firstChild; child; child = record(child)->next) {
+        children.push_back(child);
+    }
+    for (const ArtId child : children) {
+        expandPluginArt(ArtHandle{child});
+    }
+    if (record(art)->kind == ArtKind::PluginGroup) {
+        expandPluginGroup(art.id);
+    }
+    return true;
+}
+
+void Document::expandPluginGroup(ArtId id) {
+    const ArtId edit = record(id)->firstChild;
+    const ArtId result = record(id)->lastChild;
+    unlink(edit);
+    eraseSubtree(edit);
+    while (const ArtId child = record(result)->firstChild) {
+        unlink(child);
+        link(child, Destination{id, 0});
+    }
+    unlink(result);
+    eraseSubtree(result);
+    editRecord(ArtHandle{id}, [](ArtRecord& rec) { rec.kind = ArtKind::Group; });
+}
+
 ArtHandle Document::parent(ArtHandle art) const {
     const ArtRecord* r = record(art);
     return r ? ArtHandle{r->parent} : ArtHandle{};

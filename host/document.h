@@ -139,6 +139,10 @@ public:
     ArtHandle duplicate(ArtHandle art, PaintOrder order, ArtHandle prep);
     /// Moves the art (with its subtree) by paint order; refused into its own subtree.
     bool reorder(ArtHandle art, PaintOrder order, ArtHandle prep);
+    /// Turns plug-in art into plain art where it stands: the art, and every plug-in group inside
+    /// it, becomes a group of what its result group holds; its edit group goes. Handles stay
+    /// valid. False for invalid art; other art is left as it is.
+    bool expandPluginArt(ArtHandle art);
 
     [[nodiscard]] bool isValid(ArtHandle art) const { return record(art) != nullptr; }
     [[nodiscard]] std::optional<ArtKind> kind(ArtHandle art) const {
@@ -386,6 +390,7 @@ private:
     void unlink(ArtId id);
     ArtId makeRecord(ArtRecord rec);
     ArtId copySubtree(ArtId source, ArtId newParent);
+    void expandPluginGroup(ArtId id);
     void eraseSubtree(ArtId id);
     void collectPreOrder(ArtId id, bool selectedOnly, std::vector<ArtHandle>& out) const;
     [[nodiscard]] bool precedesInTree(ArtId a, ArtId b) const;

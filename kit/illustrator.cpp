@@ -43,19 +43,6 @@ bool Illustrator::uiThemeFlag() const noexcept {
     return host != nullptr && host->windows().darkTheme;
 }
 
-void Illustrator::pushAppContext() const noexcept {
-    if (host::Application* host = internal::hostApp()) {
-        ++host->windows().appContextDepth;
-    }
-}
-
-void Illustrator::popAppContext() const noexcept {
-    if (host::Application* host = internal::hostApp();
-        host && host->windows().appContextDepth > 0) {
-        --host->windows().appContextDepth;
-    }
-}
-
 std::size_t Illustrator::menuGroupCount() const noexcept {
     host::Application* host = internal::hostApp();
     return host != nullptr ? host->menus().groups().size() : 0;
@@ -73,6 +60,18 @@ MenuGroup Illustrator::menuGroupAtIndex(std::size_t index) const {
     auto found = std::make_shared<internal::MenuEntryState>();
     found->id = groups[index]->id;
     return MenuGroup(std::move(found));
+}
+
+void Illustrator::pushAppContext() const noexcept {
+    if (host::Application* host = internal::hostApp()) {
+        host->pushAppContext();
+    }
+}
+
+void Illustrator::popAppContext() const noexcept {
+    if (host::Application* host = internal::hostApp()) {
+        (void)host->popAppContext();
+    }
 }
 
 } // namespace hdi::core

@@ -25,8 +25,8 @@ public:
     [[nodiscard]] double uiScaleFactor() const noexcept;
     /// The host's theme flag: true for the dark interface.
     [[nodiscard]] bool uiThemeFlag() const noexcept;
-    /// The application context that widget events need before they change the document; the
-    /// pair nests and must be balanced.
+    /// The host's application context, needed before art is made inside host messages and
+    /// widget callbacks. Every push is paired with a pop on every way out.
     void pushAppContext() const noexcept;
     void popAppContext() const noexcept;
 };

@@ -30,7 +30,10 @@ void readPreferenceValues() {
 
 } // namespace
 
+// A shading ramp belongs to the document it was made in.
 void Plugin::documentClosed() {
+    endObjectEditing();
+    gGlobals.shadingGradient = 0;
     readPreferenceValues();
     refreshPanels();
 }
@@ -42,6 +45,8 @@ void Plugin::documentChanged() {
     if (sUndo != nullptr) {
         sUndo->setUndoContextKind(kSilentUndoContext);
     }
+    endObjectEditing();
+    gGlobals.shadingGradient = 0;
     clearDragFlags();
     readPreferenceValues();
     readDocumentData();
@@ -71,7 +76,9 @@ void Plugin::documentAboutToClose() {
 
 void Plugin::rulerUnitChanged() {}
 
-void Plugin::artSelectionChanged() {}
+void Plugin::artSelectionChanged() {
+    loadSelectedTransformationObject();
+}
 
 void Plugin::toolSuspendedBySpacebar() {}
 

@@ -7,6 +7,7 @@
 #include "panels/tool_dialogs.h"
 #include "projection/action_events.h"
 #include "projection/face_code.h"
+#include "projection/object_markers.h"
 #include "projection/projection_record.h"
 #include "solids/transformation_object.h"
 #include "tools/click_rules.h"
@@ -16,6 +17,7 @@
 #include "tools/tool_hit.h"
 
 #include "kit/angle.h"
+#include "kit/art.h"
 #include "kit/annotator.h"
 #include "kit/art_handle.h"
 #include "kit/artboard_point.h"
@@ -146,6 +148,11 @@ public:
     void commonPointBottomRightClick();
     void clearCommonPointsClick();
     void commonPointDialogCancel();
+
+    // Projection: transformation-object axis markers (projection/object_marker_members.cpp)
+    /// Rebuilds objectMarkers for the selected operation's axis from workProjection about the
+    /// selected object's anchor, which becomes gGlobals.anchorPoint.
+    void rebuildObjectMarkers();
 
     // Projection: face hit-test (projection/face_hit_test.cpp)
     /// Sets hitView to the view under the cursor; point is the cursor location of the tool
@@ -439,15 +446,58 @@ public:
 
     // Solids: extrusion menu (solids/extrude_menu.cpp)
     void menuExtrudePath();
+    /// Extrudes the selection with the stored extrude settings; reference is the pivot of the
+    /// projection made first when extrudeProjectFirst is set (the unset point for the
+    /// selection's centre).
+    void extrudeSelection(hdi::core::ArtboardPoint reference);
 
     // Solids: primitives (solids/primitive.cpp)
     void menuPrimitive();
+
+    // Solids: transformation-object record (solids/transformation_object_members.cpp)
+    /// The record of a transformation object, or the default record; its art is the given art.
+    [[nodiscard]] kyn::TransformationObject readTransformationObject(const hdi::core::Art& art);
+    /// Stores the record into the object's dictionary and marks the object changed.
+    bool writeTransformationObject(kyn::TransformationObject record, hdi::core::ArtHandle art);
+    /// A single object is selected and the art is a plug-in group carrying a record.
+    [[nodiscard]] bool hasTransformationObjectDict(const hdi::core::Art& art);
+    void setObjectAnchorOffset(hdi::core::ArtboardPoint offset);
+    /// Writes the selected object's move offset; marks the object changed only when the stored
+    /// offset changes and markChanged is set.
+    void setObjectMoveOffset(hdi::core::ArtboardPoint offset, bool markChanged = true);
+    /// Sets the orientation from the face an object is projected onto and moves its anchor
+    /// onto pin (the anchor itself when unset).
+    bool setObjectOrientationAndAnchor(const hdi::core::Art& art, kyn::FaceCode face,
+                                       hdi::core::ArtboardPoint pin);
+    /// The single selected transformation object, or none; becomes editedObject.art.
+    hdi::core::ArtHandle countSelectedTransformationObjects();
+    /// Enables or disables the Transformations panel's object controls.
+    void enableObjectControls(bool enabled);
 
     // Solids: transformation-object events (solids/transformation_object_events.cpp)
     void beforeIsolationModeChanged();
     void isolationModeChanged();
     void pluginGroupUpdate();
     void pluginGroupNotifyEdits();
+
+    // Solids: making, editing, expanding and releasing transformation objects
+    // (solids/transformation_object_commands.cpp)
+    void createTransformationObjectClick();
+    /// Wraps the selected art (copies of it with copy) into a new object; false when nothing
+    /// was made.
+    bool createTransformationObject(bool copy);
+    void editOriginalClick();
+    void expandTransformationObjectClick();
+    void releaseTransformationObjectClick();
+    /// Turns the art-selection notifier and the annotator on again after Edit Original.
+    void resumeAfterObjectEditing();
+    /// Ends an Edit Original whose document went away or was switched.
+    void endObjectEditing();
+    /// Makes the single selected transformation object the edited one, with its record.
+    void loadSelectedTransformationObject();
+    /// Offers the host the object buttons "Create Transformation Object", "Edit Original",
+    /// "Expand" and "Release" until the Transformations panel that holds them is built.
+    void registerObjectButtons();
 
     // Panels: post-start-up construction (panels/post_startup.cpp)
     void postStartup();
@@ -587,7 +637,10 @@ public:
     std::int32_t hitView = 0;
     /// The working zone rectangle: left by the Zone tool, or the grown selection bounds.
     hdi::core::ArtboardRect zoneRect;
+    /// The selected transformation object's projection after its last regeneration.
     kyn::ProjectionRecord workProjection;
+    /// The selected transformation object's axis markers in view coordinates.
+    kyn::ObjectMarkers objectMarkers;
     /// Face code of the last project, scale, rotate, shear or move.
     std::int32_t lastFaceCode = 0;
     bool lastCopyFlag = false;
@@ -652,14 +705,21 @@ public:
 
     // Solids members ----------------------------------------------------------------------
 
+    /// The selected transformation object's record; its art is the single selected object,
+    /// none otherwise.
     kyn::TransformationObject editedObject;
     kyn::TransformationObject editedObjectCopy;
-    hdi::core::ArtHandle selectedObjectArt = hdi::core::kNoArt;
+    /// The anchor, then the anchor moved by the running sum after each move, of the selected
+    /// object's last regeneration.
+    std::vector<hdi::core::ArtboardPoint> xformMarkerPoints;
+    /// Whether the Transformations panel's object controls are enabled.
+    bool objectControlsEnabled = false;
     double lastExtrudeDistance = 0.0;
     bool lastForeshorten = false;
     bool extrudeProjectFirst = false;
     std::int32_t primitiveType = 0;
     double primitiveSize = 0.0;
+    /// Set while Edit Original has an object's contents open in isolation mode.
     bool isolationFlag = false;
 
     // Panels members ----------------------------------------------------------------------

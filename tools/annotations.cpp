@@ -63,6 +63,9 @@ void drawItem(const DrawItem& item) {
             annotation::drawImage(item.imageId, p[0]);
         }
         break;
+    case DrawKind::Curves:
+        annotation::drawCurves(std::span<const hdi::core::SegPoint>(item.segPoints));
+        break;
     case DrawKind::Text:
         if (!p.empty()) {
             annotation::setFontPreset(item.fontPreset);
@@ -139,6 +142,14 @@ void Plugin::drawAnnotations() {
     in.zoneTool = isCurrent(kZoneTool);
     if (in.zoneTool) {
         in.zones = viewZoneBoxes();
+    }
+
+    if (editedObject.art != hdi::core::kNoArt) {
+        rebuildObjectMarkers();
+        in.objectMarkers = objectMarkers;
+        for (const hdi::core::ArtboardPoint p : xformMarkerPoints) {
+            in.objectPathPoints.push_back(artboardToViewPoint(p));
+        }
     }
 
     const AnnotationContent content = annotationContent(in);
