@@ -320,10 +320,12 @@ TEST_F(DocumentFileTest, ArtDeeperThanTheDocumentHoldsIsRefusedOnOpen) {
               "\"selected\":false,\"children\":" +
               art + "}]";
     }
+    // A saved empty document leaves its layer's empty art list out; give the layer this one.
     std::string text = savedText(Document());
-    const std::size_t at = text.find("[]", text.find("\"art\":"));
+    const std::string layer = "{\"name\":\"Layer 1\"";
+    const std::size_t at = text.find(layer);
     ASSERT_NE(at, std::string::npos) << text;
-    text.replace(at, 2, art);
+    text.insert(at + layer.size(), ",\"art\":" + art);
     ASSERT_TRUE(kyn::test::writeFile(folder / "deep.json", text));
     EXPECT_EQ(host::openDocument(folder / "deep.json", error), nullptr);
     EXPECT_NE(error.find(": expected art at most 200 levels below its layer, got an object"),
