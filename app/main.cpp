@@ -1,12 +1,16 @@
 #include "app/script_runner.h"
 #include "app/session.h"
 
+#include "host/user_suite.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 namespace {
 
@@ -17,6 +21,20 @@ constexpr std::string_view kUsage =
     "loaded. Files the script writes go into FOLDER (default: the current folder); the host\n"
     "and the plug-in keep their own files in the data folder (default: $KYN_USER_DATA, else\n"
     "FOLDER/data).\n";
+
+// The host's progress display as a bar on one line of the terminal, cleared when it closes.
+void showProgress(const host::UserSuiteImpl& user) {
+    constexpr long kBarWidth = 30;
+    if (!user.progressShown()) {
+        std::cerr << "\r\033[K" << std::flush;
+        return;
+    }
+    const long total = user.progressTotal();
+    const long done = total > 0 ? std::clamp(user.progressCurrent(), 0L, total) : 0;
+    const long filled = total > 0 ? done * kBarWidth / total : 0;
+    std::cerr << "\r\033[K" << user.progressText() << " [" << std::string(filled, '#')
+              << std::string(kBarWidth - filled, ' ') << "] " << done << '/' << total << std::flush;
+}
 
 } // namespace
 
@@ -73,6 +91,9 @@ int main(int argc, char** argv) {
     if (!session.start(error)) {
         std::cerr << script.string() << ": the plug-in did not start: " << error << '\n';
         return 1;
+    }
+    if (::isatty(STDERR_FILENO) != 0) {
+        session.app().servedSuites().user.progressChanged = showProgress;
     }
     const int result =
         app::runScript(in, script.string(), session, app::standardCommands(), std::cerr);
