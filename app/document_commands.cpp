@@ -4,6 +4,7 @@
 #include "host/shapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -32,13 +33,45 @@ Document* requireDocument(Session& session, WordReader& words) {
     return doc;
 }
 
-// The first art of that name in tree order.
-ArtHandle requireArt(const Document& doc, std::string_view name, WordReader& words) {
-    const ArtHandle art = doc.artNamed(name);
-    if (art.isNull()) {
-        words.fail("no art named " + inQuotes(name));
+// Art named in the order print art lists it: layers from the top, each container's art from
+// the top down, containers before what they hold.
+void collectNamed(const Document& doc, ArtHandle container, std::string_view name,
+                  std::vector<ArtHandle>& out) {
+    for (ArtHandle child = doc.firstChild(container); !child.isNull();
+         child = doc.nextSibling(child)) {
+        if (doc.name(child) == name) {
+            out.push_back(child);
+        }
+        collectNamed(doc, child, name, out);
     }
-    return art;
+}
+
+// The art a script names: NAME is the first art of that name from the top (as print art
+// lists them), NAME#N the N-th, so that copies can be told apart.
+ArtHandle requireArt(const Document& doc, std::string_view name, WordReader& words) {
+    std::string_view base = name;
+    std::size_t nth = 1;
+    const auto mark = name.rfind('#');
+    if (mark != std::string_view::npos && mark + 1 < name.size() &&
+        name.find_first_not_of("0123456789", mark + 1) == std::string_view::npos) {
+        base = name.substr(0, mark);
+        nth = 0;
+        for (const char c : name.substr(mark + 1)) {
+            nth = std::min<std::size_t>(nth * 10 + static_cast<std::size_t>(c - '0'), 1000000);
+        }
+    }
+    std::vector<ArtHandle> named;
+    for (std::size_t i = 0; i < doc.layerCount(); ++i) {
+        collectNamed(doc, doc.layer(i)->group, base, named);
+    }
+    if (nth == 0 || nth > named.size()) {
+        words.fail(named.empty() || base == name
+                       ? "no art named " + inQuotes(base)
+                       : "no art " + inQuotes(name) + ": " + std::to_string(named.size()) +
+                             " art objects are named " + inQuotes(base));
+        return {};
+    }
+    return named[nth - 1];
 }
 
 ArtHandle currentLayerGroup(const Document& doc) {
@@ -415,42 +448,81 @@ host::GradientRef gradientAcross(const Document& doc, ArtHandle art, const host:
     return ref;
 }
 
+// A fill written none, gray G, rgb R G B or gradient GRADIENT (laid across the art).
+std::optional<host::FillStyle> fillIn(const Document& doc, ArtHandle art, WordReader& words) {
+    const auto kind = words.text("none, gray, rgb or gradient");
+    if (!kind) {
+        return std::nullopt;
+    }
+    if (*kind == "none") {
+        return host::FillStyle{};
+    }
+    if (*kind == "gray" || *kind == "rgb") {
+        const auto color = colorIn(*kind, words);
+        return color ? std::optional(host::FillStyle{true, *color}) : std::nullopt;
+    }
+    if (*kind == "gradient") {
+        const auto gradientName = words.text("a gradient name");
+        if (!gradientName) {
+            return std::nullopt;
+        }
+        const auto id = doc.findGradient(*gradientName);
+        if (!id) {
+            words.fail("no gradient named " + inQuotes(*gradientName));
+            return std::nullopt;
+        }
+        return host::FillStyle{
+            true, host::Color::fromGradient(gradientAcross(doc, art, *doc.gradient(*id)))};
+    }
+    words.fail("expected none, gray, rgb or gradient, got " + inQuotes(*kind));
+    return std::nullopt;
+}
+
+// A stroke written none or rgb R G B WIDTH, over the stroke the art has (its dashes, caps and
+// joins stay).
+std::optional<host::StrokeStyle> strokeIn(host::StrokeStyle stroke, WordReader& words) {
+    const auto kind = words.text("none or rgb");
+    if (!kind) {
+        return std::nullopt;
+    }
+    if (*kind == "none") {
+        stroke.painted = false;
+        stroke.color = host::Color::none();
+        return stroke;
+    }
+    if (*kind != "rgb") {
+        words.fail("expected none or rgb, got " + inQuotes(*kind));
+        return std::nullopt;
+    }
+    const auto color = colorIn(*kind, words);
+    const auto width = color ? words.number("a stroke width") : std::nullopt;
+    if (!width) {
+        return std::nullopt;
+    }
+    if (*width < 0.0) {
+        words.fail("expected a stroke width of 0 or more, got a negative number");
+        return std::nullopt;
+    }
+    stroke.painted = true;
+    stroke.color = *color;
+    stroke.width = *width;
+    return stroke;
+}
+
+// The host refuses changes to art on a locked layer; say so rather than change nothing.
+bool requireEditable(const Document& doc, ArtHandle art, WordReader& words) {
+    return doc.editable(art) || words.fail("the art " + inQuotes(doc.name(art)) + " is locked");
+}
+
 bool fillCommand(Session& session, WordReader& words) {
     Document* doc = nullptr;
     const ArtHandle art = requirePainted(session, words, doc);
-    if (art.isNull()) {
-        return false;
-    }
-    const auto kind = words.text("none, gray, rgb or gradient");
-    if (!kind) {
+    const auto fill = art.isNull() ? std::nullopt : fillIn(*doc, art, words);
+    if (!fill || !words.finish() || !requireEditable(*doc, art, words)) {
         return false;
     }
     host::PathStyle style = *doc->style(art);
-    if (*kind == "none") {
-        style.fill = {};
-    } else if (*kind == "gray" || *kind == "rgb") {
-        const auto color = colorIn(*kind, words);
-        if (!color) {
-            return false;
-        }
-        style.fill = {true, *color};
-    } else if (*kind == "gradient") {
-        const auto gradientName = words.text("a gradient name");
-        if (!gradientName) {
-            return false;
-        }
-        const auto id = doc->findGradient(*gradientName);
-        if (!id) {
-            return words.fail("no gradient named " + inQuotes(*gradientName));
-        }
-        style.fill = {true,
-                      host::Color::fromGradient(gradientAcross(*doc, art, *doc->gradient(*id)))};
-    } else {
-        return words.fail("expected none, gray, rgb or gradient, got " + inQuotes(*kind));
-    }
-    if (!words.finish()) {
-        return false;
-    }
+    style.fill = *fill;
     HostStep step(*doc, "Fill");
     doc->setStyle(art, style);
     return true;
@@ -459,35 +531,12 @@ bool fillCommand(Session& session, WordReader& words) {
 bool strokeCommand(Session& session, WordReader& words) {
     Document* doc = nullptr;
     const ArtHandle art = requirePainted(session, words, doc);
-    if (art.isNull()) {
-        return false;
-    }
-    const auto kind = words.text("none or rgb");
-    if (!kind) {
+    const auto stroke = art.isNull() ? std::nullopt : strokeIn(doc->style(art)->stroke, words);
+    if (!stroke || !words.finish() || !requireEditable(*doc, art, words)) {
         return false;
     }
     host::PathStyle style = *doc->style(art);
-    if (*kind == "none") {
-        style.stroke.painted = false;
-        style.stroke.color = host::Color::none();
-    } else if (*kind == "rgb") {
-        const auto color = colorIn(*kind, words);
-        const auto width = color ? words.number("a stroke width") : std::nullopt;
-        if (!width) {
-            return false;
-        }
-        if (*width < 0.0) {
-            return words.fail("expected a stroke width of 0 or more, got a negative number");
-        }
-        style.stroke.painted = true;
-        style.stroke.color = *color;
-        style.stroke.width = *width;
-    } else {
-        return words.fail("expected none or rgb, got " + inQuotes(*kind));
-    }
-    if (!words.finish()) {
-        return false;
-    }
+    style.stroke = *stroke;
     HostStep step(*doc, "Stroke");
     doc->setStyle(art, style);
     return true;
@@ -577,7 +626,7 @@ bool selectCommand(Session& session, WordReader& words) {
     while (!words.atEnd()) {
         const auto name = words.text("an art name");
         const ArtHandle art = requireArt(*doc, *name, words);
-        if (art.isNull()) {
+        if (art.isNull() || !requireEditable(*doc, art, words)) {
             return false;
         }
         chosen.push_back(art);
@@ -684,12 +733,46 @@ bool expectPoints(const Document& doc, ArtHandle art, const std::string& subject
     return true;
 }
 
+// A paint as scripts write it: none, rgb R G B (gray and CMYK as their RGB) or gradient NAME.
+std::string paintText(const Document& doc, bool painted, const host::Color& color) {
+    if (!painted || color.kind == host::ColorKind::None) {
+        return "none";
+    }
+    if (color.kind == host::ColorKind::Gradient) {
+        const auto g = doc.gradient(color.gradient.gradient);
+        return "gradient " + (g ? g->name : std::string("?"));
+    }
+    const auto rgb = host::toRgb(color).value_or(std::array<double, 3>{});
+    return "rgb " + formatScriptNumber(rgb[0]) + ' ' + formatScriptNumber(rgb[1]) + ' ' +
+           formatScriptNumber(rgb[2]);
+}
+
+// Paints match when both are none, both the same gradient, or both the same RGB colour within
+// the tolerance of points (gray and CMYK compare as their RGB).
+bool samePaint(const Document& doc, bool painted, const host::Color& color, bool otherPainted,
+               const host::Color& other) {
+    const bool none = !painted || color.kind == host::ColorKind::None;
+    const bool otherNone = !otherPainted || other.kind == host::ColorKind::None;
+    if (none || otherNone) {
+        return none == otherNone;
+    }
+    if (color.kind == host::ColorKind::Gradient || other.kind == host::ColorKind::Gradient) {
+        return paintText(doc, true, color) == paintText(doc, true, other);
+    }
+    const auto a = host::toRgb(color);
+    const auto b = host::toRgb(other);
+    return a && b && std::equal(a->begin(), a->end(), b->begin(), [](double x, double y) {
+               return std::fabs(x - y) <= kPointTolerance;
+           });
+}
+
 bool expectArtCommand(Session& session, WordReader& words) {
     const auto name = words.text("an art name");
     Document* doc = name ? requireDocument(session, words) : nullptr;
     const ArtHandle art = doc ? requireArt(*doc, *name, words) : ArtHandle{};
-    const auto what =
-        art.isNull() ? std::nullopt : words.text("kind, name, points, closed, selected or count");
+    const auto what = art.isNull() ? std::nullopt
+                                   : words.text("kind, name, points, closed, selected, count, "
+                                                "fill or stroke");
     if (!what) {
         return false;
     }
@@ -728,7 +811,43 @@ bool expectArtCommand(Session& session, WordReader& words) {
         return *count == actual || words.fail(subject + "expected " + std::to_string(*count) +
                                               " children, got " + std::to_string(actual));
     }
-    return words.fail("expected kind, name, points, closed, selected or count, got " +
+    if (*what == "fill" || *what == "stroke") {
+        const host::PathStyle* style = doc->findStyle(art);
+        if (style == nullptr) {
+            return words.fail(subject + "it is not a path");
+        }
+        const host::PathStyle actual = *style;
+        host::PathStyle expected = actual;
+        if (*what == "fill") {
+            const auto fill = fillIn(*doc, art, words);
+            if (!fill || !words.finish()) {
+                return false;
+            }
+            expected.fill = *fill;
+        } else {
+            const auto stroke = strokeIn(actual.stroke, words);
+            if (!stroke || !words.finish()) {
+                return false;
+            }
+            expected.stroke = *stroke;
+        }
+        const bool fill = *what == "fill";
+        const bool same =
+            fill ? samePaint(*doc, expected.fill.painted, expected.fill.color, actual.fill.painted,
+                             actual.fill.color)
+                 : samePaint(*doc, expected.stroke.painted, expected.stroke.color,
+                             actual.stroke.painted, actual.stroke.color) &&
+                       (!actual.stroke.painted ||
+                        std::fabs(expected.stroke.width - actual.stroke.width) <= kPointTolerance);
+        const auto text = [&](const host::PathStyle& p) {
+            return fill ? paintText(*doc, p.fill.painted, p.fill.color)
+                        : paintText(*doc, p.stroke.painted, p.stroke.color) +
+                              (p.stroke.painted ? " " + formatScriptNumber(p.stroke.width) : "");
+        };
+        return same || words.fail(subject + "expected " + *what + " " + text(expected) + ", got " +
+                                  *what + " " + text(actual));
+    }
+    return words.fail("expected kind, name, points, closed, selected, count, fill or stroke, got " +
                       inQuotes(*what));
 }
 
@@ -831,9 +950,12 @@ void addDocumentCommands(CommandTable& table) {
               {"zoom Z                     set the view's zoom (pixels per point)", zoomCommand});
     table.add("ruler", {"ruler UNITS                inches, cm, mm, picas, points, pixels or feet",
                         rulerCommand});
-    table.add("expect art", {"expect art NAME kind K|name|points P ...|closed yes|no|selected "
-                             "yes|no|count N  check the first art named NAME",
-                             expectArtCommand});
+    table.add("expect art",
+              {"expect art NAME kind K|name|points P ...|closed yes|no|selected yes|no|count N|"
+               "fill PAINT|stroke none|rgb R G B WIDTH  check the art: NAME is the first art of "
+               "that name from the top, as print art lists them, NAME#N the N-th; PAINT is "
+               "none, gray G, rgb R G B or gradient GRADIENT",
+               expectArtCommand});
     table.add("expect art-count", {"expect art-count N         the document holds N art objects",
                                    expectArtCountCommand});
     table.add("expect undo", {"expect undo TEXT           the last undo step is labelled TEXT",

@@ -20,7 +20,9 @@ constexpr std::string_view kUsage =
     "Runs SCRIPT, one user action per line, against the headless host with the plug-in\n"
     "loaded. Files the script writes go into FOLDER (default: the current folder); the host\n"
     "and the plug-in keep their own files in the data folder (default: $KYN_USER_DATA, else\n"
-    "FOLDER/data).\n";
+    "FOLDER/data), the plug-in's preferences in \"DATA/Brevond/Kynetra 23/Preferences\". A\n"
+    "data folder without them is a first run. The plug-in starts before the first line that\n"
+    "needs it; preference and host-version lines before it set the host up.\n";
 
 // The host's progress display as a bar on one line of the terminal, cleared when it closes.
 void showProgress(const host::UserSuiteImpl& user) {
@@ -86,17 +88,19 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(options.outputFolder, ec);
 
+    // Lines that set the host up (preference, host-version) run before the plug-in starts;
+    // the first other line starts it.
     app::Session session(options, std::cout);
-    std::string error;
-    if (!session.start(error)) {
-        std::cerr << script.string() << ": the plug-in did not start: " << error << '\n';
-        return 1;
-    }
+    session.startPending = true;
     if (::isatty(STDERR_FILENO) != 0) {
         session.app().servedSuites().user.progressChanged = showProgress;
     }
-    const int result =
-        app::runScript(in, script.string(), session, app::standardCommands(), std::cerr);
+    int result = app::runScript(in, script.string(), session, app::standardCommands(), std::cerr);
+    std::string error;
+    if (result == 0 && session.startPending && !session.start(error)) {
+        std::cerr << script.string() << ": the plug-in did not start: " << error << '\n';
+        result = 1;
+    }
     session.stop();
     return result;
 }

@@ -30,14 +30,19 @@ bool projectionCommand(Session& session, WordReader& words) {
     if (doc == nullptr) {
         return words.fail("no document is open");
     }
+    // Setting the projection is no change the user undoes: what it and the plug-in's reading
+    // of it write joins the history silently.
+    doc->undo().beginStep();
+    doc->undo().setSilent();
     host::Dictionary root = doc->dictionary();
     host::Dictionary data = root.getDictionary(kDocumentDataKey).value_or(host::Dictionary());
     data.setReal("tilt", *tilt);
     data.setReal("turn", *turn);
     root.setDictionary(kDocumentDataKey, std::move(data));
     doc->setDictionary(std::move(root));
-    return session.app().fireNotifier(kDocumentChangedNotifier) ||
-           words.fail("the plug-in did not take the projection");
+    const bool taken = session.app().fireNotifier(kDocumentChangedNotifier);
+    doc->undo().endStep();
+    return taken || words.fail("the plug-in did not take the projection");
 }
 
 } // namespace

@@ -6,6 +6,25 @@
 
 namespace app {
 
+namespace {
+
+// The character an escape in quoted text stands for: \n, \t, \" or \\; '\0' for any other.
+char unescaped(char c) noexcept {
+    switch (c) {
+    case 'n':
+        return '\n';
+    case 't':
+        return '\t';
+    case '"':
+    case '\\':
+        return c;
+    default:
+        return '\0';
+    }
+}
+
+} // namespace
+
 SplitLine splitScriptLine(std::string_view line) {
     SplitLine out;
     std::size_t i = 0;
@@ -26,8 +45,17 @@ SplitLine splitScriptLine(std::string_view line) {
             bool closed = false;
             while (i < n) {
                 const char q = line[i];
-                if (q == '\\' && i + 1 < n && (line[i + 1] == '"' || line[i + 1] == '\\')) {
-                    word.text.push_back(line[i + 1]);
+                if (q == '\\') {
+                    const char escaped = i + 1 < n ? unescaped(line[i + 1]) : '\0';
+                    if (escaped == '\0') {
+                        out.error = i + 1 < n
+                                        ? "unknown escape \\" + std::string(1, line[i + 1]) +
+                                              " in quoted text (\\n, \\t, \\\" and \\\\ are known)"
+                                        : "unterminated quoted text";
+                        out.words.clear();
+                        return out;
+                    }
+                    word.text.push_back(escaped);
                     i += 2;
                 } else if (q == '"') {
                     closed = true;

@@ -21,7 +21,8 @@ struct SplitLine {
 };
 
 /// Splits a script line into words at blanks. A word in double quotes may hold blanks, and
-/// \" and \\ inside it stand for a quote and a backslash. A # outside quotes starts a comment.
+/// \n, \t, \" and \\ inside it stand for a line break, a tab, a quote and a backslash; any
+/// other backslash is refused. A # outside quotes starts a comment.
 [[nodiscard]] SplitLine splitScriptLine(std::string_view line);
 
 /// Reads the words of one line in order; each read names what it expects, so that a refusal

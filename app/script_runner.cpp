@@ -32,6 +32,7 @@ CommandTable standardCommands() {
     addZoneCommands(table);
     addToolCommands(table);
     addProjectionCommands(table);
+    addActionCommands(table);
     addSolidsCommands(table);
     return table;
 }
@@ -69,6 +70,12 @@ int runScript(std::istream& in, std::string_view scriptName, Session& session,
         }
         if (command == nullptr) {
             return report("unknown command \"" + name + "\"");
+        }
+        if (session.startPending && !command->whileStopped) {
+            std::string error;
+            if (!session.start(error)) {
+                return report("the plug-in did not start: " + error);
+            }
         }
         const std::size_t errorsBefore = session.app().errors().size();
         WordReader words(std::move(split.words));

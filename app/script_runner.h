@@ -15,10 +15,13 @@ namespace app {
 class Session;
 
 /// One script command: how it is written, and what it does. run reads its words from the
-/// reader and returns false after recording why in the reader (WordReader::fail).
+/// reader and returns false after recording why in the reader (WordReader::fail). A command
+/// that runs while the plug-in is stopped (setting up the host before it starts) does not
+/// make a script start the plug-in first.
 struct Command {
     std::string usage;
     std::function<bool(Session&, WordReader&)> run;
+    bool whileStopped = false;
 };
 
 /// The commands of the script language by their first word.
@@ -43,10 +46,12 @@ void addDocumentCommands(CommandTable& table);   // app/document_commands.cpp
 void addZoneCommands(CommandTable& table);       // app/zone_commands.cpp
 void addToolCommands(CommandTable& table);       // app/tool_commands.cpp
 void addProjectionCommands(CommandTable& table); // app/projection_commands.cpp
+void addActionCommands(CommandTable& table);     // app/action_commands.cpp
 void addSolidsCommands(CommandTable& table);     // app/solids_commands.cpp
 
 /// Runs a script line by line. On the first line that cannot be read or whose command fails,
 /// writes "<scriptName>:<line>: <message>" to err and returns 1; returns 0 when every line ran.
+/// While the session's start is pending, the first command that needs the plug-in starts it.
 int runScript(std::istream& in, std::string_view scriptName, Session& session,
               const CommandTable& table, std::ostream& err);
 

@@ -18,6 +18,7 @@ Session::~Session() {
 }
 
 bool Session::start(std::string& error) {
+    startPending = false;
     auto& a = *application;
     const std::size_t errorsBefore = a.errors().size();
     const bool ok = a.loadPlugin(options.pluginModule) && a.startup() && a.postStartup();
@@ -28,7 +29,11 @@ bool Session::start(std::string& error) {
 }
 
 void Session::stop() {
+    startPending = false;
     auto& a = *application;
+    if (a.mouseButtonDown()) {
+        a.mouseUp(a.cursorLocation(), a.eventModifiers());
+    }
     if (a.state() == host::LifeCycleState::Running) {
         a.preShutdown();
     }
@@ -41,6 +46,10 @@ void Session::stop() {
 
 bool Session::running() const noexcept {
     return application->state() == host::LifeCycleState::Running;
+}
+
+bool Session::stopped() const noexcept {
+    return application->state() == host::LifeCycleState::NotLoaded;
 }
 
 std::optional<std::filesystem::path> Session::outputPath(std::string_view name,

@@ -35,9 +35,16 @@ public:
 
     /// Loads the plug-in and runs start-up and post-start-up; false with the host's reason.
     bool start(std::string& error);
-    /// Runs pre-shut-down, shut-down and unload, as quitting the host does.
+    /// Runs pre-shut-down, shut-down and unload, as quitting the host does. A gesture still
+    /// held ends first with a mouse up where the pointer is.
     void stop();
     [[nodiscard]] bool running() const noexcept;
+    /// The plug-in is not loaded (before start, or after stop).
+    [[nodiscard]] bool stopped() const noexcept;
+
+    /// Set until the first start or stop: a script starts the plug-in by itself before its
+    /// first command that needs it (see Command::whileStopped).
+    bool startPending = false;
 
     /// How many of the host's alerts the script has checked already.
     std::size_t checkedAlerts = 0;

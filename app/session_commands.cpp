@@ -1,12 +1,33 @@
 #include "app/script_runner.h"
 #include "app/session.h"
 
+#include "host/atomic_file.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace app {
 
 namespace {
+
+using Json = nlohmann::json;
+
+// The member of the preferences file that holds the plug-in's values.
+constexpr const char* kPrefsMember = "Prefs";
+// Numbers in expect preference lines match within this fraction (of 1 at least).
+constexpr double kPreferenceTolerance = 1e-9;
+
+std::string inQuotes(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 bool startCommand(Session& session, WordReader& words) {
     if (!words.finish()) {
@@ -60,24 +81,23 @@ bool answerCommand(Session& session, WordReader& words) {
     return true;
 }
 
-// Alerts are checked in the order they were shown; each expect alert passes over every alert up
-// to the one it names.
+// Alerts are checked in the order they were shown: each expect alert checks the whole text of
+// the next alert not checked yet.
 bool expectAlertCommand(Session& session, WordReader& words) {
     const auto text = words.text("the alert's text");
     if (!text || !words.finish()) {
         return false;
     }
     const auto& records = session.app().alerts().records();
-    for (std::size_t i = session.checkedAlerts; i < records.size(); ++i) {
-        if (records[i].text == *text) {
-            session.checkedAlerts = i + 1;
-            return true;
-        }
+    if (session.checkedAlerts >= records.size()) {
+        return words.fail("expected the alert " + inQuotes(*text) + ", got no alert");
     }
-    const std::string shown = records.size() > session.checkedAlerts
-                                  ? "\"" + records.back().text + "\""
-                                  : std::string("no alert");
-    return words.fail("expected the alert \"" + *text + "\", got " + shown);
+    const std::string& shown = records[session.checkedAlerts].text;
+    if (shown != *text) {
+        return words.fail("expected the alert " + inQuotes(*text) + ", got " + inQuotes(shown));
+    }
+    ++session.checkedAlerts;
+    return true;
 }
 
 bool expectNoAlertCommand(Session& session, WordReader& words) {
@@ -100,57 +120,181 @@ bool printAlertsCommand(Session& session, WordReader& words) {
     return true;
 }
 
-// The value text of key in the plug-in's preferences file, as written: one member per line,
-// "key":value, with a comma after every member but the last.
-std::optional<std::string> preferenceText(const std::filesystem::path& file, std::string_view key) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string member = "\"" + std::string(key) + "\":";
-    std::string line;
-    while (std::getline(in, line)) {
-        const auto at = line.find(member);
-        if (at == std::string::npos) {
+bool requireStopped(Session& session, WordReader& words) {
+    return session.stopped() || words.fail("the plug-in is running (stop it first)");
+}
+
+// The kit writes tabs and line breaks inside texts as they are, which JSON readers refuse:
+// they are escaped before reading.
+std::string escapeControlsInTexts(const std::string& bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    bool inText = false;
+    bool escaped = false;
+    for (const char c : bytes) {
+        if (!inText) {
+            inText = c == '"';
+        } else if (escaped) {
+            escaped = false;
+        } else if (c == '\\') {
+            escaped = true;
+        } else if (c == '"') {
+            inText = false;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            out += c == '\t' ? "\\t" : c == '\n' ? "\\n" : c == '\r' ? "\\r" : " ";
             continue;
         }
-        std::string value = line.substr(at + member.size());
-        while (!value.empty() && (value.back() == '\r' || value.back() == ',')) {
-            value.pop_back();
-        }
-        return value;
+        out += c;
     }
-    return std::nullopt;
+    return out;
+}
+
+// The plug-in's preferences file as JSON: nullopt (with the reason) when it cannot be read;
+// an empty object when it does not exist yet and missing is allowed.
+std::optional<Json> readPreferences(const std::filesystem::path& file, bool missingAllowed,
+                                    WordReader& words) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        if (missingAllowed) {
+            return Json::object();
+        }
+        words.fail("expected the preferences file " + file.string() + ", but there is none");
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Json root = Json::parse(escapeControlsInTexts(bytes), nullptr, false);
+    if (root.is_discarded() || !root.is_object() ||
+        (root.contains(kPrefsMember) && !root[kPrefsMember].is_object())) {
+        words.fail("the preferences file " + file.string() + " cannot be read as preferences");
+        return std::nullopt;
+    }
+    return root;
+}
+
+// A preference value as scripts write it: numbers as numbers, true and false, and other
+// text as it is (no JSON quotes).
+std::string preferenceText(const Json& value) {
+    if (value.is_string()) {
+        return value.get<std::string>();
+    }
+    if (value.is_number()) {
+        return formatScriptNumber(value.get<double>());
+    }
+    return value.dump();
 }
 
 bool expectPreferenceCommand(Session& session, WordReader& words) {
     const auto key = words.text("a preference key");
-    const auto expected = key ? words.text("its value as the file writes it") : std::nullopt;
+    const auto expected = key ? words.text("its value") : std::nullopt;
     if (!expected || !words.finish()) {
         return false;
     }
     const auto file = session.pluginPreferencesFile();
-    const std::optional<std::string> actual = preferenceText(file, *key);
-    if (!actual) {
-        return words.fail("expected the preference \"" + *key + "\" in " + file.string() +
-                          ", got none");
+    const auto root = readPreferences(file, false, words);
+    if (!root) {
+        return false;
     }
-    return *actual == *expected ||
-           words.fail("expected the preference " + *key + " " + *expected + ", got " + *actual);
+    const Json prefs = root->value(kPrefsMember, Json::object());
+    if (!prefs.contains(*key)) {
+        return words.fail("expected the preference " + *key + " " + *expected + ", got none");
+    }
+    const Json& actual = prefs[*key];
+    const auto number = parseScriptNumber(*expected);
+    const bool same = actual.is_number()
+                          ? number && std::fabs(actual.get<double>() - *number) <=
+                                          kPreferenceTolerance * std::max(1.0, std::fabs(*number))
+                          : preferenceText(actual) == *expected;
+    return same || words.fail("expected the preference " + *key + " " + *expected + ", got " +
+                              preferenceText(actual));
+}
+
+// Sets a value in the plug-in's preferences file while the plug-in is stopped. A key the file
+// holds keeps its type; a new one is a number, true or false, or else text.
+bool preferenceCommand(Session& session, WordReader& words) {
+    const auto key = words.text("a preference key");
+    const auto text = key ? words.text("its value") : std::nullopt;
+    if (!text || !words.finish() || !requireStopped(session, words)) {
+        return false;
+    }
+    const auto file = session.pluginPreferencesFile();
+    auto root = readPreferences(file, true, words);
+    if (!root) {
+        return false;
+    }
+    Json& prefs = (*root)[kPrefsMember];
+    if (!prefs.is_object()) {
+        prefs = Json::object();
+    }
+    const Json* old = prefs.contains(*key) ? &prefs[*key] : nullptr;
+    const auto number = parseScriptNumber(*text);
+    const bool isBool = *text == "true" || *text == "false";
+    Json value;
+    if (old != nullptr && old->is_boolean()) {
+        if (!isBool) {
+            return words.fail("expected true or false for " + *key + ", got " + inQuotes(*text));
+        }
+        value = *text == "true";
+    } else if (old != nullptr && old->is_number()) {
+        if (!number) {
+            return words.fail("expected a number for " + *key + ", got " + inQuotes(*text));
+        }
+        value = *number;
+    } else if (old != nullptr && old->is_string()) {
+        value = *text;
+    } else if (isBool) {
+        value = *text == "true";
+    } else if (number) {
+        value = *number;
+    } else {
+        value = *text;
+    }
+    prefs[*key] = std::move(value);
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    const std::string bytes = root->dump(1, '\t', false, Json::error_handler_t::replace) + '\n';
+    std::string error;
+    return host::writeFileAtomically(file, bytes, error) || words.fail(error);
+}
+
+bool hostVersionCommand(Session& session, WordReader& words) {
+    const auto major = words.integer("the host's major version");
+    if (!major || !words.finish() || !requireStopped(session, words)) {
+        return false;
+    }
+    if (*major < 1 || *major > 999) {
+        return words.fail("expected a major version from 1 to 999, got " + std::to_string(*major));
+    }
+    session.app().setMajorVersion(static_cast<int>(*major));
+    return true;
 }
 
 } // namespace
 
 void addSessionCommands(CommandTable& table) {
-    table.add("start", {"start                      load and start the plug-in", startCommand});
+    table.add("start", {"start                      load and start the plug-in (a script "
+                        "starts it by itself before its first other command)",
+                        startCommand, true});
     table.add("stop",
-              {"stop                       shut the plug-in down and unload it", stopCommand});
+              {"stop                       shut the plug-in down and unload it (a drag ends first)",
+               stopCommand});
     table.add("clock", {"clock SECONDS              advance the host's clock", clockCommand});
     table.add("answer", {"answer ok|cancel|yes|no    answer the next alert", answerCommand});
-    table.add("expect alert",
-              {"expect alert TEXT          an alert with this text was shown", expectAlertCommand});
+    table.add("expect alert", {"expect alert TEXT          the next alert not checked yet has "
+                               "exactly this text",
+                               expectAlertCommand});
     table.add("expect no-alert", {"expect no-alert            no alert is waiting to be checked",
                                   expectNoAlertCommand});
     table.add("expect preference",
-              {"expect preference KEY VALUE the plug-in's preferences file holds this value",
+              {"expect preference KEY VALUE  the plug-in's preferences file holds this value "
+               "(numbers compare as numbers, text without quotes)",
                expectPreferenceCommand});
+    table.add("preference", {"preference KEY VALUE       set a value in the plug-in's "
+                             "preferences file while the plug-in is stopped",
+                             preferenceCommand, true});
+    table.add("host-version", {"host-version MAJOR         the host's major version, set while "
+                               "the plug-in is stopped",
+                               hostVersionCommand, true});
     table.add("print alerts",
               {"print alerts               print the alerts not yet checked", printAlertsCommand});
 }

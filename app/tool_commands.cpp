@@ -2,9 +2,12 @@
 #include "app/session.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace app {
 
@@ -189,22 +192,81 @@ bool printDrawListCommand(Session& session, WordReader& words) {
     return true;
 }
 
+// The shapes expect draw-list can look for, with the number of points each is written with
+// (0: three or more).
+struct ShapeKind {
+    std::string_view word;
+    host::DrawPrimitive primitive;
+    std::size_t points;
+};
+constexpr std::array<ShapeKind, 4> kShapeKinds{{
+    {"line", host::DrawPrimitive::Line, 2},
+    {"rectangle", host::DrawPrimitive::Rectangle, 2},
+    {"ellipse", host::DrawPrimitive::Ellipse, 2},
+    {"polygon", host::DrawPrimitive::Polygon, 0},
+}};
+
+// Points in draw-list checks match within this distance (view pixels) on each axis.
+constexpr double kDrawTolerance = 1e-6;
+
+bool samePoints(const std::vector<host::Vec2>& a, const std::vector<host::Vec2>& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](host::Vec2 p, host::Vec2 q) {
+               return std::fabs(p.x - q.x) <= kDrawTolerance &&
+                      std::fabs(p.y - q.y) <= kDrawTolerance;
+           });
+}
+
+bool expectDrawnShape(const host::DrawList& list, const ShapeKind& kind, WordReader& words) {
+    std::vector<host::Vec2> points;
+    std::string written;
+    while (!words.atEnd()) {
+        const auto p = readPoint(words);
+        if (!p) {
+            return false;
+        }
+        points.push_back(*p);
+        written += ' ' + formatScriptNumber(p->x) + ',' + formatScriptNumber(p->y);
+    }
+    if (kind.points != 0 ? points.size() != kind.points : points.size() < 3) {
+        return words.fail(
+            "expected " +
+            (kind.points != 0 ? std::to_string(kind.points) : std::string("3 or more")) +
+            " points for a " + std::string(kind.word) + ", got " + std::to_string(points.size()));
+    }
+    std::string drawn;
+    for (const host::DrawRecord& r : list) {
+        if (r.primitive != kind.primitive) {
+            continue;
+        }
+        if (samePoints(r.points, points)) {
+            return true;
+        }
+        drawn += "\n  " + host::describe(r);
+    }
+    return words.fail("expected the draw list to contain " + std::string(kind.word) + written +
+                      (drawn.empty() ? ", but it holds no " + std::string(kind.word)
+                                     : ", but it holds only:" + drawn));
+}
+
 bool expectDrawListCommand(Session& session, WordReader& words) {
     if (!words.accept("contains")) {
         return words.fail("expected contains, got \"" + std::string(words.peek()) + "\"");
     }
     const host::DrawList& list = session.app().lastDrawList();
     if (words.accept("text")) {
+        const bool exactly = words.accept("exactly");
         const auto text = words.text("a text");
         if (!text || !words.finish()) {
             return false;
         }
         const bool found = std::any_of(list.begin(), list.end(), [&](const host::DrawRecord& r) {
             return r.primitive == host::DrawPrimitive::Text &&
-                   r.text.find(*text) != std::string::npos;
+                   (exactly ? r.text == *text : r.text.find(*text) != std::string::npos);
         });
         return found || words.fail("expected the draw list to contain text \"" + *text +
-                                   "\", but no text holds it");
+                                   (exactly ? "\", but no text is exactly that"
+                                            : "\", but no text holds it"));
     }
     if (words.accept("image")) {
         const auto id = words.integer("an image id");
@@ -217,7 +279,13 @@ bool expectDrawListCommand(Session& session, WordReader& words) {
         return found || words.fail("expected the draw list to contain image " +
                                    std::to_string(*id) + ", but it does not");
     }
-    return words.fail("expected text or image, got \"" + std::string(words.peek()) + "\"");
+    for (const ShapeKind& kind : kShapeKinds) {
+        if (words.accept(kind.word)) {
+            return expectDrawnShape(list, kind, words);
+        }
+    }
+    return words.fail("expected text, image, line, rectangle, ellipse or polygon, got \"" +
+                      std::string(words.peek()) + "\"");
 }
 
 } // namespace
@@ -240,7 +308,10 @@ void addToolCommands(CommandTable& table) {
     table.add("print draw-list",
               {"print draw-list            print the last annotation pass", printDrawListCommand});
     table.add("expect draw-list",
-              {"expect draw-list contains text TEXT|image ID  the last annotation pass drew it",
+              {"expect draw-list contains text [exactly] TEXT|image ID|line P P|rectangle P P|"
+               "ellipse P P|polygon P P P ...  the last annotation pass drew it: a text holding "
+               "TEXT (or exactly TEXT), an image, or a shape through view points X,Y (a "
+               "rectangle's and an ellipse's by the corners of their box)",
                expectDrawListCommand});
 }
 

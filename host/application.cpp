@@ -156,6 +156,10 @@ void Application::unload() {
     // Whatever the plug-in left registered goes with its module.
     toolbox.removeOwnedBy(self);
     menuModel.removeOwnedBy(self);
+    served.actionManager.removeOwnedBy(self);
+    if (served.transformAgain.claimedBy == self) {
+        served.transformAgain.claimedBy = 0;
+    }
     pluginRegistrations = {};
     lifeCycle = LifeCycleState::NotLoaded;
     entryPoint = nullptr;
@@ -192,6 +196,33 @@ bool Application::fireNotifier(std::int64_t code) {
 bool Application::sendRawMessage(std::int64_t code) {
     return eventsAllowed() &&
            send(sdk::kCallerDispatch, sdk::kSelectorMessage, code) == sdk::kNoError;
+}
+
+bool Application::playAction(std::string_view event, const ActionValues& values, bool showDialog,
+                             std::string& error) {
+    const ActionEventRecord* known = served.actionManager.findEvent(event);
+    if (known == nullptr) {
+        error = "no action event \"" + std::string(event) + "\" is registered";
+        return false;
+    }
+    if (!eventsAllowed() || known->owner != self) {
+        error = "the plug-in of \"" + std::string(event) + "\" is not running";
+        return false;
+    }
+    constexpr std::int64_t kDoActionMessage = 10;
+    const sdk::ActionPlayback playback{&values, showDialog};
+    if (send(sdk::kCallerDispatch, sdk::kSelectorMessage, kDoActionMessage, 0, &playback) !=
+        sdk::kNoError) {
+        error = "the plug-in failed to play \"" + std::string(event) + "\"";
+        return false;
+    }
+    return true;
+}
+
+bool Application::transformAgain() {
+    constexpr std::int64_t kTransformAgainMessage = 800;
+    return self != 0 && served.transformAgain.claimedBy == self &&
+           sendRawMessage(kTransformAgainMessage);
 }
 
 bool Application::pressKey(std::int64_t keyCode) {
@@ -264,13 +295,13 @@ bool Application::chooseMenuItem(std::string_view path, std::string& error) {
     return true;
 }
 
-int Application::send(const char* caller, const char* selector, std::int64_t code,
-                      std::uint64_t id) {
+int Application::send(const char* caller, const char* selector, std::int64_t code, std::uint64_t id,
+                      const sdk::ActionPlayback* action) {
     if (entryPoint == nullptr) {
         return sdk::kError;
     }
     sent.emplace_back(selector);
-    sdk::PluginMessage message{this, self, code, id};
+    sdk::PluginMessage message{this, self, code, id, action};
     // Everything one event changes in the document in front folds into one undo step.
     const bool event = std::string_view(caller) == sdk::kCallerDispatch;
     const std::uint32_t docSerial = currentEntry() ? currentEntry()->serial : 0;

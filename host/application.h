@@ -174,6 +174,14 @@ public:
     /// plug-in, or the plug-in answered an error).
     bool fireNotifier(std::int64_t code);
     bool sendRawMessage(std::int64_t code);
+    /// Plays one step of an action: "Do Action" (10) with the values, to the plug-in that
+    /// registered the event. False with the reason in error when the event is unknown or the
+    /// plug-in is not running.
+    bool playAction(std::string_view event, const ActionValues& values, bool showDialog,
+                    std::string& error);
+    /// The Transform Again command: "AI Transform Again" (800) to the plug-in that claimed it
+    /// last; false when no running plug-in holds the claim.
+    bool transformAgain();
     /// A key goes down. Only the plug-in's key monitors of that code see it: false (the key
     /// reaches the host unchanged) when none is registered.
     bool pressKey(std::int64_t keyCode);
@@ -310,7 +318,8 @@ private:
     void runAnnotationPass();
 
     bool step(LifeCycleState from, LifeCycleState to, const char* selector);
-    int send(const char* caller, const char* selector, std::int64_t code = 0, std::uint64_t id = 0);
+    int send(const char* caller, const char* selector, std::int64_t code = 0, std::uint64_t id = 0,
+             const sdk::ActionPlayback* action = nullptr);
     [[nodiscard]] bool eventsAllowed() const noexcept;
 
     SuiteRegistry registry;

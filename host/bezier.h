@@ -23,6 +23,11 @@ struct SegPoint {
     constexpr bool operator==(const SegPoint&) const noexcept = default;
 };
 
+/// The anchor and both handles are finite.
+[[nodiscard]] inline bool isFinite(const SegPoint& s) noexcept {
+    return isFinite(s.p) && isFinite(s.in) && isFinite(s.out);
+}
+
 /// A cubic Bezier curve from p0 to p3 with control points p1 and p2.
 struct Cubic {
     Vec2 p0;

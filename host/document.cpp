@@ -98,6 +98,15 @@ bool Document::visible(ArtHandle art) const {
     return false;
 }
 
+bool Document::editable(ArtHandle art) const {
+    for (const ArtRecord* r = record(art); r != nullptr; r = record(r->parent)) {
+        if (r->locked) {
+            return false;
+        }
+    }
+    return isValid(art) && !inLockedLayer(art.id);
+}
+
 // Records
 
 // Art is mostly visited in paint order (a selection's objects one after another, walks of the
@@ -453,7 +462,8 @@ ArtHandle Document::newArt(ArtKind kind, PaintOrder order, ArtHandle prep) {
 
 bool Document::dispose(ArtHandle art) {
     const ArtRecord* r = record(art);
-    if (!r || r->layerGroup || record(r->parent)->kind == ArtKind::PluginGroup) {
+    if (!r || r->layerGroup || record(r->parent)->kind == ArtKind::PluginGroup ||
+        inLockedLayer(art.id)) {
         return false;
     }
     unlink(art.id);
@@ -478,7 +488,7 @@ ArtHandle Document::duplicate(ArtHandle art, PaintOrder order, ArtHandle prep) {
 bool Document::reorder(ArtHandle art, PaintOrder order, ArtHandle prep) {
     const ArtRecord* r = record(art);
     if (!r || r->layerGroup || record(r->parent)->kind == ArtKind::PluginGroup ||
-        !paintOrderFromInt(static_cast<int>(order))) {
+        !paintOrderFromInt(static_cast<int>(order)) || inLockedLayer(art.id)) {
         return false;
     }
     const auto to = destination(order, prep);
@@ -569,7 +579,8 @@ std::string Document::name(ArtHandle art) const {
 }
 
 bool Document::setName(ArtHandle art, std::string name) {
-    return editRecord(art, [&](ArtRecord& r) { r.name = std::move(name); });
+    return !inLockedLayer(art.id) &&
+           editRecord(art, [&](ArtRecord& r) { r.name = std::move(name); });
 }
 
 bool Document::hidden(ArtHandle art) const {
@@ -578,7 +589,7 @@ bool Document::hidden(ArtHandle art) const {
 }
 
 bool Document::setHidden(ArtHandle art, bool hidden) {
-    return editRecord(art, [&](ArtRecord& r) { r.hidden = hidden; });
+    return !inLockedLayer(art.id) && editRecord(art, [&](ArtRecord& r) { r.hidden = hidden; });
 }
 
 bool Document::locked(ArtHandle art) const {
@@ -587,7 +598,7 @@ bool Document::locked(ArtHandle art) const {
 }
 
 bool Document::setLocked(ArtHandle art, bool locked) {
-    return editRecord(art, [&](ArtRecord& r) { r.locked = locked; });
+    return !inLockedLayer(art.id) && editRecord(art, [&](ArtRecord& r) { r.locked = locked; });
 }
 
 bool Document::clipping(ArtHandle art) const {
@@ -596,7 +607,7 @@ bool Document::clipping(ArtHandle art) const {
 }
 
 bool Document::setClipping(ArtHandle art, bool clipping) {
-    return editRecord(art, [&](ArtRecord& r) { r.clipping = clipping; });
+    return !inLockedLayer(art.id) && editRecord(art, [&](ArtRecord& r) { r.clipping = clipping; });
 }
 
 bool Document::centerPointVisible(ArtHandle art) const {
@@ -605,7 +616,8 @@ bool Document::centerPointVisible(ArtHandle art) const {
 }
 
 bool Document::setCenterPointVisible(ArtHandle art, bool visible) {
-    return editRecord(art, [&](ArtRecord& r) { r.centerPointVisible = visible; });
+    return !inLockedLayer(art.id) &&
+           editRecord(art, [&](ArtRecord& r) { r.centerPointVisible = visible; });
 }
 
 } // namespace host

@@ -64,8 +64,11 @@ enum TransformOption : unsigned {
 /// view, the undo history and the tag-removal record are not part of the snapshot.
 ///
 /// Every operation taking an ArtHandle accepts an invalid one and then does nothing (and
-/// returns false, a null handle, nullopt or an empty list). Layers are addressed by index,
-/// 0 being the top layer.
+/// returns false, a null handle, nullopt or an empty list). Art on a locked layer is refused
+/// the same way by every call that changes it (selecting it included; deselecting still
+/// works), and a change that would leave a coordinate that is not finite (a point, a handle
+/// or a transform's result) is refused as a whole. Layers are addressed by index, 0 being
+/// the top layer.
 class Document {
     struct State;
 
@@ -99,6 +102,8 @@ public:
     [[nodiscard]] std::vector<ArtHandle> pathArt() const;
     /// Neither the art, nor a container above it, nor its layer is hidden.
     [[nodiscard]] bool visible(ArtHandle art) const;
+    /// Neither the art, nor a container above it, nor its layer is locked.
+    [[nodiscard]] bool editable(ArtHandle art) const;
 
     // Layers (document.cpp)
 
@@ -352,6 +357,7 @@ private:
     };
     [[nodiscard]] std::optional<Destination> destination(PaintOrder order, ArtHandle prep) const;
     [[nodiscard]] bool inLockedLayer(ArtId id) const;
+    [[nodiscard]] bool transformStaysFinite(ArtId id, const Affine& m, unsigned options) const;
     [[nodiscard]] bool isAncestorOrSelf(ArtId ancestor, ArtId id) const;
     void link(ArtId id, Destination to);
     void unlink(ArtId id);

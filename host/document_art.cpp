@@ -18,7 +18,7 @@ const PathStyle* Document::findStyle(ArtHandle art) const {
 
 bool Document::setStyle(ArtHandle art, const PathStyle& style) {
     const auto k = kind(art);
-    if (k != ArtKind::Path && k != ArtKind::CompoundPath) {
+    if ((k != ArtKind::Path && k != ArtKind::CompoundPath) || inLockedLayer(art.id)) {
         return false;
     }
     return editRecord(art, [&](ArtRecord& r) { r.style = style; });
@@ -65,8 +65,34 @@ void Document::transformArt(ArtId id, const Affine& m, unsigned options) {
     }
 }
 
+// Whether every coordinate the transform would write stays finite, so that a transform is
+// refused before it changes anything.
+bool Document::transformStaysFinite(ArtId id, const Affine& m, unsigned options) const {
+    const ArtRecord* r = record(id);
+    if ((options & kTransformObjects) && r->path) {
+        for (const SegPoint& s : r->path->points) {
+            if (!isFinite(SegPoint{m.apply(s.p), m.apply(s.in), m.apply(s.out), s.corner})) {
+                return false;
+            }
+        }
+    }
+    if ((options & kTransformFillGradients) && r->style.fill.color.kind == ColorKind::Gradient &&
+        !isFinite(r->style.fill.color.gradient.matrix * m)) {
+        return false;
+    }
+    if (options & kTransformChildren) {
+        for (ArtId child = r->firstChild; child; child = record(child)->next) {
+            if (!transformStaysFinite(child, m, options)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool Document::transform(ArtHandle art, const Affine& m, unsigned options) {
-    if (!isValid(art)) {
+    if (!isValid(art) || inLockedLayer(art.id) || !isFinite(m) ||
+        !transformStaysFinite(art.id, m, options)) {
         return false;
     }
     transformArt(art.id, m, options);
@@ -88,7 +114,8 @@ std::optional<Dictionary> Document::artDictionary(ArtHandle art) const {
 }
 
 bool Document::setArtDictionary(ArtHandle art, Dictionary dictionary) {
-    return editRecord(art, [&](ArtRecord& r) { r.dictionary = std::move(dictionary); });
+    return !inLockedLayer(art.id) &&
+           editRecord(art, [&](ArtRecord& r) { r.dictionary = std::move(dictionary); });
 }
 
 const Dictionary* Document::findArtDictionary(ArtHandle art) const {
@@ -97,7 +124,7 @@ const Dictionary* Document::findArtDictionary(ArtHandle art) const {
 }
 
 Dictionary* Document::editArtDictionary(ArtHandle art) {
-    if (!editRecord(art, [](ArtRecord&) {})) {
+    if (inLockedLayer(art.id) || !editRecord(art, [](ArtRecord&) {})) {
         return nullptr;
     }
     // editRecord left the record this document's own (records are made non-const by
@@ -128,11 +155,12 @@ std::vector<std::pair<std::string, std::string>> Document::tags(ArtHandle art) c
 }
 
 bool Document::setTag(ArtHandle art, std::string key, std::string value) {
-    return editRecord(art, [&](ArtRecord& r) { r.tags[std::move(key)] = std::move(value); });
+    return !inLockedLayer(art.id) &&
+           editRecord(art, [&](ArtRecord& r) { r.tags[std::move(key)] = std::move(value); });
 }
 
 bool Document::removeTag(ArtHandle art, std::string_view key) {
-    if (!tag(art, key)) {
+    if (!tag(art, key) || inLockedLayer(art.id)) {
         return false;
     }
     editRecord(art, [&](ArtRecord& r) { r.tags.erase(r.tags.find(key)); });

@@ -11,12 +11,13 @@ namespace host {
 template <class F>
 bool Document::editPath(ArtHandle art, F&& change) {
     const ArtRecord* r = record(art);
-    if (!r || !r->path) {
+    if (!r || !r->path || inLockedLayer(art.id)) {
         return false;
     }
     PathData data = *r->path;
     const bool wasSelected = anyPointSelected(data);
-    if (!change(data)) {
+    if (!change(data) || !std::all_of(data.points.begin(), data.points.end(),
+                                      [](const SegPoint& s) { return isFinite(s); })) {
         return false;
     }
     data.selection.resize(data.points.size(), 0);

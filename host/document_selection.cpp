@@ -75,7 +75,7 @@ bool Document::fullySelected(ArtHandle art) const {
 }
 
 bool Document::setSelected(ArtHandle art, bool selected) {
-    if (!isValid(art)) {
+    if (!isValid(art) || (selected && inLockedLayer(art.id))) {
         return false;
     }
     applySubtreeSelection(art.id, selected, true);
@@ -93,7 +93,8 @@ std::uint8_t Document::segPointSelection(ArtHandle art, std::size_t i) const {
 
 bool Document::setSegPointSelection(ArtHandle art, std::size_t i, std::uint8_t code) {
     const ArtRecord* r = record(art);
-    if (!r || !r->path || i >= r->path->points.size() || code > kSegPointSelected) {
+    if (!r || !r->path || i >= r->path->points.size() || code > kSegPointSelected ||
+        (code != 0 && inLockedLayer(art.id))) {
         return false;
     }
     bool any = false;

@@ -138,4 +138,12 @@ struct Affine {
     constexpr bool operator==(const Affine&) const noexcept = default;
 };
 
+[[nodiscard]] inline bool isFinite(Vec2 p) noexcept {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+[[nodiscard]] inline bool isFinite(const Affine& m) noexcept {
+    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
+           std::isfinite(m.e) && std::isfinite(m.f);
+}
+
 } // namespace host

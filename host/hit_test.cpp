@@ -41,7 +41,8 @@ bool overlaps(const Rect& a, const Rect& b) noexcept {
 // Both the anchor and the curve point of one path, so that a caller can prefer anchors over
 // every path.
 void testPath(const Document& doc, ArtHandle path, Vec2 at, double tolerance, Best& best) {
-    if (!doc.visible(path)) {
+    // Hidden art cannot be seen and locked art cannot be picked.
+    if (!doc.visible(path) || !doc.editable(path)) {
         return;
     }
     const std::vector<SegPoint> points = doc.segPoints(path);

@@ -39,7 +39,8 @@ struct HitResult {
 };
 
 /// The hit test over one document: the nearest anchor within the tolerance, else the
-/// nearest point on a curve within it, over the visible paths. Anchors win over curve points
+/// nearest point on a curve within it, over the paths that are visible and not locked (neither
+/// the path, a container above it, nor its layer). Anchors win over curve points
 /// wherever both are in reach.
 ///
 /// The tester keeps a grid of the paths' bounds, built once for a base state of the document

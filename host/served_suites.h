@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/sdk/action_manager_suite.h"
+#include "host/action_manager.h"
 #include "host/sdk/art_style_parser_suite.h"
 #include "host/sdk/art_style_suite.h"
 #include "host/sdk/art_suite.h"
@@ -74,7 +74,7 @@ struct ServedSuites {
     HeldSuite<sdk::PathStyleSuite> pathStyle;
     HeldSuite<sdk::ArtStyleSuite> artStyle;
     HeldSuite<sdk::ArtStyleParserSuite> artStyleParser;
-    HeldSuite<sdk::ActionManagerSuite> actionManager;
+    ActionManagerSuiteImpl actionManager;
     BeautifulStrokesSuiteImpl beautifulStrokes;
     HeldSuite<sdk::ArtSuite> art;
     HeldSuite<sdk::PluginGroupSuite> pluginGroup;

@@ -115,12 +115,7 @@ bool Art::setLocked(bool value) {
 
 bool Art::editable() const {
     const auto r = resolveArt(handle);
-    if (!r || r->doc().locked(r->art)) {
-        return false;
-    }
-    const auto layerIndex = r->doc().layerOf(r->art);
-    const auto layer = layerIndex ? r->doc().layer(*layerIndex) : std::nullopt;
-    return layer && !layer->locked;
+    return r && r->doc().editable(r->art);
 }
 
 bool Art::clipping() const {

@@ -92,7 +92,7 @@ public:
     bool setHidden(bool hidden);
     [[nodiscard]] bool locked() const;
     bool setLocked(bool locked);
-    /// Neither the art nor its layer is locked.
+    /// Neither the art, a container above it, nor its layer is locked.
     [[nodiscard]] bool editable() const;
     [[nodiscard]] bool clipping() const;
     bool setCenterPointVisible(bool visible);

@@ -37,4 +37,13 @@ struct ArtboardPoint {
     constexpr bool operator==(const ArtboardPoint&) const noexcept = default;
 };
 
+/// How far the host's canvas reaches from the origin along each axis, in points.
+inline constexpr double kCanvasExtent = 100000.0;
+
+/// Both coordinates lie on the host's canvas (NaN does not).
+[[nodiscard]] constexpr bool onCanvas(ArtboardPoint p) noexcept {
+    return p.x >= -kCanvasExtent && p.x <= kCanvasExtent && p.y >= -kCanvasExtent &&
+           p.y <= kCanvasExtent;
+}
+
 } // namespace hdi::core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/sdk/plugin_message.h"
 #include "kit/annotator.h"
 #include "kit/callback.h"
 #include "kit/notifier.h"
@@ -31,6 +32,11 @@ public:
     void removeMessageCallback(std::int32_t code);
     /// The callback registered for a host message code, or null.
     [[nodiscard]] const Callback* messageCallback(std::int32_t code) const noexcept;
+    /// The host message whose callback is running (with "Do Action"'s values and dialog flag);
+    /// null outside a message callback.
+    [[nodiscard]] const host::sdk::PluginMessage* currentMessage() const noexcept {
+        return current;
+    }
 
     bool addAnnotator(const Annotator& annotator);
     void removeAnnotator(const Annotator& annotator);
@@ -71,6 +77,7 @@ private:
     std::map<std::uint64_t, Shared> scheduled;
     std::map<std::uint32_t, KeyEntry> keys;
     std::uint32_t nextKeyId = 1;
+    const host::sdk::PluginMessage* current = nullptr;
 };
 
 } // namespace hdi::core

@@ -744,7 +744,7 @@ bool Preferences::load(const std::string& path) {
         return true;
     case ReadOutcome::Failed:
         unreadable = true;
-        error = path + ": cannot be read: " + why;
+        error = native + ": cannot be read: " + why;
         return true;
     case ReadOutcome::Read:
         break;
@@ -753,18 +753,18 @@ bool Preferences::load(const std::string& path) {
     std::optional<Node> root = reader.readDocument();
     if (!root) {
         unreadable = true;
-        error = path + ":" + reader.problem;
+        error = native + ":" + reader.problem;
         return true;
     }
     if (root->kind != Node::Kind::Object) {
         unreadable = true;
-        error = path + ":1: expected an object holding \"Prefs\", got " + kindName(root->kind);
+        error = native + ":1: expected an object holding \"Prefs\", got " + kindName(root->kind);
         return true;
     }
     const Node* prefs = root->find(kPrefsKey);
     if (prefs == nullptr || prefs->kind != Node::Kind::Object) {
         unreadable = true;
-        error = path + ":1: expected \"Prefs\" to be an object, got " +
+        error = native + ":1: expected \"Prefs\" to be an object, got " +
                 (prefs == nullptr ? std::string("no \"Prefs\"") : kindName(prefs->kind));
         return true;
     }

@@ -122,8 +122,9 @@ ArtboardPoint selectionBounds() {
     if (!doc->anyLayerHas(hdi::core::ArtAttribute::Selected)) {
         return doc->currentView().center();
     }
-    ArtboardRect all;
-    bool started = false;
+    // A union without area (a lone horizontal or vertical line, a point) has a centre too:
+    // the selection turns about it like any other.
+    std::optional<ArtboardRect> all;
     for (const Art& art : doc->selectedArt()) {
         ArtFacts facts;
         facts.layerGroup = art.isLayerGroup();
@@ -131,11 +132,9 @@ ArtboardPoint selectionBounds() {
             continue;
         }
         const ArtboardRect b = art.bounds();
-        // A union without area is replaced by the next bounds rather than grown from.
-        all = started && all.area() != 0.0 ? all.united(b) : b;
-        started = true;
+        all = all ? all->united(b) : b;
     }
-    return all.area() != 0.0 ? all.center() : ArtboardPoint{};
+    return all ? all->center() : ArtboardPoint{};
 }
 
 ArtboardRect selectionBoundsRect() {

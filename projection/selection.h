@@ -36,9 +36,9 @@ namespace kyn {
 /// The objects a whole-selection operation moves, each once (see selectedArtOf).
 [[nodiscard]] std::vector<hdi::core::ArtHandle> collectSelectedArt();
 
-/// The centre of the union of the bounds of the selected art (layers left out): (0, 0)
-/// without a document or when the union has no area, the centre of the current view when no
-/// layer holds selected art.
+/// The centre of the union of the bounds of the selected art (layers left out), whether the
+/// union has an area or not (a lone horizontal line has its midpoint): (0, 0) without a
+/// document, the centre of the current view when no layer holds selected art.
 [[nodiscard]] hdi::core::ArtboardPoint selectionBounds();
 
 /// The union of the bounds of the selected art, groups and layers left out; the empty

@@ -1,6 +1,7 @@
 #include "shell/document_data.h"
 
 #include "projection/face_code.h"
+#include "projection/unset_point.h"
 #include "projection/view_zone.h"
 #include "shell/globals.h"
 #include "shell/prefs.h"
@@ -19,6 +20,7 @@ namespace kyn {
 
 namespace {
 
+using hdi::core::onCanvas;
 using hdi::core::ai::Array;
 using hdi::core::ai::Dictionary;
 
@@ -165,6 +167,18 @@ struct ZoneReader {
     }
 };
 
+// A zone stored beyond the canvas (its rectangle or one of its points) counts as unset.
+ViewZone onCanvasOrEmpty(ViewZone zone) {
+    const hdi::core::ArtboardRect& b = zone.bounds;
+    if (!onCanvas({b.left(), b.top()}) || !onCanvas({b.right(), b.bottom()}) ||
+        !onCanvas(zone.refPt) || !onCanvas(zone.auxRefPt)) {
+        zone.isEmpty = true;
+        zone.bounds = {};
+        zone.refPt = zone.auxRefPt = {};
+    }
+    return zone;
+}
+
 void readViewZones(const Dictionary& data) {
     std::vector<ViewZone>& zones = gGlobals.viewZones;
     Array stored;
@@ -178,7 +192,7 @@ void readViewZones(const Dictionary& data) {
             if (stored.elementAsDictionary(i, element)) {
                 reader.read(element, static_cast<std::int32_t>(i));
             }
-            zones.push_back(reader.zone);
+            zones.push_back(onCanvasOrEmpty(reader.zone));
         }
     }
     while (zones.size() < static_cast<std::size_t>(kViewCount)) {
@@ -245,6 +259,10 @@ void syncCommonPoints(Dictionary& data) {
             gGlobals.commonPoints[static_cast<std::size_t>(entry.view)];
         syncReal(data, pointKey(entry.key, 'x'), point.x);
         syncReal(data, pointKey(entry.key, 'y'), point.y);
+        // A point stored beyond the canvas counts as unset.
+        if (!onCanvas(point)) {
+            point = kUnsetPoint;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 // counter-clockwise on screen, so direction angle a is the artboard vector (cos a, -sin a).
 // hdi::core::Angle holds radians; the projection record's tilt, turn and spin are degrees.
 
+#include "projection/action_events.h"
 #include "projection/face_code.h"
 #include "projection/projection_record.h"
 #include "solids/transformation_object.h"
@@ -149,8 +150,21 @@ public:
 
     // Projection: recordable actions and Transform Again (projection/recordable_actions.cpp)
     void registerActions();
+    /// Records the operation just done as a host action, when the host is recording and no
+    /// drag is in progress; kinds without an event record nothing.
+    void recordAction(kyn::ActionKind kind);
     void transformAgain();
     void doAction();
+
+    // Projection: playback of recorded actions with their dialogs
+    // (projection/action_playback_dialogs.cpp). Each runs the operation's dialog on the values
+    // playback left in the last-operation members.
+    void playMoveWithDialog();
+    void playRotateWithDialog();
+    void playShearWithDialog();
+    void playScaleWithDialog();
+    /// The rectangle (kind 7) or ellipse (kind 8) dialog: shown, or its OK run directly.
+    void playShapeAction(kyn::ActionKind kind, bool showDialog);
 
     // Tools: Kyn Tool (tools/kyn_tool.cpp)
     void kynToolSelect();
@@ -423,6 +437,9 @@ public:
     double lastScaleH = 0.0;
     double lastScaleV = 0.0;
     double lastRotateAngle = 0.0;
+    /// Amount and axis angle of the last shear, degrees.
+    double lastShearAmount = 0.0;
+    double lastShearAxisAngle = 0.0;
     hdi::core::Angle lastDirectionAngle;
 
     // Tools members -----------------------------------------------------------------------
@@ -466,6 +483,10 @@ public:
     std::array<std::uint32_t, 4> arrowKeyIds{};
     /// The same for the drag hot keys A, R, C, E, W, H, J.
     std::array<std::uint32_t, 7> hotKeyIds{};
+    /// A drag hot key changed a setting during the gesture. The host takes the document back
+    /// to its state at the press before the mouse up, so the document dictionary is written
+    /// again when the keys are given up there.
+    bool dragSettingsChanged = false;
 
     // Solids members ----------------------------------------------------------------------
 

@@ -1,3 +1,4 @@
+#include "shell/document_data.h"
 #include "shell/globals.h"
 #include "shell/plugin.h"
 #include "shell/prefs.h"
@@ -74,6 +75,10 @@ void Plugin::registerDragHotKeys() {
 void Plugin::unregisterDragHotKeys() {
     removeKeys(*kitPlugin->dispatcher(), hotKeyIds);
     unregisterArrowKeys();
+    if (dragSettingsChanged) {
+        dragSettingsChanged = false;
+        writeDocumentData();
+    }
 }
 
 void Plugin::registerArrowKeys() {
@@ -108,6 +113,7 @@ void Plugin::toggleDragOption(DragHotKey key) {
     if (qv::gPrefs != nullptr) {
         qv::gPrefs->storeFromGlobals();
     }
+    dragSettingsChanged = true;
 }
 
 void Plugin::auxProjectionHotKey() {

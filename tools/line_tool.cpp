@@ -231,8 +231,10 @@ void Plugin::lineToolCommit() {
     linePath.setSegPointCount(points.size());
     linePath.setSegPoints(0, points);
 
+    // A line too short to keep is deleted wherever it starts, an end anchor included.
     bool joined = false;
-    if (shouldJoinLine(gGlobals.joinStartFound, gGlobals.autoConcatLines, gGlobals.ctrlAtTrack,
+    if (lineCommit(false, linePath.length()) != LineCommit::Deleted &&
+        shouldJoinLine(gGlobals.joinStartFound, gGlobals.autoConcatLines, gGlobals.ctrlAtTrack,
                        gGlobals.lastArtHandle)) {
         hdi::core::ArtHandle lineHandle = line.artHandle();
         joined = joinPaths(gGlobals.lastArtHandle, lineHandle, kLineJoinTolerances.distance,

@@ -5,6 +5,7 @@
 #include <string_view>
 
 namespace host {
+class ActionValues;
 class Application;
 } // namespace host
 
@@ -60,12 +61,21 @@ enum class ToolEvent : std::uint64_t {
 };
 inline constexpr std::size_t kToolEventCount = 7;
 
+/// What the host's "Do Action" message (10) carries besides its code: the values of the event
+/// being played back and whether the user asked to see the event's dialog.
+struct ActionPlayback {
+    const ActionValues* values = nullptr;
+    bool showDialog = false;
+};
+
 /// What every message carries. The plug-in reaches everything of the host through app.
 struct PluginMessage {
     Application* app = nullptr;
     PluginRef self = 0;
     std::int64_t code = 0;
     std::uint64_t id = 0;
+    /// Set for "Do Action" only.
+    const ActionPlayback* action = nullptr;
 };
 
 } // namespace host::sdk

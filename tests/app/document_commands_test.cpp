@@ -99,6 +99,55 @@ TEST_F(DocumentCommandsTest, LockedLayersRefuseNewArtAndGroupsKeepTheirOrder) {
                              "layer \"Layer 1\"\n");
 }
 
+TEST_F(DocumentCommandsTest, LockedArtRefusesSelectionAndPaint) {
+    EXPECT_EQ(run("new d\npath a 0,0 10,0\nlock-layer\n"), "");
+    for (const char* line : {"select a", "stroke a rgb 1 0 0 2", "fill a none"}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(run(std::string(line) + "\n"), "test.kyn:1: the art \"a\" is locked\n");
+    }
+    EXPECT_EQ(run("expect art a selected no\nexpect art a stroke none\n"), "");
+}
+
+TEST_F(DocumentCommandsTest, CopiesAreNamedByTheirPlaceAndPaintIsChecked) {
+    EXPECT_EQ(run("new d\n"
+                  "layer Top\n"
+                  "path \"two\\nlines\" 0,0 1,0\n"
+                  "path w 0,0 10,0\n"
+                  "path w 0,5 10,5\n"
+                  "gradient dusk linear 0:0,0,0 100:1,1,1\n"
+                  "stroke w#2 rgb 1 0 0 2.5\n"
+                  "fill w gradient dusk\n"
+                  "fill w#2 gray 0.25\n"
+                  "expect art w points 0,5 10,5\n"
+                  "expect art w#1 fill gradient dusk\n"
+                  "expect art w#2 points 0,0 10,0\n"
+                  "expect art w#2 stroke rgb 1 0 0 2.5\n"
+                  "expect art w#2 fill rgb 0.75 0.75 0.75\n"
+                  "expect art w#2 fill gray 0.25\n"
+                  "expect art \"two\\nlines\" kind path\n"),
+              "");
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"expect art w#3 kind path", "test.kyn:1: no art \"w#3\": 2 art objects are named \"w\"\n"},
+        {"expect art w#0 kind path", "test.kyn:1: no art \"w#0\": 2 art objects are named \"w\"\n"},
+        {"expect art v#1 kind path", "test.kyn:1: no art named \"v\"\n"},
+        {"expect art w#2 stroke rgb 1 0 0 2",
+         "test.kyn:1: the art \"w#2\": expected stroke rgb 1 0 0 2, got stroke rgb 1 0 0 2.5\n"},
+        {"expect art w#2 stroke none",
+         "test.kyn:1: the art \"w#2\": expected stroke none, got stroke rgb 1 0 0 2.5\n"},
+        {"expect art w fill none", "test.kyn:1: the art \"w\": expected fill none, got fill "
+                                   "gradient dusk\n"},
+        {"expect art w fill rgb 0 0 2", "test.kyn:1: expected a blue level from 0 to 1, got 2\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(run(std::string(c.line) + "\n"), c.error);
+    }
+}
+
 TEST_F(DocumentCommandsTest, SelectionReplacesTheSelectedArt) {
     EXPECT_EQ(run("new d\n"
                   "rect a 0,0 1 1\n"

@@ -23,6 +23,12 @@ TEST_F(ProjectionCommandsTest, TheLineToolFollowsTheProjectionSet) {
               "");
 }
 
+TEST_F(ProjectionCommandsTest, SettingTheProjectionLeavesNoUndoStep) {
+    EXPECT_EQ(run("new d\nrect r 0,0 10 10\nprojection 20 45\nexpect undo \"Undo Rectangle\"\n"),
+              "");
+    EXPECT_EQ(session->app().currentDocument()->undo().steps().size(), 1U);
+}
+
 TEST_F(ProjectionCommandsTest, BadValuesAndNoDocumentAreRefused) {
     EXPECT_EQ(run("projection 20 45\n"), "test.kyn:1: no document is open\n");
     EXPECT_EQ(run("new d\nprojection 95 45\n"),

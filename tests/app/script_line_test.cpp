@@ -14,6 +14,8 @@ TEST(ScriptLine, SplitsWordsQuotesAndComments) {
         {"blanks", "  path   \"a b\"  1,2 ", {"path", "a b", "1,2"}},
         {"comment", "select \"x # y\" # trailing", {"select", "x # y"}},
         {"escapes", R"(expect alert "say \"hi\" \\ ok")", {"expect", "alert", R"(say "hi" \ ok)"}},
+        {"line breaks and tabs", R"(text "A\nC\tD\\n")", {"text", "A\nC\tD\\n"}},
+        {"unquoted words keep backslashes", R"(open a\nb)", {"open", R"(a\nb)"}},
         {"empty quoted", "name \"\"", {"name", ""}},
         {"only comment", "# nothing", {}},
         {"crlf", "export x.svg\r\n", {"export", "x.svg"}},
@@ -30,10 +32,18 @@ TEST(ScriptLine, SplitsWordsQuotesAndComments) {
     }
 }
 
-TEST(ScriptLine, RefusesUnterminatedQuote) {
-    const auto split = app::splitScriptLine("select \"open");
-    EXPECT_EQ(split.error, "unterminated quoted text");
-    EXPECT_TRUE(split.words.empty());
+TEST(ScriptLine, RefusesUnterminatedQuotesAndUnknownEscapes) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"select \"open", "unterminated quoted text"},
+        {"select \"open\\", "unterminated quoted text"},
+        {R"(menu "a\qb")", R"(unknown escape \q in quoted text (\n, \t, \" and \\ are known))"},
+    };
+    for (const auto& [line, error] : rows) {
+        SCOPED_TRACE(line);
+        const auto split = app::splitScriptLine(line);
+        EXPECT_EQ(split.error, error);
+        EXPECT_TRUE(split.words.empty());
+    }
 }
 
 TEST(ScriptLine, ReaderNamesWhatItExpected) {

@@ -58,6 +58,52 @@ TEST_F(ToolCommandsTest, PrintsTheDrawListAndExportsItAsAnOverlay) {
     EXPECT_NE(read("with.svg").find("id=\"overlay\""), std::string::npos);
 }
 
+TEST_F(ToolCommandsTest, ChecksShapesAndExactTextsInTheDrawList) {
+    // With the crosshair on, the zone tool over a zone draws lines, rectangles, ellipses and
+    // the zone's name.
+    ASSERT_EQ(run("stop\n"
+                  "preference useXhairCursor true\n"
+                  "start\n"
+                  "rect plan 100,400 300 200\n"
+                  "select plan\n"
+                  "menu \"Document Utilities/Kynetra/Define Ortho Top (from left) Zone\"\n"
+                  "tool \"Kyn Zone Tool\"\n"
+                  "move 82,382\n"
+                  "expect draw-list contains line 82,2302 82,-1538\n"
+                  "expect draw-list contains rectangle 82,382 418,618\n"
+                  "expect draw-list contains ellipse 78,378 86,386\n"
+                  "expect draw-list contains text exactly \"Top (from left) view\"\n"
+                  "expect draw-list contains text \"from left\"\n"),
+              "");
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"expect draw-list contains text exactly \"Top (from left)\"",
+         "test.kyn:1: expected the draw list to contain text \"Top (from left)\", but no text is "
+         "exactly that\n"},
+        {"expect draw-list contains polygon 1,1 2,2",
+         "test.kyn:1: expected 3 or more points for a polygon, got 2\n"},
+        {"expect draw-list contains polygon 1,1 2,2 3,1",
+         "test.kyn:1: expected the draw list to contain polygon 1,1 2,2 3,1, but it holds no "
+         "polygon\n"},
+        {"expect draw-list contains line 0,0", "test.kyn:1: expected 2 points for a line, got 1\n"},
+        {"expect draw-list contains curve 0,0",
+         "test.kyn:1: expected text, image, line, rectangle, ellipse or polygon, got \"curve\"\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(run(std::string(c.line) + "\n"), c.error);
+    }
+    // A shape that is not there lists those of its kind that are.
+    EXPECT_EQ(run("expect draw-list contains rectangle 82,382 418,619\n"),
+              "test.kyn:1: expected the draw list to contain rectangle 82,382 418,619, but it "
+              "holds only:\n"
+              "  rectangle (82, 382) (418, 618) colour 0 0 1 opacity 0.5 width 3\n"
+              "  rectangle (79, 379) (421, 621) colour 0.75 0.75 0.75 opacity 1 width 1\n");
+}
+
 TEST_F(ToolCommandsTest, RefusesGesturesOutOfOrderAndBadChecks) {
     struct Case {
         const char* line;

@@ -235,13 +235,13 @@ TEST_F(DocumentFileTest, UnwritableNumbersFailTheSaveAndKeepTheOldFile) {
     ASSERT_TRUE(kyn::test::writeFile(folder / "doc.json", "old"));
     Document doc;
     const ArtHandle p = doc.newArt(ArtKind::Path, PaintOrder::AboveAll, {});
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    doc.setSegPoints(p, 0, polyline({{0, 0}, {nan, 1}}));
+    // The document refuses coordinates that are not finite; a stroke width is no coordinate.
+    host::PathStyle style;
+    style.stroke.width = std::numeric_limits<double>::quiet_NaN();
+    ASSERT_TRUE(doc.setStyle(p, style));
 
     EXPECT_FALSE(host::saveDocument(doc, folder / "doc.json", error));
-    EXPECT_NE(error.find("layers[0].art[0].points[1].p[0]: expected a finite number"),
-              std::string::npos)
-        << error;
+    EXPECT_NE(error.find("expected a finite number"), std::string::npos) << error;
     EXPECT_EQ(kyn::test::readFile(folder / "doc.json"), "old");
 }
 

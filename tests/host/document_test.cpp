@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace {
 
 using host::ArtHandle;
+using host::ArtId;
 using host::ArtKind;
 using host::Document;
 using host::PaintOrder;
@@ -106,6 +108,66 @@ TEST(Document, CreationIntoALockedLayerIsRefused) {
     // Another, unlocked layer still takes art.
     ASSERT_EQ(doc.insertLayer(1, "Layer 2"), 1u);
     EXPECT_FALSE(doc.newArt(ArtKind::Path, PaintOrder::InsideOnTop, layerGroup(doc, 1)).isNull());
+}
+
+TEST(Document, ArtOnALockedLayerTakesNoChange) {
+    Document doc;
+    const SegPoint a{{0, 0}, {0, 0}, {0, 0}, true};
+    const SegPoint b{{10, 0}, {10, 0}, {10, 0}, true};
+    const ArtHandle path = addPath(doc, "p", {a, b});
+    const ArtHandle group = doc.newArt(ArtKind::Group, PaintOrder::InsideOnTop, layerGroup(doc));
+    ASSERT_TRUE(doc.setSelected(path, true));
+    ASSERT_TRUE(doc.setLayerLocked(0, true));
+    EXPECT_FALSE(doc.editable(path));
+    const auto before = doc.snapshot();
+    std::vector<ArtId> changed;
+
+    EXPECT_FALSE(doc.setSegPoints(path, 0, std::vector<SegPoint>{b, a}));
+    EXPECT_FALSE(doc.reversePath(path));
+    EXPECT_FALSE(doc.setClosed(path, true));
+    EXPECT_FALSE(doc.setName(path, "q"));
+    EXPECT_FALSE(doc.setStyle(path, host::PathStyle{}));
+    EXPECT_FALSE(doc.transform(path, host::Affine::translation(5, 5), host::kTransformObjects));
+    EXPECT_FALSE(doc.setTag(path, "k", "v"));
+    EXPECT_EQ(doc.editArtDictionary(path), nullptr);
+    EXPECT_FALSE(doc.reorder(path, PaintOrder::InsideOnTop, group));
+    EXPECT_FALSE(doc.dispose(group));
+    EXPECT_TRUE(doc.changedArtSince(before, 64, changed));
+    EXPECT_TRUE(changed.empty()) << "nothing changed";
+
+    // Deselecting still works; selecting again does not.
+    EXPECT_TRUE(doc.setSelected(path, false));
+    EXPECT_FALSE(doc.setSelected(path, true));
+    EXPECT_FALSE(doc.selected(path));
+
+    ASSERT_TRUE(doc.setLayerLocked(0, false));
+    EXPECT_TRUE(doc.editable(path));
+    EXPECT_TRUE(doc.setName(path, "q"));
+    // Locked art, or art in a locked group, is not editable on an open layer either.
+    ASSERT_TRUE(doc.reorder(path, PaintOrder::InsideOnTop, group));
+    ASSERT_TRUE(doc.setLocked(group, true));
+    EXPECT_FALSE(doc.editable(path));
+}
+
+TEST(Document, ChangesThatLeaveCoordinatesNotFiniteAreRefused) {
+    Document doc;
+    const SegPoint a{{0, 0}, {0, 0}, {0, 0}, true};
+    const SegPoint far{{1e308, -1e308}, {1e308, -1e308}, {1e308, -1e308}, true};
+    const ArtHandle path = addPath(doc, "p", {a, far});
+    ASSERT_EQ(doc.segPointCount(path), 2u);
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const SegPoint bad[] = {{{inf, 0}, {inf, 0}, {inf, 0}, true},
+                            {{0, 0}, {0, nan}, {0, 0}, false}};
+    for (const SegPoint& s : bad) {
+        EXPECT_FALSE(doc.setSegPoints(path, 0, std::vector<SegPoint>{s}));
+        EXPECT_FALSE(doc.insertSegPoints(path, 1, std::vector<SegPoint>{s}));
+    }
+    // Doubling 1e308 overflows: the whole transform is refused, the finite point included.
+    EXPECT_FALSE(doc.transform(path, host::Affine::scaling(2, 2), host::kTransformObjects));
+    EXPECT_FALSE(doc.transform(path, host::Affine::translation(nan, 0), host::kTransformObjects));
+    EXPECT_EQ(doc.segPoints(path), (std::vector<SegPoint>{a, far}));
+    EXPECT_TRUE(doc.transform(path, host::Affine::scaling(0.5, 0.5), host::kTransformObjects));
 }
 
 TEST(Document, UnsuitablePrepArtIsRefused) {

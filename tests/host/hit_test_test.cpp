@@ -74,7 +74,7 @@ TEST_F(HitTestTest, AnchorsWinOverNearerCurvePoints) {
     EXPECT_FALSE(tester.hitTest(doc, {50, 10}, 3.0).has_value());
 }
 
-TEST_F(HitTestTest, ClosingCurveAndHiddenArt) {
+TEST_F(HitTestTest, ClosingCurveAndHiddenOrLockedArt) {
     const ArtHandle square =
         addPath({corner({0, 0}), corner({10, 0}), corner({10, 10}), corner({0, 10})}, true);
     auto hit = tester.hitTest(doc, {-1, 5}, 2.0);
@@ -87,6 +87,16 @@ TEST_F(HitTestTest, ClosingCurveAndHiddenArt) {
     doc.setHidden(square, false);
     doc.setLayerHidden(0, true);
     EXPECT_FALSE(tester.hitTest(doc, {-1, 5}, 2.0).has_value());
+    doc.setLayerHidden(0, false);
+
+    // Locked art, and art on a locked layer, cannot be picked either.
+    doc.setLocked(square, true);
+    EXPECT_FALSE(tester.hitTest(doc, {-1, 5}, 2.0).has_value());
+    doc.setLocked(square, false);
+    doc.setLayerLocked(0, true);
+    EXPECT_FALSE(tester.hitTest(doc, {-1, 5}, 2.0).has_value());
+    doc.setLayerLocked(0, false);
+    EXPECT_TRUE(tester.hitTest(doc, {-1, 5}, 2.0).has_value());
 }
 
 // The grid is built once and then follows the document through its changes: moved, new and

@@ -8,6 +8,7 @@
 #include "shell/plugin.h"
 #include "tests/support/near.h"
 #include "tests/support/plugin_host.h"
+#include "tests/support/temp_folder.h"
 
 #include "kit/art.h"
 #include "kit/art_builders.h"
@@ -493,6 +494,31 @@ TEST_F(ProjectSelectionTest, AFreeformFaceProjectsOntoTheLeftPlaneWithTheActiveF
         *kyn::projectPoint({30, 0}, {0, 0}, FaceCode::ProjectLeft, gGlobals.activeFaceProjection),
         kExact));
     EXPECT_EQ(kyn::gPlugin->lastFaceCode, -1);
+}
+
+TEST_F(ProjectSelectionTest, CommonPointsBeyondTheCanvasLeaveFiniteArtThatSaves) {
+    // A document whose common points lie at the end of the numbers, with reference points on.
+    gGlobals.useRefPts = true;
+    host::Document& hostDoc = *app->currentDocument();
+    host::Dictionary data;
+    data.setReal("commonLeftPt x", 1e308);
+    data.setReal("commonLeftPt y", -1e308);
+    host::Dictionary root = hostDoc.dictionary();
+    root.setDictionary("qvKynDataDict", data);
+    hostDoc.setDictionary(root);
+    ASSERT_TRUE(app->fireNotifier(host::kNotifierDocumentChanged));
+
+    Art wall = hdi::core::newLineArt({1000, 1000}, {1100, 1000});
+    selectOnly({wall});
+    ASSERT_TRUE(choose(FaceCode::ProjectLeft));
+    const std::vector<ArtboardPoint> now = anchors(wall);
+    ASSERT_EQ(now.size(), 2u);
+    EXPECT_TRUE(isNear((now[0] + now[1]) * 0.5, ArtboardPoint{1050, 1000}, kExact))
+        << "turned about its own centre";
+    EXPECT_NE(now[0], (ArtboardPoint{1000, 1000}));
+    kyn::test::TempFolder folder;
+    std::string error;
+    EXPECT_TRUE(app->saveDocument(folder / "wall.json", error)) << error;
 }
 
 TEST_F(ProjectSelectionTest, NothingSelectedChangesNothing) {

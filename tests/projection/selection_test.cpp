@@ -66,13 +66,21 @@ TEST_F(SelectionTest, CompoundPathsAndGroupsStandForTheirMembers) {
     EXPECT_EQ(rect, hdi::core::ArtboardRect::fromEdges(0, 0, 140, 120));
 }
 
-TEST_F(SelectionTest, SelectionCentreFallsBackToTheViewOrTheOrigin) {
+TEST_F(SelectionTest, SelectionCentreFallsBackToTheViewAndHoldsWithoutArea) {
     Art line = hdi::core::newLineArt({10, 10}, {10, 10});
     EXPECT_TRUE(isNear(kyn::selectionBounds(),
                        hdi::core::app->currentDocument()->currentView().center(), 1e-12));
     line.select();
-    EXPECT_EQ(kyn::selectionBounds(), (ArtboardPoint{0, 0})) << "a point-sized selection";
+    EXPECT_EQ(kyn::selectionBounds(), (ArtboardPoint{10, 10})) << "a point-sized selection";
     EXPECT_EQ(kyn::selectionBoundsRect(), hdi::core::ArtboardRect());
+    // Bounds without area have their centre as well, alone or together.
+    line.deselect();
+    Art wall = hdi::core::newLineArt({1000, 1000}, {1100, 1000});
+    wall.select();
+    EXPECT_EQ(kyn::selectionBounds(), (ArtboardPoint{1050, 1000}));
+    Art other = hdi::core::newLineArt({1000, 1200}, {1100, 1200});
+    other.select();
+    EXPECT_EQ(kyn::selectionBounds(), (ArtboardPoint{1050, 1100}));
 }
 
 TEST_F(SelectionTest, InIsolationTheIsolatedGroupsMembersAreTheSelection) {

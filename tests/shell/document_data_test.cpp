@@ -1,3 +1,4 @@
+#include "projection/unset_point.h"
 #include "shell/document_data.h"
 #include "shell/globals.h"
 #include "shell/prefs.h"
@@ -316,13 +317,38 @@ TEST_F(DocumentDataTest, ZoneRectanglesAndNonFiniteZoneValues) {
     putData(stored);
     kyn::readDocumentData();
 
+    // Zones beyond the canvas count as unset, so no projection ever starts from them.
     const kyn::ViewZone& a = gGlobals.viewZones[0];
-    EXPECT_EQ(a.bounds, hdi::core::ArtboardRect::fromEdges(1e308, 10.0, 1e308 + 100.0, 60.0));
-    EXPECT_EQ(a.refPt, (hdi::core::ArtboardPoint{1e308 + 50.0, 35.0}));
+    EXPECT_TRUE(a.isEmpty);
+    EXPECT_EQ(a.bounds, hdi::core::ArtboardRect());
+    EXPECT_EQ(a.refPt, (hdi::core::ArtboardPoint{}));
+    EXPECT_EQ(a.name, "a");
     const kyn::ViewZone& b = gGlobals.viewZones[1];
     EXPECT_EQ(b.zoom, 2.0) << "kept from the record before";
-    EXPECT_EQ(b.bounds, a.bounds) << "an edge beyond the numbers counts as missing";
+    EXPECT_TRUE(b.isEmpty) << "the edges kept from the record before lie beyond the canvas";
     EXPECT_EQ(b.name, "b");
+}
+
+TEST_F(DocumentDataTest, CommonPointsAndZonesBeyondTheCanvasCountAsUnset) {
+    Dictionary stored = written();
+    stored.setReal("commonKynPt x", 1e308);
+    stored.setReal("commonLeftPt y", -1e308);
+    stored.setReal("commonRightPt x", 99999.0);
+    DictArray views;
+    views.appendDictionary(zoneDict("near", 0, 500.0));
+    Dictionary farPoint = zoneDict("far point", 1, 500.0);
+    farPoint.setReal("auxRefPtY", -2e5);
+    views.appendDictionary(farPoint);
+    stored.setArray("qvKynViews", views);
+    putData(stored);
+    kyn::readDocumentData();
+
+    EXPECT_EQ(gGlobals.commonPoints[0], kyn::kUnsetPoint);
+    EXPECT_EQ(gGlobals.commonPoints[3], kyn::kUnsetPoint) << "left";
+    EXPECT_EQ(gGlobals.commonPoints[4].x, 99999.0) << "right, on the canvas";
+    EXPECT_FALSE(gGlobals.viewZones[0].isEmpty);
+    EXPECT_EQ(gGlobals.viewZones[0].refPt, (hdi::core::ArtboardPoint{550.0, 35.0}));
+    EXPECT_TRUE(gGlobals.viewZones[1].isEmpty);
 }
 
 TEST_F(DocumentDataTest, SubsetsFollowTheirFlags) {

@@ -358,7 +358,8 @@ TEST_F(PrefsTest, AnUnreadableFileIsKeptAsBakAndReportedOnce) {
         ASSERT_EQ(texts.size(), 1U) << "one message, no welcome";
         EXPECT_EQ(texts[0].rfind("Kynetra: The preferences file could not be read", 0), 0U);
         EXPECT_NE(texts[0].find("Preferences.bak"), std::string::npos);
-        EXPECT_NE(texts[0].find("Preferences:"), std::string::npos) << "names the place";
+        EXPECT_NE(texts[0].find(prefsFile() + ":"), std::string::npos) << "names the file";
+        EXPECT_EQ(texts[0].find('\\'), std::string::npos) << "a path of this system";
         stop();
     }
 }

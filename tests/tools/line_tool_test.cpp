@@ -1,5 +1,6 @@
 #include "projection/projection_builders.h"
 #include "projection/unset_point.h"
+#include "shell/document_data.h"
 #include "shell/globals.h"
 #include "tests/support/near.h"
 #include "tests/support/tool_host.h"
@@ -174,6 +175,60 @@ TEST_F(LineToolTest, ALineFromAnOpenPathsEndJoinsIt) {
             document().dispose(document().pathArt().front());
         }
     }
+}
+
+TEST_F(LineToolTest, ALineTooShortFromAnEndAnchorIsDeletedAndJoinsNothing) {
+    const host::ArtHandle path = addPolyline("p", {{0, 0}, {100, 0}});
+    const std::size_t before = document().artCount();
+    ASSERT_TRUE(drag({100, 0}, {{100, -1}}));
+    EXPECT_EQ(document().artCount(), before);
+    EXPECT_EQ(document().name(path), "p");
+    expectAnchors(path, {{0, 0}, {100, 0}}, 0.0);
+    EXPECT_EQ(gGlobals.lastArtHandle, hdi::core::kNoArt);
+}
+
+TEST_F(LineToolTest, PathsOnALockedLayerAreNeitherJoinedNorChanged) {
+    const host::ArtHandle path = addPolyline("p", {{0, 0}, {100, 0}});
+    host::PathStyle style;
+    style.stroke.painted = true;
+    style.stroke.width = 3.0;
+    document().setStyle(path, style);
+    ASSERT_EQ(document().insertLayer(0, "open"), 0u);
+    ASSERT_TRUE(document().setCurrentLayer(0));
+    ASSERT_TRUE(document().setLayerLocked(1, true));
+
+    // From the locked path's first anchor: a line of its own on the open layer.
+    ASSERT_TRUE(drag({0, 0}, {{0, -25}, {0, -50}}));
+    EXPECT_EQ(document().name(path), "p");
+    expectAnchors(path, {{0, 0}, {100, 0}}, 0.0);
+    const host::ArtHandle line = named("Kyn Line");
+    ASSERT_FALSE(line.isNull());
+    EXPECT_EQ(document().layerOf(line), 0u);
+
+    // Two clicks on it neither select it nor set its weight.
+    ASSERT_TRUE(click({50, 0}));
+    ASSERT_TRUE(click({50, 0}));
+    EXPECT_FALSE(document().selected(path));
+    EXPECT_EQ(document().style(path)->stroke.width, 3.0);
+}
+
+TEST_F(LineToolTest, AHotKeyDuringADragStaysInTheDocument) {
+    // The document keeps its own draw settings; J toggles one of them while the button is held.
+    ASSERT_TRUE(gGlobals.useDocDrawSettings);
+    kyn::writeDocumentData();
+    const bool before = gGlobals.autoConcatLines;
+    ASSERT_TRUE(app->mouseDown({10, 10}, 0));
+    ASSERT_TRUE(app->mouseDrag({40, 10}, 0));
+    ASSERT_TRUE(app->pressKey(2200));
+    ASSERT_TRUE(app->mouseDrag({60, 10}, 0));
+    ASSERT_TRUE(app->mouseUp({60, 10}, 0));
+    ASSERT_EQ(gGlobals.autoConcatLines, !before);
+
+    // Another document in front and back again: the document's setting is the toggled one.
+    app->newDocument("other");
+    gGlobals.autoConcatLines = before;
+    ASSERT_TRUE(app->switchDocument("tools"));
+    EXPECT_EQ(gGlobals.autoConcatLines, !before);
 }
 
 TEST_F(LineToolTest, AMiddleAnchorOrAClosedPathIsNoStartForAJoin) {
