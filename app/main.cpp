@@ -2,13 +2,16 @@
 #include "app/session.h"
 
 #include "host/read_file.h"
+#include "host/user_suite.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +24,20 @@ constexpr std::string_view kUsage =
     "FOLDER/data), the plug-in's preferences in \"DATA/Brevond/Kynetra 23/Preferences\". A\n"
     "data folder without them is a first run. The plug-in starts before the first line that\n"
     "needs it; preference and host-version lines before it set the host up.\n";
+
+// The host's progress display as a bar on one line of the terminal, cleared when it closes.
+void showProgress(const host::UserSuiteImpl& user) {
+    constexpr long kBarWidth = 30;
+    if (!user.progressShown()) {
+        std::cerr << "\r\033[K" << std::flush;
+        return;
+    }
+    const long total = user.progressTotal();
+    const long done = total > 0 ? std::clamp(user.progressCurrent(), 0L, total) : 0;
+    const long filled = total > 0 ? done * kBarWidth / total : 0;
+    std::cerr << "\r\033[K" << user.progressText() << " [" << std::string(filled, '#')
+              << std::string(kBarWidth - filled, ' ') << "] " << done << '/' << total << std::flush;
+}
 
 } // namespace
 
@@ -84,6 +101,9 @@ int main(int argc, char** argv) {
     // the first other line starts it.
     app::Session session(options, std::cout);
     session.startPending = true;
+    if (::isatty(STDERR_FILENO) != 0) {
+        session.app().servedSuites().user.progressChanged = showProgress;
+    }
     int result = app::runScript(in, script.string(), session, app::standardCommands(), std::cerr);
     std::string error;
     if (result == 0 && session.startPending && !session.start(error)) {

@@ -43,15 +43,6 @@ void restackInFrame(const std::vector<ArtHandle>& arts, Angle a) {
     turnAll(arts, a);
 }
 
-bool insidePluginGroup(const Art& art) {
-    for (Art p = art.parent(); p.valid(); p = p.parent()) {
-        if (p.artType() == ArtType::PluginGroup) {
-            return true;
-        }
-    }
-    return false;
-}
-
 std::vector<Art> children(const Art& art) {
     std::vector<Art> out;
     for (hdi::core::ArtIterator it(art.firstChild()); !it.atEnd(); ++it) {
@@ -306,7 +297,8 @@ std::vector<ArtHandle> extrudeArtList(double distance, bool final, double groupD
             sUser->updateProgress(static_cast<long>(index), static_cast<long>(selected.size()));
         }
         const Art& item = selected[index];
-        if (item.isEmpty() || !item.valid() || item.isLayerGroup() || insidePluginGroup(item)) {
+        if (item.isEmpty() || !item.valid() || item.isLayerGroup() ||
+            insidePluginGroup(item.parent())) {
             continue;
         }
         switch (item.artType()) {

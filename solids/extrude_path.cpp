@@ -187,12 +187,6 @@ void applyWidthProfile(const Art& edge, const DrawSettings& settings, bool inver
     }
 }
 
-hdi::core::TransformMatrix rotation(Angle a) {
-    hdi::core::TransformMatrix m;
-    m.appendRotate(a);
-    return m;
-}
-
 void addTo(std::vector<Art>& upper, std::vector<Art>& lower, bool toUpper, const Art& art) {
     (toUpper ? upper : lower).push_back(art);
 }
@@ -268,6 +262,21 @@ Styles buildStyles(const PathStyle& source, const DrawSettings& settings) {
 Angle startTangent(const Bezier& c, double nudge) {
     const Angle t = c.tangentAt(0.0);
     return t.normalized().asDegrees() == 180.0 ? c.tangentAt(nudge) : t;
+}
+
+hdi::core::TransformMatrix rotation(Angle a) {
+    hdi::core::TransformMatrix m;
+    m.appendRotate(a);
+    return m;
+}
+
+bool insidePluginGroup(const Art& art) {
+    for (Art p = art; p.valid(); p = p.parent()) {
+        if (p.artType() == ArtType::PluginGroup) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool isUpper(Angle classifyTangent) {

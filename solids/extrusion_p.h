@@ -10,6 +10,7 @@
 #include "kit/art.h"
 #include "kit/bezier.h"
 #include "kit/path_style.h"
+#include "kit/transform_matrix.h"
 
 #include <cstdint>
 
@@ -45,6 +46,11 @@ struct Styles {
 [[nodiscard]] hdi::core::Angle startTangent(const hdi::core::Bezier& c, double nudge);
 /// A tangent in the first or second quadrant: the segment climbs the page.
 [[nodiscard]] bool isUpper(hdi::core::Angle tangent);
+
+/// The matrix that turns by a about the artboard origin.
+[[nodiscard]] hdi::core::TransformMatrix rotation(hdi::core::Angle a);
+/// The art or one of its containers is a plug-in group.
+[[nodiscard]] bool insidePluginGroup(const hdi::core::Art& art);
 
 /// The kit's transform options that carry art into the extrusion frame, and back out of it.
 inline constexpr std::uint32_t kToFrameOptions =

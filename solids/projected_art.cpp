@@ -39,12 +39,6 @@ constexpr std::int32_t kLeftBound = 2;
 // The fill a path without one gets in the shaded mode: 10 % black.
 const ArtColor kUnfilledShade = ArtColor::fromCmyk(0.0, 0.0, 0.0, 0.1);
 
-hdi::core::TransformMatrix rotation(Angle a) {
-    hdi::core::TransformMatrix m;
-    m.appendRotate(a);
-    return m;
-}
-
 // The styles of projected art: as an extrusion's, with the shaded mode keeping the path's fill
 // (10 % black when it has none) for the shading to replace.
 Styles projectionStyles(const PathStyle& source, const DrawSettings& settings) {
@@ -71,15 +65,6 @@ bool segmentUpper(const Bezier& c) {
     const Angle mid = c.tangentAt(kClassifyT);
     return isUpper(mid) || classifyRightAngle(mid) == 0 ||
            (!c.isCurved() && classifyRightAngle(startTangent(c, kAlmostStartT)) == 0);
-}
-
-bool insidePluginGroup(const Art& art) {
-    for (Art p = art; p.valid(); p = p.parent()) {
-        if (p.artType() == ArtType::PluginGroup) {
-            return true;
-        }
-    }
-    return false;
 }
 
 } // namespace

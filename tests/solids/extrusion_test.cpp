@@ -409,6 +409,40 @@ TEST_F(ExtrusionTest, ACompoundPathWithAHoleKeepsItselfAsTheCap) {
     EXPECT_EQ(left.front().childCount(), 0u);
 }
 
+TEST_F(ExtrusionTest, ACompoundCapStaysWithItsMembersBases) {
+    struct Row {
+        const char* name;
+        FaceCode face;
+        double distance;
+    };
+    for (const Row& row : {Row{"B > 0, d < 0", FaceCode::ProjectLeft, -30.0},
+                           Row{"B < 0, d > 0", FaceCode::ProjectBottomLeft, 30.0},
+                           Row{"B < 0, d < 0", FaceCode::ProjectBottomLeft, -30.0}}) {
+        SCOPED_TRACE(row.name);
+        onFace(row.face);
+        Art compound = Art::Art_new(ArtType::CompoundPath, hdi::core::PaintOrder::InsideOnTop);
+        Art outer = paintedRect(100, 100, 100, 80);
+        outer.reorder(hdi::core::PaintOrder::InsideOnTop, compound);
+        hdi::core::newEllipseArt({150, 140}, 40, 40, true)
+            .reorder(hdi::core::PaintOrder::InsideOnBottom, compound);
+        const ArtboardPoint before{compound.bounds().left(), compound.bounds().top()};
+        Art result = Art::Art_handle(
+            kyn::extrudeCompoundPath(compound, kyn::extrusionDirection(), row.distance));
+        const std::vector<Art> solids = named(result, "Kyn Extrusion");
+        ASSERT_EQ(solids.size(), 1u);
+        // The members' bases lie at the start when d and B have the same sign, else at the far
+        // end; the cap lies with them.
+        const bool atStart =
+            (row.distance < 0.0) == (gGlobals.activeFaceProjection.zInclination < 0.0);
+        const ArtboardPoint expected =
+            atStart ? before
+                    : along(before, row.distance, gGlobals.activeFaceProjection.zAxisAngle);
+        const ArtboardRect cap = compound.bounds();
+        EXPECT_TRUE(isNear(ArtboardPoint{cap.left(), cap.top()}, expected, 1e-6));
+        result.dispose();
+    }
+}
+
 TEST_F(ExtrusionTest, AGroupOfNestedPathsExtrudesEachMember) {
     Art group = Art::Art_new(ArtType::Group, hdi::core::PaintOrder::InsideOnTop);
     Art outer = paintedRect(100, 100, 100, 80);

@@ -180,6 +180,9 @@ TEST_F(ShadingTest, FacesTakeTheRampAtTheirInclination) {
     style.gradient = g;
     EXPECT_EQ(kyn::shadingRampForColor(ArtColor::fromGradient(style), true, false), g);
     EXPECT_EQ(app->currentDocument()->swatchGroupCount(), 0u);
+    // A ramp that is gone leaves the base colour.
+    app->currentDocument()->deleteGradient(g);
+    EXPECT_EQ(kyn::shadedColor(base, 0, 0, 0), base);
     // Another document has no use for this ramp.
     app->newDocument("other");
     EXPECT_EQ(gGlobals.shadingGradient, 0u);
