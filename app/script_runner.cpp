@@ -33,6 +33,8 @@ CommandTable standardCommands() {
     addToolCommands(table);
     addProjectionCommands(table);
     addActionCommands(table);
+    addWidgetCommands(table);
+    addStyleCommands(table);
     return table;
 }
 

@@ -221,6 +221,11 @@ bool Application::transformAgain() {
            sendRawMessage(kTransformAgainMessage);
 }
 
+bool Application::sendUiEvent(std::uint64_t id, UiEvent event) {
+    return eventsAllowed() && send(sdk::kCallerDispatch, sdk::kSelectorWidget,
+                                   static_cast<std::int64_t>(event), id) == sdk::kNoError;
+}
+
 bool Application::pressKey(std::int64_t keyCode) {
     return eventsAllowed() && pluginRegistrations.monitorsKey(keyCode) &&
            send(sdk::kCallerDispatch, sdk::kSelectorKeyDown, keyCode) == sdk::kNoError;

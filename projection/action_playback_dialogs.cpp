@@ -28,6 +28,9 @@ void Plugin::playShearWithDialog() {
 
 void Plugin::playScaleWithDialog() {}
 
-void Plugin::playShapeAction(ActionKind /*kind*/, bool /*showDialog*/) {}
+void Plugin::playShapeAction(ActionKind kind, bool showDialog) {
+    runShapeDialog(kind == ActionKind::Rect ? ShapeKind::Rectangle : ShapeKind::Ellipse,
+                   showDialog);
+}
 
 } // namespace kyn

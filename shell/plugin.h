@@ -4,12 +4,14 @@
 // counter-clockwise on screen, so direction angle a is the artboard vector (cos a, -sin a).
 // hdi::core::Angle holds radians; the projection record's tilt, turn and spin are degrees.
 
+#include "panels/tool_dialogs.h"
 #include "projection/action_events.h"
 #include "projection/face_code.h"
 #include "projection/projection_record.h"
 #include "solids/transformation_object.h"
 #include "tools/click_rules.h"
 #include "tools/drag_hot_keys.h"
+#include "tools/plane_shape.h"
 #include "tools/tangent_marker.h"
 #include "tools/tool_hit.h"
 
@@ -19,6 +21,7 @@
 #include "kit/artboard_point.h"
 #include "kit/artboard_rect.h"
 #include "kit/cursor.h"
+#include "kit/forward.h"
 #include "kit/menu.h"
 #include "kit/notifier.h"
 #include "kit/path_style.h"
@@ -27,6 +30,7 @@
 #include "kit/tool.h"
 #include "kit/uid.h"
 #include "kit/view_geometry.h"
+#include "kit/widgets.h"
 #include "kit/window.h"
 
 #include <array>
@@ -193,6 +197,15 @@ public:
     void tangentToolMouseDown();
     void tangentToolDrag();
     void tangentToolMouseUp();
+    /// A release after a drag: the line, cut and joined into the paths it touches.
+    void tangentToolCommit();
+    /// Both ends on the start path: the piece between them, closed by the line.
+    void closeTangentOnOnePath(hdi::core::Art line, double endValue);
+    /// The start path cut at the touching point and joined with the line; false when the
+    /// line stays apart.
+    bool joinTangentToStart(hdi::core::Art line);
+    /// The end path cut at its touching point and appended to the joined path.
+    void joinTangentToEnd(hdi::core::Art endArt, double endValue);
 
     // Tools: extrude tool (tools/extrude_tool.cpp)
     void extrudeToolSelect();
@@ -223,6 +236,57 @@ public:
     void ellipseToolDrag();
     void ellipseToolMouseUp();
 
+    // Tools: what the rectangle and ellipse tools share (tools/plane_shape_tool.cpp)
+    /// The stored width, height and depth of the kind's last shape.
+    [[nodiscard]] std::array<double, 3>& lastShapeSize(kyn::ShapeKind kind);
+    void shapeToolMouseDown(kyn::ShapeKind kind);
+    /// One drag step, or with both press flags clear the final build of the mouse up; the
+    /// shape made, or none.
+    hdi::core::ArtHandle shapeToolDrag(kyn::ShapeKind kind);
+    void shapeToolMouseUp(kyn::ShapeKind kind);
+    /// The dialog's shape of size centred on lastClickPoint, projected, extruded when deep;
+    /// false, after the warning, when the host made no art.
+    bool buildShapeFromDialog(kyn::ShapeKind kind, const kyn::ShapeSize& size);
+
+    // Tools: the solids and styling the shapes are handed to (tools/shape_solids.cpp)
+    /// The art that stands for a projected shape once the draw settings styled it.
+    [[nodiscard]] hdi::core::ArtHandle styleProjectedShape(const hdi::core::Art& art,
+                                                           hdi::core::Angle direction);
+    /// The solid of a projected shape extruded by distance along direction.
+    [[nodiscard]] hdi::core::ArtHandle extrudeShape(const hdi::core::Art& art,
+                                                    hdi::core::Angle direction, double distance);
+    /// Records the kind's action (rectangle or ellipse) with the dialog's values.
+    void recordShapeAction(kyn::ShapeKind kind);
+
+    // Tools: the rectangle, ellipse and arc dialogs (tools/shape_dialogs.cpp)
+    void rectDialogOk();
+    void rectDialogPlaneIconClick();
+    void rectDialogFaceRadio();
+    void ellipseDialogOk();
+    void ellipseDialogPlaneIconClick();
+    void ellipseDialogFaceRadio();
+    void arcDialogOk();
+    /// Cancel of "Create Arc": no arc of the dialog stays to be named at the mouse up.
+    void arcDialogCancel();
+    void arcDialogPlaneIconClick();
+    void arcDialogFaceRadio();
+    /// The OK of a shape dialog: the fields read, then the shape built; unreadable fields are
+    /// refused with a message and stay as typed.
+    void shapeDialogOk(kyn::ShapeKind kind);
+    /// A click on a shape dialog's plane icon or face radios: the plane, then the refresh.
+    void shapeDialogPlaneIconClick(kyn::ShapeKind kind);
+    void shapeDialogFaceRadio(kyn::ShapeKind kind);
+    /// Shows the kind's dialog modally.
+    void showShapeDialog(kyn::ShapeKind kind);
+    /// The kind's dialog refreshed from the stored sizes, then shown or its OK run directly.
+    void runShapeDialog(kyn::ShapeKind kind, bool show);
+    /// The dialog's plane icon, radios and plane text from currentPlane; the size fields from
+    /// the stored sizes unless keepFields (the ellipse dialog always rewrites them).
+    void updateShapeDialogPlaneText(kyn::ShapeKind kind, bool keepFields);
+    void showArcDialog();
+    /// The arc dialog's plane icon, radios and plane text; the fields unless keepFields.
+    void updateArcDialogPlaneText(bool keepFields);
+
     // Tools: arc tool (tools/arc_tool.cpp)
     void arcToolSelect();
     void arcToolDeselect();
@@ -230,6 +294,13 @@ public:
     void arcToolMouseDown();
     void arcToolDrag();
     void arcToolMouseUp();
+    /// The end of an arc gesture: the arc this gesture made (arcState's art) is selected,
+    /// named, styled and joined onto the path it started on.
+    void finishArc();
+    /// The dialog's arc from lastClickPoint, projected onto the plane; false when none was made
+    /// (a zero extent or radius, a locked layer).
+    bool buildArcFromDialog(double startDegrees, double extentDegrees, double radius,
+                            bool clockwise);
 
     // Tools: scale tool (tools/scale_tool.cpp)
     void scaleToolSelect();
@@ -347,6 +418,25 @@ public:
     // Tools: Axonometric Move dialog (tools/move_dialog.cpp)
     void menuAxonometricMove();
 
+    // Tools: the functions the move, scale, rotate and shear dialogs are bound to; the
+    // transform tools give them their work (tools/transform_dialog_handlers.cpp)
+    void moveDialogOk();
+    void moveDialogPlaneIconClick();
+    void moveDialogFaceRadio();
+    void moveDialogHorizontalChanged();
+    void moveDialogVerticalChanged();
+    void moveDialogDistanceChanged();
+    void moveDialogAngleChanged();
+    void scaleDialogOk();
+    void scaleDialogPlaneIconClick();
+    void rotateDialogOk();
+    void rotateDialogPlaneIconClick();
+    void shearDialogOk();
+    void shearDialogPlaneIconClick();
+    void transformDialogLeftRadio();
+    void transformDialogTopRadio();
+    void transformDialogRightRadio();
+
     // Solids: extrusion menu (solids/extrude_menu.cpp)
     void menuExtrudePath();
 
@@ -361,6 +451,37 @@ public:
 
     // Panels: post-start-up construction (panels/post_startup.cpp)
     void postStartup();
+    /// Closes the first-run setup window if it is still open (the 180-second one-shot).
+    void setupDialogClose();
+    /// Bound to events that need no work.
+    void doNothing();
+
+    // Panels: windows built empty, in their place in the construction order, until their
+    // layouts exist (panels/window_builders.cpp)
+    void buildDrawSettingsPanel();
+    void buildExtrudePanel();
+    void buildNamePrompt();
+    void buildUtilityDialogs();
+    void buildCadtoolsAndPrimitiveDialogs();
+    void buildTransformationsPanel();
+    void buildAuxProjectionPanel();
+    void buildLightingAndInformationPanels();
+    void buildFlyouts();
+    void buildSetupDialog();
+
+    // Panels: Projection panel layout (panels/projection_panel_layout.cpp)
+    void buildProjectionPanel();
+
+    // Panels: the tools' numeric dialogs (panels/tool_dialog_layouts.cpp)
+    /// Builds the rectangle, ellipse, arc, move, scale, rotate and shear dialogs, in that
+    /// order, into dialogs and their widgets into toolDialogWidgets.
+    void buildNumericDialogs();
+
+    // Panels: panel refresh and the Projection panel's layouts (panels/panel_refresh.cpp)
+    /// Enables the panels' groups while a document is open and brings each panel up to date;
+    /// does nothing before construction has ended or while it runs already.
+    void refreshPanels();
+    void setProjectionPanelLayout(bool compact);
 
     // Panels: menu update and panel menus (panels/panel_menus.cpp)
     void updateMenus();
@@ -383,10 +504,51 @@ public:
     void toolSuspendedBySpacebar();
     void toolResumedBySpacebar();
 
-    // Panels: projection settings (panels/projection_settings.cpp)
-    /// Makes the projection of tilt and turn (degrees, spin 0) the current one and writes the
-    /// document's settings.
+    // Panels: Projection panel behaviour (panels/projection_panel.cpp)
+    /// Makes the projection of tilt and turn (degrees, spin 0) the current one, refreshes the
+    /// Projection panel and writes the document's settings.
     void setProjectionFromTiltTurn(double tilt, double turn);
+    /// The same for the on-page X and Z axis angles (degrees, positive from above).
+    void setProjectionFromAxisAngles(double xAxis, double zAxis);
+    /// Refreshes the Projection panel from currentProjection and the option flags.
+    void updateProjectionButtonTooltips();
+    void turnFieldChanged();
+    void tiltFieldChanged();
+    void leftAxisFieldChanged();
+    void rightAxisFieldChanged();
+    /// Applies the left (X) or right (Z) axis field; false when its text is no valid entry.
+    bool applyXAxisEntry();
+    bool applyZAxisEntry();
+    void projectTopLeftButtonClick();
+    void projectTopRightButtonClick();
+    void projectLeftButtonClick();
+    void projectRightButtonClick();
+    void alwaysCopyToggleClick();
+    void refPointsToggleClick();
+    void rotateEllipsesToggleClick();
+    void drawSettingsToggleClick();
+
+    // Panels: Projection panel presets and caption clicks (panels/projection_presets.cpp)
+    void projectionPresetChosen();
+    void saveProjectionPresetClick();
+    void deleteProjectionPresetClick();
+    void leftAxisLabelClick();
+    void rightAxisLabelClick();
+
+    // Panels: tilt and turn dials and the preview (panels/projection_dials.cpp)
+    void projectionPreviewDraw();
+    void tiltDialDraw();
+    void turnDialDraw();
+    void tiltDialMouseDown();
+    void turnDialMouseDown();
+    void tiltDialMouseDrag();
+    void turnDialMouseDrag();
+    void tiltDialMouseUp();
+    void turnDialMouseUp();
+    void tiltDialRefresh();
+    void turnDialRefresh();
+    void tiltDialCancelDrag();
+    void turnDialCancelDrag();
 
     // Panels: option icons of the Projection and Auxiliary Projection panels
     // (panels/panel_icons.cpp)
@@ -460,6 +622,10 @@ public:
     /// The tangent line tool's circles and squares, drawn and emptied by the annotator.
     std::vector<kyn::TangentMarker> tangentMarkers;
     double arcRadius = 0.0;
+    /// The view point of the arc's centre, marked by the annotator's next draw.
+    std::optional<hdi::core::Point> arcCenterMarker;
+    /// The last committed arc, or the path it was joined into.
+    hdi::core::UID lastArcUID;
     double arcExtentAngle = 0.0;
     double arcStartAngle = 0.0;
     /// Width, height and depth of the last rectangle and ellipse.
@@ -498,10 +664,20 @@ public:
 
     // Panels members ----------------------------------------------------------------------
 
+    /// Positions in panels.
+    enum PanelIndex : std::size_t {
+        kProjPanel,
+        kDrawPanel,
+        kExtrudePanel,
+        kXformPanel,
+        kAuxPanel,
+        kInfoPanel,
+        kLightPanel,
+    };
     /// Projection, Draw Settings, Extrude, Transformations, Auxiliary Projection, Information,
     /// Lighting.
     std::array<hdi::core::Panel, 7> panels;
-    /// Positions in dialogs, in build order.
+    /// Positions in dialogs.
     enum DialogIndex : std::size_t {
         kDialogRect,
         kDialogEllipse,
@@ -512,9 +688,67 @@ public:
         kDialogShear,
         kDialogCommonPoint,
         kDialogZone,
+        kDialogName,
+        kDialogHistory,
+        kDialogPrimitive,
     };
     std::array<hdi::core::ModalDialog, 12> dialogs;
+    /// The widgets of the seven tool dialogs, by DialogIndex (kDialogRect to kDialogShear).
+    std::array<kyn::ToolDialogWidgets, 7> toolDialogWidgets;
     hdi::core::FloatingDialog setupDialog;
+    /// Positions in flyouts.
+    enum FlyoutIndex : std::size_t {
+        kProjFlyout,
+        kXformFlyout,
+        kAuxFlyout,
+        kInfoFlyout,
+        kLightFlyout,
+        kDrawFlyout,
+    };
+    std::array<hdi::core::Flyout, 6> flyouts;
+    /// True once post-start-up construction has ended; refreshPanels waits for it.
+    bool panelsBuilt = false;
+    /// True while refreshPanels runs, so that a state callback it causes returns at once.
+    bool refreshingPanels = false;
+    /// The setup window's 180-second one-shot, 0 when none is pending.
+    std::uint64_t setupCloseCallbackId = 0;
+    hdi::core::Time lastCaptionClickTime;
+
+    /// The Projection panel's regular size (240 x 210 after construction) and the compact
+    /// group's top-left corner in the regular and compact layouts.
+    hdi::core::Size projRegularSize{240.0, 220.0};
+    hdi::core::Point projRegularOrigin{6.0, 85.0};
+    hdi::core::Point projCompactOrigin{6.0, 6.0};
+    hdi::core::WidgetGroup projRegularGroup;
+    hdi::core::WidgetGroup projCompactGroup;
+    hdi::core::WidgetGroup xformEditGroup;
+    hdi::core::WidgetGroup extrudeGroup;
+    hdi::core::WidgetGroup infoGridGroup;
+    hdi::core::WidgetGroup infoTextGroup;
+    hdi::core::WidgetGroup lightGroup;
+    hdi::core::WidgetGroup drawGroup;
+    hdi::core::CustomWidget projPreview;
+    hdi::core::CustomWidget projTiltDial;
+    hdi::core::CustomWidget projTurnDial;
+    hdi::core::Button projTopLeftButton;
+    hdi::core::Button projTopRightButton;
+    hdi::core::Button projLeftButton;
+    hdi::core::Button projRightButton;
+    hdi::core::TextField projTurnField;
+    hdi::core::TextField projTiltField;
+    hdi::core::TextField projLeftAxisField;
+    hdi::core::TextField projRightAxisField;
+    hdi::core::Label projCompactReadout;
+    hdi::core::Label projRefPointsToggle;
+    hdi::core::Label projAlwaysCopyToggle;
+    hdi::core::Label projRotateEllipsesToggle;
+    hdi::core::Label projDrawSettingsToggle;
+    hdi::core::PopupMenu projPresetPopup;
+    bool projTiltDialDragging = false;
+    bool projTurnDialDragging = false;
+    /// Tilt and turn (degrees) at the mouse down on the dials.
+    double projTiltDragStart = 0.0;
+    double projTurnDragStart = 0.0;
 };
 
 /// The raw host message by which a script sets the projection from tilt and turn.

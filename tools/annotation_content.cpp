@@ -40,6 +40,8 @@ constexpr double kPlaneIndicatorOpacity = 0.4;
 constexpr double kMarkerOffset = -7.0;
 constexpr double kCommonPointOffset = -21.0;
 constexpr double kZoneGrow = 3.0;
+// The circle at the arc tool's centre.
+constexpr double kArcCenterSize = 6.0;
 constexpr double kZoneHandleSize = 8.0;
 
 Color withOpacity(Color c, double opacity) noexcept {
@@ -233,6 +235,17 @@ bool drawOverlay(Painter& painter, const AnnotationInput& in) {
     return true;
 }
 
+bool drawArcCenter(Painter& painter, const AnnotationInput& in) {
+    if (!in.arcCenter) {
+        return false;
+    }
+    const Color saved = painter.colour;
+    painter.colour = groupColour(in.currentPlane, 0.7, 0.5, 1.0, 0.5);
+    painter.ellipse(markerRect(*in.arcCenter, kArcCenterSize), false);
+    painter.colour = saved;
+    return true;
+}
+
 void drawCrosshair(Painter& painter, const AnnotationInput& in) {
     if (!in.useXhairCursor || in.dragged || in.scaleOrRotateTool) {
         return;
@@ -371,6 +384,7 @@ AnnotationContent annotationContent(const AnnotationInput& input) {
     drawHelpText(painter, input);
     drawPlaneIndicator(painter, input);
     content.overlayPointsUsed = drawOverlay(painter, input);
+    content.arcCenterUsed = drawArcCenter(painter, input);
     drawCrosshair(painter, input);
     if (input.measureTool && input.anchorPoint) {
         painter.image(annoAnchorPt, *input.anchorPoint + Point{kMarkerOffset, kMarkerOffset});

@@ -93,6 +93,8 @@ struct AnnotationInput {
 
     std::int32_t currentPlane = 0;
     std::vector<hdi::core::Point> overlayPoints;
+    /// The arc tool's centre: a small circle in the feedback lines' colour.
+    std::optional<hdi::core::Point> arcCenter;
 
     /// Axis crosshair: drawn with useXhairCursor, outside a drag, and not for the scale and
     /// rotate tools. hitView 0 or 7 draws the projection's three axes, else the page axes.
@@ -119,6 +121,7 @@ struct AnnotationInput {
 struct AnnotationContent {
     std::vector<DrawItem> items;
     bool overlayPointsUsed = false;
+    bool arcCenterUsed = false;
     bool tangentMarkersUsed = false;
     bool zoneRectanglesUsed = false;
 };

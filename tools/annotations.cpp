@@ -119,6 +119,7 @@ void Plugin::drawAnnotations() {
     in.anchorPoint = viewPointIfSet(gGlobals.anchorPoint);
     in.currentPlane = currentPlane;
     in.overlayPoints = overlayPoints;
+    in.arcCenter = arcCenterMarker;
 
     in.useXhairCursor = gGlobals.useXhairCursor;
     in.dragged = gGlobals.dragged;
@@ -153,6 +154,9 @@ void Plugin::drawAnnotations() {
     planeIndicatorImage = 0;
     if (content.overlayPointsUsed) {
         overlayPoints.clear();
+    }
+    if (content.arcCenterUsed) {
+        arcCenterMarker.reset();
     }
     if (content.tangentMarkersUsed) {
         tangentMarkers.clear();
