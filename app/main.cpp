@@ -1,10 +1,12 @@
 #include "app/script_runner.h"
 #include "app/session.h"
 
+#include "host/read_file.h"
+
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -61,11 +63,19 @@ int main(int argc, char** argv) {
         options.dataFolder =
             env && *env ? std::filesystem::path(env) : options.outputFolder / "data";
     }
-    std::ifstream in(script, std::ios::binary);
-    if (!in) {
-        std::cerr << script.string() << ": cannot be read\n";
+    std::string text;
+    std::string readError;
+    switch (host::readRegularFile(script, host::kMaxDocumentFileBytes, text, readError)) {
+    case host::ReadOutcome::Read:
+        break;
+    case host::ReadOutcome::Missing:
+        std::cerr << script.string() << ": cannot be read (no such file)\n";
+        return 1;
+    case host::ReadOutcome::Failed:
+        std::cerr << readError << '\n';
         return 1;
     }
+    std::istringstream in(std::move(text));
     options.scriptFolder = script.parent_path();
     std::error_code ec;
     std::filesystem::create_directories(options.outputFolder, ec);

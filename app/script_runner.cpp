@@ -2,9 +2,23 @@
 
 #include "app/session.h"
 
+#include "host/utf8.h"
+
 #include <utility>
 
 namespace app {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string hexByte(char c) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const auto b = static_cast<unsigned char>(c);
+    return {kHex[b >> 4], kHex[b & 15]};
+}
+
+} // namespace
 
 void CommandTable::add(std::string name, Command command) {
     commands.insert_or_assign(std::move(name), std::move(command));
@@ -48,6 +62,14 @@ int runScript(std::istream& in, std::string_view scriptName, Session& session,
     };
     while (std::getline(in, line)) {
         ++number;
+        // A byte-order mark at the start of the file is no part of the first line.
+        if (number == 1 && line.starts_with(kByteOrderMark)) {
+            line.erase(0, kByteOrderMark.size());
+        }
+        if (const auto bad = host::firstInvalidUtf8(line)) {
+            return report("expected UTF-8 text, got the byte 0x" + hexByte(line[*bad]) +
+                          " at column " + std::to_string(*bad + 1));
+        }
         SplitLine split = splitScriptLine(line);
         if (!split.error.empty()) {
             return report(split.error);
