@@ -4,7 +4,7 @@
 
 namespace kyn {
 
-// The numeric dialogs of the move, rotate, shear and scale operations and of the shape tools
+// The numeric dialogs of the move, rotate and shear operations and of the shape tools
 // are not built in this host yet. Until they are, a playback that asks for a dialog goes on as
 // if the user confirmed the dialog with the played-back values unchanged: the operation runs
 // and, as the dialog's OK does, is recorded.
@@ -25,8 +25,6 @@ void Plugin::playShearWithDialog() {
     shearSelection(face, lastShearAmount, lastShearAxisAngle, lastCopyFlag);
     recordAction(ActionKind::Shear);
 }
-
-void Plugin::playScaleWithDialog() {}
 
 void Plugin::playShapeAction(ActionKind kind, bool showDialog) {
     runShapeDialog(kind == ActionKind::Rect ? ShapeKind::Rectangle : ShapeKind::Ellipse,

@@ -268,4 +268,32 @@ void shearSelection(FaceCode face, double amount, double axis, bool copy) {
     gPlugin->lastCopyFlag = copy;
 }
 
+void Plugin::scaleSelection(std::int32_t face, double horizontal, double vertical, bool copy,
+                            ProjectionRecord projection) {
+    // Only the four planes a scale works in: any other code (left by a project or extrude
+    // command before Transform Again) would project or flatten the art wrongly.
+    const std::optional<FaceCode> code = faceCodeFromInt(face);
+    if (gPlugin == nullptr || !code || !flattenFaceBeforeTurn(*code) ||
+        !planeHasFlatView(*code, projection)) {
+        return;
+    }
+    if (copy) {
+        copySelectionForTurn();
+    }
+    {
+        const FlatViewSettings flat;
+        const ArtboardPoint pivot = turnPivot();
+        hdi::core::TransformMatrix m = hdi::core::TransformMatrix::translation(-pivot.x, -pivot.y);
+        m.appendScale(horizontal, vertical);
+        m.appendTranslate(pivot.x, pivot.y);
+        changeInFlatView(*code, pivot, projection, [&] { transformSelectionFlat(m); });
+    }
+    setUndoTexts("Undo Kyn Scale", "Redo Kyn Scale");
+    claimTransformAgain();
+    lastFaceCode = face;
+    lastScaleH = horizontal;
+    lastScaleV = vertical;
+    lastCopyFlag = copy;
+}
+
 } // namespace kyn

@@ -294,6 +294,7 @@ void Plugin::doAction() {
             playScaleWithDialog();
         } else {
             gGlobals.anchorPoint = selectionBounds();
+            scaleSelection(faceValue, horizontal, vertical, copy, gGlobals.currentProjection);
         }
         break;
     }
@@ -385,7 +386,11 @@ void Plugin::transformAgain() {
         return;
     }
     const FaceCode face = faceCodeFromInt(lastFaceCode).value_or(FaceCode::Freeform);
-    if (current == toolNumber(kRotateTool)) {
+    if (current == toolNumber(kScaleTool)) {
+        scaleSelection(lastFaceCode, lastScaleH, lastScaleV, lastCopyFlag,
+                       gGlobals.currentProjection);
+        recordAction(ActionKind::Scale);
+    } else if (current == toolNumber(kRotateTool)) {
         rotateSelection(face, lastRotateAngle, lastCopyFlag, gGlobals.currentProjection);
         recordAction(ActionKind::Rotate);
     } else if (current == toolNumber(kShearTool)) {

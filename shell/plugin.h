@@ -99,6 +99,13 @@ public:
     void projectSelection(kyn::FaceCode face, bool copy, hdi::core::ArtboardPoint reference,
                           kyn::ProjectionRecord record);
 
+    // Projection: scaling the selection within a plane (projection/axis_transforms.cpp)
+    /// Scales the selection by (horizontal, vertical) within the plane of face (8, 9, 10 or 12)
+    /// about anchorPoint (the selection's centre when unset): flattened, scaled, projected back,
+    /// leaving an unscaled copy when copy is set. Any other face changes nothing.
+    void scaleSelection(std::int32_t face, double horizontal, double vertical, bool copy,
+                        kyn::ProjectionRecord projection);
+
     // Projection: project and flatten menus (projection/project_menus.cpp)
     void menuProjectToLeft();
     void menuProjectToRight();
@@ -443,6 +450,11 @@ public:
     void transformDialogLeftRadio();
     void transformDialogTopRadio();
     void transformDialogRightRadio();
+    /// Shows the scale dialog's plane and, unless keepValues, its factors and copy flag from
+    /// lastScaleH, lastScaleV and lastCopyFlag.
+    void updateScaleDialogPlaneText(bool keepValues);
+    /// Sets currentPlane and shows it in the scale, rotate and shear dialogs.
+    void showAnchorDialogsPlane(std::int32_t plane);
 
     // Solids: extrusion menu (solids/extrude_menu.cpp)
     void menuExtrudePath();

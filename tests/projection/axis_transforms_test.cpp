@@ -146,6 +146,53 @@ TEST_F(AxisTransformsTest, RotateAndShearTurnArtWithinEachPlaneAboutTheAnchor) {
     }
 }
 
+TEST_F(AxisTransformsTest, ScaleScalesArtWithinEachPlaneAboutTheAnchor) {
+    const ArtboardPoint pivot{130, 90};
+    const std::vector<ArtboardPoint> shape{{100, 80}, {190, 60}, {170, 140}, {90, 120}};
+    for (const NamedProjection& proj : kProjections) {
+        gGlobals.currentProjection = proj.record;
+        for (const FaceCode face : facesOf(proj.record)) {
+            SCOPED_TRACE(testing::Message() << proj.name << ", face " << static_cast<int>(face));
+            Art path = hdi::core::newLineArt(shape[0], shape[1]);
+            path.path().setSegPointCount(4);
+            std::vector<hdi::core::ArtboardSegPoint> points;
+            for (const ArtboardPoint p : shape) {
+                points.push_back({p, p, p, true});
+            }
+            path.path().setSegPoints(0, points);
+            selectOnly({path});
+            gGlobals.anchorPoint = pivot;
+            kyn::gPlugin->scaleSelection(static_cast<std::int32_t>(face), 1.5, 0.4, true,
+                                         proj.record);
+            const std::vector<ArtboardPoint> got = anchors(path);
+            for (std::size_t i = 0; i < shape.size(); ++i) {
+                const ArtboardPoint want =
+                    throughFlatView(shape[i], face, pivot, proj.record, [&](ArtboardPoint p) {
+                        return pivot + ArtboardPoint{(p.x - pivot.x) * 1.5, (p.y - pivot.y) * 0.4};
+                    });
+                EXPECT_TRUE(isNear(got[i], want, kExact)) << "scaled corner " << i;
+            }
+            // The copy stays unscaled below the scaled art.
+            EXPECT_EQ(anchors(path.nextSibling()), shape);
+            EXPECT_EQ(kyn::gPlugin->lastFaceCode, static_cast<std::int32_t>(face));
+        }
+    }
+}
+
+// Only the four planes scale: a flatten, project-left or freeform face changes nothing.
+TEST_F(AxisTransformsTest, ScaleOnAnyOtherFaceChangesNothing) {
+    Art path = hdi::core::newLineArt({10, 10}, {60, 30});
+    selectOnly({path});
+    gGlobals.anchorPoint = {0, 0};
+    kyn::gPlugin->lastFaceCode = 8;
+    for (const std::int32_t face : {0, 2, 4, 7, 11, -1, 13}) {
+        kyn::gPlugin->scaleSelection(face, 2, 2, true, gGlobals.currentProjection);
+        EXPECT_EQ(anchors(path), (std::vector<ArtboardPoint>{{10, 10}, {60, 30}})) << face;
+    }
+    EXPECT_EQ(path.parent().childCount(), 1U);
+    EXPECT_EQ(kyn::gPlugin->lastFaceCode, 8);
+}
+
 TEST_F(AxisTransformsTest, TheSelectionsCentreIsThePivotWhenNoAnchorIsSet) {
     Art rect = hdi::core::newRectArt(ArtboardPoint{0, 0}, 40, 20);
     selectOnly({rect});

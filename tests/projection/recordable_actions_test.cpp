@@ -365,6 +365,14 @@ TEST_F(RecordableActionsTest, PlayingARecordedStepRepeatsItsOperationExactly) {
         {"shear, with the dialog",
          [] { kyn::shearSelection(FaceCode::ProjectLeft, -41, 0, false); }, ActionKind::Shear,
          true},
+        {"scale",
+         [] {
+             kyn::gPlugin->scaleSelection(10, 1.5, 0.75, false, gGlobals.currentProjection);
+         },
+         ActionKind::Scale, false},
+        {"scale a copy, with the dialog",
+         [] { kyn::gPlugin->scaleSelection(9, 0.5, 2, true, gGlobals.currentProjection); },
+         ActionKind::Scale, true},
         {"move up the Y axis",
          [y] {
              gGlobals.dragStartPoint = {10, 10};
@@ -458,6 +466,26 @@ TEST_F(RecordableActionsTest, TransformAgainRepeatsTheLastOperationOfTheCurrentT
                                  [&](auto p) { return kyn::test::turnedDirectly(p, 20, pivot); }));
         ASSERT_EQ(actions().recorded.size(), 1U);
         EXPECT_EQ(actions().recorded[0].event, "Brevond_Kynetra_Rotate");
+    }
+    {
+        SCOPED_TRACE("scale tool");
+        restart();
+        app->selectTool(plugin.toolNumber(kyn::Plugin::kScaleTool));
+        gGlobals.anchorPoint = pivot;
+        plugin.scaleSelection(8, 1.25, 0.5, false, r);
+        ASSERT_TRUE(app->transformAgain());
+        expectPoints(turnedTwice(FaceCode::ProjectTopRight, [&](ArtboardPoint p) {
+            return pivot + ArtboardPoint{(p.x - pivot.x) * 1.25, (p.y - pivot.y) * 0.5};
+        }));
+        ASSERT_EQ(actions().recorded.size(), 1U);
+        EXPECT_EQ(actions().recorded[0].event, "Brevond_Kynetra_Scale");
+
+        // After a project command the last face is no plane to scale on: nothing changes.
+        restart();
+        plugin.projectSelection(FaceCode::FlattenRight, false, kyn::kUnsetPoint, r);
+        const std::vector<ArtboardPoint> flattened = anchors(shape);
+        ASSERT_TRUE(app->transformAgain());
+        expectPoints(flattened);
     }
     {
         SCOPED_TRACE("shear tool");
