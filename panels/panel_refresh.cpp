@@ -2,7 +2,7 @@
 #include "shell/plugin.h"
 #include "shell/prefs.h"
 
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 
 namespace kyn {
 

@@ -15,7 +15,7 @@
 #include "host/sdk/undo_suite.h"
 #include "kit/art_path.h"
 #include "kit/current_document.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 #include "kit/plugin.h"
 
 #include <vector>

@@ -8,7 +8,7 @@
 
 #include "host/sdk/undo_suite.h"
 #include "kit/current_document.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 
 #include <unordered_map>
 

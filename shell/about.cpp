@@ -1,7 +1,7 @@
 #include "shell/about.h"
 
 #include "kit/callback.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 #include "kit/alerts.h"
 #include "kit/date.h"
 #include "kit/dispatcher.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 #include "kit/menu.h"
 #include "kit/paths.h"
 #include "kit/plugin.h"

@@ -8,7 +8,7 @@
 #include "host/sdk/user_suite.h"
 #include "kit/art_builders.h"
 #include "kit/current_document.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 #include "kit/transform_matrix.h"
 
 #include <algorithm>

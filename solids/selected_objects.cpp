@@ -3,7 +3,7 @@
 #include "projection/project_art.h"
 
 #include "kit/current_document.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 
 namespace kyn {
 

@@ -10,7 +10,7 @@
 #include "host/sdk/swatch_group_suite.h"
 #include "host/sdk/swatch_list_suite.h"
 #include "kit/current_document.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 
 #include <cmath>
 #include <optional>

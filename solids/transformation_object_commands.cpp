@@ -11,7 +11,7 @@
 #include "kit/callback.h"
 #include "kit/current_document.h"
 #include "kit/dispatcher.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 #include "kit/input.h"
 #include "kit/plugin.h"
 

@@ -8,7 +8,7 @@
 #include "solids/selected_objects.h"
 
 #include "kit/current_document.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 
 namespace kyn {
 

@@ -7,7 +7,7 @@
 
 #include "kit/annotation.h"
 #include "kit/current_document.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 
 namespace kyn {
 

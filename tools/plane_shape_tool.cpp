@@ -16,7 +16,7 @@
 #include "kit/art.h"
 #include "kit/art_builders.h"
 #include "kit/current_document.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 
 namespace kyn {
 

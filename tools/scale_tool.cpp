@@ -14,7 +14,7 @@
 #include "kit/annotation.h"
 #include "kit/current_document.h"
 #include "kit/cursor.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 #include "kit/window.h"
 
 #include <string>

@@ -8,7 +8,7 @@
 #include "host/dictionary.h"
 #include "host/document.h"
 #include "kit/current_document.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 #include "kit/plugin_main.h"
 
 #include <cmath>

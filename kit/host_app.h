@@ -8,7 +8,7 @@
 namespace hdi::core {
 
 /// The host application as the kit presents it.
-class Illustrator {
+class HostApp {
 public:
     [[nodiscard]] int majorVersion() const noexcept;
     /// The number of open documents; 0 when none is open.
@@ -32,6 +32,6 @@ public:
 };
 
 /// The kit's one host-application object.
-extern Illustrator* const app;
+extern HostApp* const app;
 
 } // namespace hdi::core

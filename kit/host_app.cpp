@@ -1,4 +1,4 @@
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 
 #include "host/application.h"
 #include "kit/kit_p.h"
@@ -7,29 +7,29 @@ namespace hdi::core {
 
 namespace {
 // Stateless: every query goes to the connected host.
-Illustrator theApp;
+HostApp theApp;
 CurrentDocument theDocument;
 constexpr int kBuiltForVersion = 23;
 } // namespace
 
-Illustrator* const app = &theApp;
+HostApp* const app = &theApp;
 
-int Illustrator::majorVersion() const noexcept {
+int HostApp::majorVersion() const noexcept {
     const host::Application* host = internal::hostApp();
     return host != nullptr ? host->majorVersion() : kBuiltForVersion;
 }
 
-int Illustrator::documentCount() const noexcept {
+int HostApp::documentCount() const noexcept {
     const host::Application* host = internal::hostApp();
     return host != nullptr ? static_cast<int>(host->documentCount()) : 0;
 }
 
-CurrentDocument* Illustrator::currentDocument() const noexcept {
+CurrentDocument* HostApp::currentDocument() const noexcept {
     const host::Application* host = internal::hostApp();
     return host != nullptr && host->currentDocument() != nullptr ? &theDocument : nullptr;
 }
 
-double Illustrator::uiScaleFactor() const noexcept {
+double HostApp::uiScaleFactor() const noexcept {
     host::Application* host = internal::hostApp();
     if (host == nullptr) {
         return 1.0;
@@ -38,17 +38,17 @@ double Illustrator::uiScaleFactor() const noexcept {
     return factor && *factor > 0.0 ? *factor : 1.0;
 }
 
-bool Illustrator::uiThemeFlag() const noexcept {
+bool HostApp::uiThemeFlag() const noexcept {
     host::Application* host = internal::hostApp();
     return host != nullptr && host->windows().darkTheme;
 }
 
-std::size_t Illustrator::menuGroupCount() const noexcept {
+std::size_t HostApp::menuGroupCount() const noexcept {
     host::Application* host = internal::hostApp();
     return host != nullptr ? host->menus().groups().size() : 0;
 }
 
-MenuGroup Illustrator::menuGroupAtIndex(std::size_t index) const {
+MenuGroup HostApp::menuGroupAtIndex(std::size_t index) const {
     host::Application* host = internal::hostApp();
     if (host == nullptr) {
         return {};
@@ -62,13 +62,13 @@ MenuGroup Illustrator::menuGroupAtIndex(std::size_t index) const {
     return MenuGroup(std::move(found));
 }
 
-void Illustrator::pushAppContext() const noexcept {
+void HostApp::pushAppContext() const noexcept {
     if (host::Application* host = internal::hostApp()) {
         host->pushAppContext();
     }
 }
 
-void Illustrator::popAppContext() const noexcept {
+void HostApp::popAppContext() const noexcept {
     if (host::Application* host = internal::hostApp()) {
         (void)host->popAppContext();
     }
