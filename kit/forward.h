@@ -9,7 +9,7 @@ class Art;
 class ArtPath;
 class ArtPluginGroup;
 struct ArtboardPoint;
-struct ArtboardRect;
+class ArtboardRect;
 class Annotator;
 class Bezier;
 class Callback;

@@ -63,9 +63,23 @@ TEST_F(ScriptInputTest, GroupingDeeperThanAFileHoldsIsRefusedClearly) {
               "");
 }
 
+// The stack a user-interface thread has. AddressSanitizer pads every frame with red zones
+// several times the frame's own size, so a sanitized build gets four times as much.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr const char* kUiStackKiB = "4096";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr const char* kUiStackKiB = "4096";
+#else
+constexpr const char* kUiStackKiB = "1024";
+#endif
+#else
+constexpr const char* kUiStackKiB = "1024";
+#endif
+
 // Runs the kynetra program on a script file with the stack a user-interface thread has.
 int runKynetra(const std::filesystem::path& script, const std::filesystem::path& out,
-               const std::string& stackKiB = "1024") {
+               const std::string& stackKiB = kUiStackKiB) {
     const std::string command = "ulimit -s " + stackKiB + " && \"" KYN_KYNETRA_PATH "\" \"" +
                                 script.string() + "\" --out \"" + out.string() + "\" >\"" +
                                 (out / "stdout").string() + "\" 2>\"" + (out / "stderr").string() +
