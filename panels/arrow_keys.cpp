@@ -1,13 +1,132 @@
+#include "panels/arrow_key_steps.h"
+#include "projection/numeric_entry.h"
+#include "shell/globals.h"
 #include "shell/plugin.h"
+
+#include "kit/input.h"
+
+#include <cmath>
 
 namespace kyn {
 
-void Plugin::upArrowKey() {}
+namespace {
 
-void Plugin::downArrowKey() {}
+// The faces the Measure tool reports after each arrow key.
+constexpr std::int32_t kMeasureFaceUp = 2;
+constexpr std::int32_t kMeasureFaceDown = 0;
+constexpr std::int32_t kMeasureFaceLeft = 1;
+constexpr std::int32_t kMeasureFaceRight = 3;
+// What a single caption click selects of its field.
+constexpr int kCaptionSelectionLength = 64;
+constexpr std::int16_t kFoldedAngleDecimals = 5;
+constexpr double kFoldedAngleSnap = 0.0001;
 
-void Plugin::leftArrowKey() {}
+bool shiftHeld() {
+    return (hdi::core::currentModifierKeys() & hdi::core::kShiftModifier) != 0;
+}
 
-void Plugin::rightArrowKey() {}
+// While the Measure tool is current an arrow key chooses the face it reports.
+void chooseMeasureFace(Plugin& plugin, std::int32_t face) {
+    if (plugin.currentToolNumber != 0 &&
+        plugin.currentToolNumber == plugin.toolNumber(Plugin::kMeasureTool)) {
+        plugin.measureFace = face;
+    }
+}
+
+// Up or Down: the first focused field of the Projection panel steps its value.
+void stepFocusedField(Plugin& plugin, StepDirection direction) {
+    const bool shift = shiftHeld();
+    const ProjectionRecord& current = gGlobals.currentProjection;
+    if (plugin.projTiltField.hasFocus()) {
+        plugin.setProjectionFromTiltTurn(steppedTilt(current.tilt, direction, shift),
+                                         current.turn);
+    } else if (plugin.projTurnField.hasFocus()) {
+        plugin.setProjectionFromTiltTurn(current.tilt,
+                                         steppedTurn(current.turn, direction, shift));
+    } else if (plugin.projLeftAxisField.hasFocus()) {
+        // The left field shows the X axis direction with its sign turned: positive from above.
+        const double shown = current.tilt < 0.0 ? -std::fabs(current.xAxisAngle.asDegrees())
+                                                : std::fabs(current.xAxisAngle.asDegrees());
+        plugin.projLeftAxisField.setText(formatNumber(steppedAxis(shown, direction, shift), -1));
+        plugin.applyXAxisEntry();
+    } else if (plugin.projRightAxisField.hasFocus()) {
+        const double shown = current.tilt < 0.0 ? -std::fabs(current.zAxisAngle.asDegrees())
+                                                : std::fabs(current.zAxisAngle.asDegrees());
+        plugin.projRightAxisField.setText(
+            formatNumber(steppedAxis(shown, direction, shift), -1));
+        plugin.applyZAxisEntry();
+    }
+}
+
+// Left or Right: only the turn field moves, by the unrounded step.
+void slideTurnField(Plugin& plugin, StepDirection direction) {
+    if (!plugin.projTurnField.hasFocus()) {
+        return;
+    }
+    const ProjectionRecord& current = gGlobals.currentProjection;
+    plugin.setProjectionFromTiltTurn(current.tilt,
+                                     slidTurn(current.turn, direction, shiftHeld()));
+}
+
+} // namespace
+
+void Plugin::upArrowKey() {
+    chooseMeasureFace(*this, kMeasureFaceUp);
+    stepFocusedField(*this, StepDirection::Up);
+}
+
+void Plugin::downArrowKey() {
+    chooseMeasureFace(*this, kMeasureFaceDown);
+    stepFocusedField(*this, StepDirection::Down);
+}
+
+void Plugin::leftArrowKey() {
+    chooseMeasureFace(*this, kMeasureFaceLeft);
+    slideTurnField(*this, StepDirection::Down);
+}
+
+void Plugin::rightArrowKey() {
+    chooseMeasureFace(*this, kMeasureFaceRight);
+    slideTurnField(*this, StepDirection::Up);
+}
+
+// Every caption shares one click time, so a click on one caption and then another counts as a
+// double click on the second.
+bool Plugin::takeCaptionDoubleClick() {
+    const hdi::core::Time now = hdi::core::Time::current(true);
+    const double elapsed = std::fabs(now - lastCaptionClickTime);
+    lastCaptionClickTime = now;
+    return elapsed <= kCaptionDoubleClickSeconds;
+}
+
+void Plugin::fillFromCaption(hdi::core::TextField& target, std::string_view measured,
+                             bool foldAngle) {
+    if (!takeCaptionDoubleClick()) {
+        target.setSelection(0, kCaptionSelectionLength);
+        return;
+    }
+    if (measured.empty()) {
+        return;
+    }
+    if (!foldAngle) {
+        target.setText(measured);
+        return;
+    }
+    double angle = 0.0;
+    if (!parseNumber(measured, angle)) {
+        return;
+    }
+    if (const std::optional<double> folded = foldedAxisAngle(angle)) {
+        target.setText(formatAngle(*folded, kFoldedAngleDecimals, kFoldedAngleSnap));
+    }
+}
+
+void Plugin::leftAxisLabelClick() {
+    fillFromCaption(projLeftAxisField, lastMeasuredAngleText(), true);
+}
+
+void Plugin::rightAxisLabelClick() {
+    fillFromCaption(projRightAxisField, lastMeasuredAngleText(), true);
+}
 
 } // namespace kyn

@@ -74,17 +74,6 @@ void Plugin::buildLightingAndInformationPanels() {
         hdi::core::__Callback<Plugin>(this, &Plugin::refreshPanels));
 }
 
-// Flyouts of the Projection, Transformations, Auxiliary Projection, Information, Lighting and
-// Draw Settings panels, in that order; the Extrude panel has none.
-void Plugin::buildFlyouts() {
-    constexpr std::array<PanelIndex, 6> kOwners{kProjPanel, kXformPanel, kAuxPanel,
-                                                kInfoPanel, kLightPanel, kDrawPanel};
-    for (std::size_t i = 0; i < kOwners.size(); ++i) {
-        flyouts[i] = hdi::core::Flyout();
-        panels[kOwners[i]].setFlyout(flyouts[i]);
-    }
-}
-
 void Plugin::buildSetupDialog() {
     setupDialog = hdi::core::FloatingDialog("Kynetra setup", Size{400.0, 500.0});
 }

@@ -40,6 +40,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -330,6 +331,10 @@ public:
     void rotateToolMouseDown();
     void rotateToolDrag();
     void rotateToolMouseUp();
+    /// Turns the selection flat on the page about its centre by the current projection's X
+    /// (Z) axis direction, or back by it when forward is false (tools/flat_rotations.cpp).
+    void rotateSelectionByXAxisAngle(bool forward);
+    void rotateSelectionByZAxisAngle(bool forward);
 
     // Tools: shear tool (tools/shear_tool.cpp)
     void shearToolSelect();
@@ -590,12 +595,10 @@ public:
     void rotateEllipsesToggleClick();
     void drawSettingsToggleClick();
 
-    // Panels: Projection panel presets and caption clicks (panels/projection_presets.cpp)
+    // Panels: Projection panel presets (panels/projection_presets.cpp)
     void projectionPresetChosen();
     void saveProjectionPresetClick();
     void deleteProjectionPresetClick();
-    void leftAxisLabelClick();
-    void rightAxisLabelClick();
 
     // Panels: tilt and turn dials and the preview (panels/projection_dials.cpp)
     void projectionPreviewDraw();
@@ -620,11 +623,36 @@ public:
     void setDrawSettingsIcon(bool on);
     void setAuxForToolsCheckBox(bool on);
 
-    // Panels: arrow keys (panels/arrow_keys.cpp)
+    // Panels: arrow keys and the captions that fill their field (panels/arrow_keys.cpp)
     void upArrowKey();
     void downArrowKey();
     void leftArrowKey();
     void rightArrowKey();
+    void leftAxisLabelClick();
+    void rightAxisLabelClick();
+    /// True when this caption click follows the last one on any caption within 0.3 s; the
+    /// click's time becomes the last one either way.
+    bool takeCaptionDoubleClick();
+    /// A caption click: a single one selects target's text; a double one puts the measured
+    /// text into target, as it is or, with foldAngle, as the acute angle its direction makes
+    /// with the horizontal (left alone outside 0..90). The field is not committed.
+    void fillFromCaption(hdi::core::TextField& target, std::string_view measured, bool foldAngle);
+    /// The last measured angle as the Information panel shows it; empty when none.
+    [[nodiscard]] std::string lastMeasuredAngleText() const;
+
+    // Panels: flyout menus and the Projection and Transformations flyouts' commands
+    // (panels/panel_flyouts.cpp)
+    void projectionFlyoutChosen();
+    void transformationsFlyoutChosen();
+
+    // Panels: the other panels' flyout handlers, each defined with its panel's behaviour
+    // (panels/flyout_handlers.cpp until then)
+    void auxFlyoutChosen();
+    void informationFlyoutChosen();
+    void lightingFlyoutChosen();
+    void lightingFlyoutBeforeShow();
+    void drawSettingsFlyoutChosen();
+    void drawSettingsFlyoutBeforeShow();
 
     // Shell members ----------------------------------------------------------------------
 
