@@ -144,11 +144,19 @@ bool keyCommand(Session& session, WordReader& words) {
     } else {
         code = words.integer("a key name (A to Z, Up, Down, Left, Right) or a key code");
     }
+    // Shift may be held for the one key.
+    const bool shift = code && words.accept("shift");
     if (!code || !words.finish()) {
         return false;
     }
+    host::Application& app = session.app();
+    const int held = app.modifierKeys();
+    if (shift) {
+        app.setModifierKeys(held | host::kShiftKey);
+    }
     // A key no monitor watches reaches the host unchanged; that is no error.
-    session.app().pressKey(*code);
+    app.pressKey(*code);
+    app.setModifierKeys(held);
     return true;
 }
 
@@ -168,7 +176,7 @@ void addMenuCommands(CommandTable& table) {
               {"print registrations        print the plug-in's notifiers, messages, annotator "
                "and key monitors",
                printRegistrationsCommand});
-    table.add("key", {"key NAME|CODE              press a key (A to Z, Up, Down, Left, Right)",
+    table.add("key", {"key NAME|CODE [shift]      press a key (A to Z, Up, Down, Left, Right)",
                       keyCommand});
 }
 

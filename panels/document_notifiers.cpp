@@ -78,6 +78,7 @@ void Plugin::rulerUnitChanged() {}
 
 void Plugin::artSelectionChanged() {
     loadSelectedTransformationObject();
+    enableTransformationsFlyout();
 }
 
 void Plugin::toolSuspendedBySpacebar() {}

@@ -191,6 +191,15 @@ void Plugin::projectionFlyoutChosen() {
     }
 }
 
+void Plugin::enableTransformationsFlyout() {
+    hdi::core::Flyout& flyout = flyouts[kXformFlyout];
+    const bool selected = editedObject.art != hdi::core::kNoArt;
+    for (std::size_t i = 0; i < flyout.entries().size(); ++i) {
+        flyout.setEntryEnabled(i, selected);
+    }
+    flyout.update();
+}
+
 void Plugin::transformationsFlyoutChosen() {
     if (flyouts[kXformFlyout].chosenEntry() != "apply2projection" ||
         editedObject.art == hdi::core::kNoArt) {

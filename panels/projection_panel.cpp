@@ -122,7 +122,10 @@ void Plugin::updateProjectionButtonTooltips() {
     projCompactReadout.setText(compactReadoutText(texts));
 }
 
+// A field that has been used watches the arrow keys, so that they step it while it has the
+// focus (start-up and every tool's mouse up leave them unwatched).
 void Plugin::turnFieldChanged() {
+    registerArrowKeys();
     const auto entered = readAngleField(projTurnField, "Invalid entry for Turn value");
     if (!entered) {
         return;
@@ -140,6 +143,7 @@ void Plugin::turnFieldChanged() {
 }
 
 void Plugin::tiltFieldChanged() {
+    registerArrowKeys();
     const auto entered = readAngleField(projTiltField, "Invalid entry for tilt value");
     if (!entered) {
         return;
@@ -192,12 +196,14 @@ bool Plugin::applyZAxisEntry() {
 }
 
 void Plugin::leftAxisFieldChanged() {
+    registerArrowKeys();
     if (applyXAxisEntry()) {
         projLeftAxisField.giveUpFocus();
     }
 }
 
 void Plugin::rightAxisFieldChanged() {
+    registerArrowKeys();
     if (applyZAxisEntry()) {
         projRightAxisField.giveUpFocus();
     }

@@ -644,6 +644,8 @@ public:
     // (panels/panel_flyouts.cpp)
     void projectionFlyoutChosen();
     void transformationsFlyoutChosen();
+    /// Offers the Transformations flyout's entries while one transformation object is selected.
+    void enableTransformationsFlyout();
 
     // Panels: the other panels' flyout handlers, each defined with its panel's behaviour
     // (panels/flyout_handlers.cpp until then)

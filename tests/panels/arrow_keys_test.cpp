@@ -5,6 +5,7 @@
 #include "tests/support/tool_host.h"
 
 #include "host/application.h"
+#include "host/widget_driver.h"
 #include "kit/current_document.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,22 @@ TEST_F(ArrowKeysTest, TiltAndTurnFieldsStepTheProjection) {
     press(kUpKey, host::kShiftKey);
     EXPECT_EQ(projection().turn, 47);
     EXPECT_EQ(projection().tilt, 20);
+}
+
+TEST_F(ArrowKeysTest, AFieldThatWasUsedWatchesTheKeys) {
+    plugin().panels[kyn::Plugin::kProjPanel].show();
+    plugin().unregisterArrowKeys();
+    plugin().setProjectionFromTiltTurn(20, 30);
+    focus(plugin().projTiltField);
+    press(kUpKey);
+    EXPECT_EQ(projection().tilt, 20);
+    std::string error;
+    ASSERT_TRUE(host::WidgetDriver(*app).type(
+        *app->windows().widget(plugin().projTiltField.id()), "25", error))
+        << error;
+    focus(plugin().projTiltField);
+    press(kUpKey);
+    EXPECT_EQ(projection().tilt, 26);
 }
 
 TEST_F(ArrowKeysTest, AxisFieldsStepTheMagnitudeAndKeepTheViewFromBelow) {

@@ -184,9 +184,13 @@ TEST_F(PanelFlyoutsTest, EnablingFollowsTheDocumentTheObjectAndTheSeparatorRules
         }
     }
 
+    // Selecting an object offers its entry, deselecting withdraws it.
     makeObject(1, 0, 0, 0);
-    plugin().refreshPanels();
     EXPECT_TRUE(enabled(kXformPanel, "apply2projection"));
+    document().deselectAll();
+    app->noteSelectionChanged();
+    EXPECT_FALSE(enabled(kXformPanel, "apply2projection"));
+    makeObject(1, 0, 0, 0);
 
     ASSERT_TRUE(app->closeDocument());
     plugin().refreshPanels();
