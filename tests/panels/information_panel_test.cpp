@@ -173,6 +173,17 @@ TEST_F(InformationPanelTest, CompactProjectionLayoutLeavesThePanelAndNoDocumentE
 }
 
 TEST_F(InformationPanelTest, TheHistoryDialogKeepsOrReplacesTheHistory) {
+    // The text view and the kit's buttons below it all lie inside the dialog.
+    host::WindowRecord& dialog = *app->windows().findWindow("Measurement History");
+    const host::WidgetRecord& view = *app->windows().findWidget(dialog, "historyTextView");
+    EXPECT_EQ(view.frame, (host::UiFrame{20, 10, 260, 260}));
+    for (const std::uint64_t id : dialog.widgets) {
+        const host::UiFrame f = app->windows().widget(id)->frame;
+        EXPECT_LE(f.y + f.height, dialog.height);
+        if (id != view.id) {
+            EXPECT_GE(f.y, view.frame.y + view.frame.height) << "a button under the text";
+        }
+    }
     plugin().measureHistory = "Ortho  1 in @ 0\u00b0\n";
     plugin().refreshPanels();
     ASSERT_TRUE(plugin().flyouts[Plugin::kInfoFlyout].entries().front().isEnabled());
