@@ -2,31 +2,33 @@
 
 namespace kyn {
 
+namespace {
+
 // While the Measure tool is current, each arrow key first chooses the face its measurement
 // reports.
+void chooseMeasureFace(Plugin& plugin, std::int32_t face) {
+    if (plugin.currentToolNumber != 0 &&
+        plugin.currentToolNumber == plugin.toolNumber(Plugin::kMeasureTool)) {
+        plugin.measureFace = face;
+    }
+}
+
+} // namespace
 
 void Plugin::upArrowKey() {
-    if (currentToolNumber != 0 && currentToolNumber == toolNumber(kMeasureTool)) {
-        measureFace = kMeasureTop;
-    }
+    chooseMeasureFace(*this, kMeasureTop);
 }
 
 void Plugin::downArrowKey() {
-    if (currentToolNumber != 0 && currentToolNumber == toolNumber(kMeasureTool)) {
-        measureFace = kMeasureOrtho;
-    }
+    chooseMeasureFace(*this, kMeasureOrtho);
 }
 
 void Plugin::leftArrowKey() {
-    if (currentToolNumber != 0 && currentToolNumber == toolNumber(kMeasureTool)) {
-        measureFace = kMeasureLeft;
-    }
+    chooseMeasureFace(*this, kMeasureLeft);
 }
 
 void Plugin::rightArrowKey() {
-    if (currentToolNumber != 0 && currentToolNumber == toolNumber(kMeasureTool)) {
-        measureFace = kMeasureRight;
-    }
+    chooseMeasureFace(*this, kMeasureRight);
 }
 
 } // namespace kyn

@@ -40,6 +40,14 @@ std::int32_t axisDragFace(Angle a) {
                                                                     : kMeasureLeft;
 }
 
+// The art point the hit test finds at the cursor, else the cursor itself.
+ArtboardPoint pointUnderCursor(const Plugin& plugin) {
+    if (const auto hit = plugin.toolHitTest(Plugin::kMeasureTool, hdi::core::Tool::kHitAll)) {
+        return hit->point;
+    }
+    return plugin.tools[Plugin::kMeasureTool].cursorLocation();
+}
+
 } // namespace
 
 void Plugin::measureToolSelect() {
@@ -75,11 +83,7 @@ void Plugin::measureToolDrag() {
     panels[kInfoPanel].show();
     cursors[kCursorCrosshair].apply();
     const hdi::core::Tool& tool = tools[kMeasureTool];
-    if (const std::optional<ToolHit> hit = toolHitTest(kMeasureTool, hdi::core::Tool::kHitAll)) {
-        gGlobals.currentPoint = hit->point;
-    } else {
-        gGlobals.currentPoint = tool.cursorLocation();
-    }
+    gGlobals.currentPoint = pointUnderCursor(*this);
     hitTestView(kUnsetPoint);
 
     const ArtboardPoint start = gGlobals.dragStartPoint;
@@ -149,11 +153,7 @@ void Plugin::measureToolDrag() {
 void Plugin::measureToolMouseUp() {
     unregisterDragHotKeys();
     unregisterArrowKeys();
-    if (const std::optional<ToolHit> hit = toolHitTest(kMeasureTool, hdi::core::Tool::kHitAll)) {
-        gGlobals.lastClickPoint = hit->point;
-    } else {
-        gGlobals.lastClickPoint = tools[kMeasureTool].cursorLocation();
-    }
+    gGlobals.lastClickPoint = pointUnderCursor(*this);
     if (gGlobals.lastClickPoint.distanceTo(gGlobals.downPoint) <=
         viewToArtboardLength(gGlobals.snapDist)) {
         gGlobals.clickCount = kCentreSet;
