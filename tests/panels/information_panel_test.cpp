@@ -1,6 +1,6 @@
 #include "shell/globals.h"
 #include "shell/plugin.h"
-#include "tests/support/tool_host.h"
+#include "tests/support/panel_host.h"
 #include "tools/measurement.h"
 
 #include "host/application.h"
@@ -18,30 +18,17 @@ using kyn::Plugin;
 
 constexpr const char* kPanel = "Kynetra Information";
 
-class InformationPanelTest : public kyn::test::ToolHostTest {
+class InformationPanelTest : public kyn::test::PanelHostTest {
 protected:
+    InformationPanelTest()
+        : PanelHostTest(kPanel) {}
     void SetUp() override {
-        ToolHostTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(app->chooseMenuItem("Tool Palettes/Kynetra/Kynetra Information", error))
-            << error;
+        PanelHostTest::SetUp();
         plugin().setProjectionFromTiltTurn(35.26439, 45.0);
         kyn::MeasureTexts texts;
         texts.distance = {"1 in", "2 in", "3 in", "4 in", "5 in"};
         texts.angle = {"10\u00b0", "20\u00b0", "30\u00b0", "40\u00b0", "50\u00b0"};
         plugin().setMeasurementTexts(texts);
-        app->alerts().clear();
-    }
-    host::WindowRecord& window() { return *app->windows().findWindow(kPanel); }
-    host::WidgetRecord& widget(const std::string& name) {
-        host::WidgetRecord* found = app->windows().findWidget(window(), name);
-        EXPECT_NE(found, nullptr) << name;
-        static host::WidgetRecord none;
-        return found != nullptr ? *found : none;
-    }
-    void click(const std::string& name) {
-        std::string error;
-        EXPECT_TRUE(host::WidgetDriver(*app).click(widget(name), error)) << error;
     }
     std::string summary() { return widget("infoTextLabel").text; }
     bool gridShown() { return widget("infoOrthoDistanceField").visible; }
@@ -50,12 +37,8 @@ protected:
 
 // A moved widget is caught here: every widget of the panel at its place, in creation order.
 TEST_F(InformationPanelTest, WidgetsStandWhereTheLayoutPutsThem) {
-    struct Row {
-        const char* name;
-        host::UiFrame frame;
-    };
     const double w = 42.4;
-    const Row rows[] = {
+    const kyn::test::LayoutRow rows[] = {
         {"infoHeading", {6, 6, 228, 16}},
         {"infoLeftRadio", {6, 24, 54, 18}},
         {"infoTopRadio", {58, 24, 66, 18}},
@@ -82,21 +65,7 @@ TEST_F(InformationPanelTest, WidgetsStandWhereTheLayoutPutsThem) {
         {"infoNoteLabel", {6, 140, 228, 28}},
         {"infoTextLabel", {6, 70, 228, 72}},
     };
-    const host::WindowRecord& panel = window();
-    EXPECT_EQ(panel.width, 240.0);
-    EXPECT_EQ(panel.height, 170.0);
-    ASSERT_EQ(panel.widgets.size(), std::size(rows));
-    for (std::size_t i = 0; i < std::size(rows); ++i) {
-        SCOPED_TRACE(rows[i].name);
-        const host::WidgetRecord& r = *app->windows().widget(panel.widgets[i]);
-        EXPECT_EQ(r.name, rows[i].name);
-        EXPECT_NEAR(r.frame.x, rows[i].frame.x, 1e-9);
-        EXPECT_EQ(r.frame.y, rows[i].frame.y);
-        EXPECT_NEAR(r.frame.width, rows[i].frame.width, 1e-9);
-        EXPECT_EQ(r.frame.height, rows[i].frame.height);
-        EXPECT_LE(r.frame.x + r.frame.width, panel.width + 1e-9);
-        EXPECT_LE(r.frame.y + r.frame.height, panel.height);
-    }
+    expectLayout(240, 170, rows);
     EXPECT_EQ(widget("infoLeftAngleField").tooltip, "This is the angle measured on the left plane");
     EXPECT_TRUE(widget("infoNoteLabel").italic);
 }

@@ -5,7 +5,7 @@
 #include "shell/prefs.h"
 #include "projection/numeric_entry.h"
 #include "solids/shading.h"
-#include "tests/support/tool_host.h"
+#include "tests/support/panel_host.h"
 
 #include "host/application.h"
 #include "host/widget_driver.h"
@@ -24,22 +24,10 @@ using kyn::Plugin;
 
 constexpr const char* kPanel = "Kynetra Lighting";
 
-class LightingPanelTest : public kyn::test::ToolHostTest {
+class LightingPanelTest : public kyn::test::PanelHostTest {
 protected:
-    void SetUp() override {
-        ToolHostTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(app->chooseMenuItem("Tool Palettes/Kynetra/Kynetra Lighting", error))
-            << error;
-        app->alerts().clear();
-    }
-    host::WindowRecord& window() { return *app->windows().findWindow(kPanel); }
-    host::WidgetRecord& widget(const std::string& name) {
-        host::WidgetRecord* found = app->windows().findWidget(window(), name);
-        EXPECT_NE(found, nullptr) << name;
-        static host::WidgetRecord none;
-        return found != nullptr ? *found : none;
-    }
+    LightingPanelTest()
+        : PanelHostTest(kPanel) {}
     void type(const std::string& name, const std::string& text) {
         std::string error;
         host::WidgetDriver(*app).type(widget(name), text, error);
@@ -91,11 +79,7 @@ protected:
 
 // A moved widget is caught here: every widget of the panel at its place, in creation order.
 TEST_F(LightingPanelTest, WidgetsStandWhereTheLayoutPutsThem) {
-    struct Row {
-        const char* name;
-        host::UiFrame frame;
-    };
-    const Row rows[] = {
+    const kyn::test::LayoutRow rows[] = {
         {"lightGradientWell0", {6, 6, 45, 18}},
         {"lightGradientWell1", {51, 6, 45, 18}},
         {"lightGradientWell2", {96, 6, 45, 18}},
@@ -121,18 +105,7 @@ TEST_F(LightingPanelTest, WidgetsStandWhereTheLayoutPutsThem) {
         {"backLightIntensitySlider", {6, 248, 182, 20}},
         {"backLightIntensityField", {194, 248, 40, 22}},
     };
-    const host::WindowRecord& panel = window();
-    EXPECT_EQ(panel.width, 240.0);
-    EXPECT_EQ(panel.height, 278.0);
-    ASSERT_EQ(panel.widgets.size(), std::size(rows));
-    for (std::size_t i = 0; i < std::size(rows); ++i) {
-        SCOPED_TRACE(rows[i].name);
-        const host::WidgetRecord& w = *app->windows().widget(panel.widgets[i]);
-        EXPECT_EQ(w.name, rows[i].name);
-        EXPECT_EQ(w.frame, rows[i].frame);
-        EXPECT_LE(w.frame.x + w.frame.width, panel.width);
-        EXPECT_LE(w.frame.y + w.frame.height, panel.height);
-    }
+    expectLayout(240, 278, rows);
     EXPECT_TRUE(widget("lightSourceLabel").italic);
 }
 
