@@ -202,7 +202,8 @@ protected:
     // The help text block the last annotation pass drew, which starts with the measurement line.
     std::string annotation() {
         for (const host::DrawRecord& r : app->lastDrawList()) {
-            if (r.primitive == host::DrawPrimitive::Text && r.text.find(" face, ") != std::string::npos) {
+            if (r.primitive == host::DrawPrimitive::Text &&
+                r.text.find("\nDrag to") != std::string::npos) {
                 return r.text;
             }
         }
@@ -296,6 +297,30 @@ TEST_F(MeasureToolTest, AClickThenADragMeasuresTheAngleAtTheClickedCentre) {
     EXPECT_EQ(gGlobals.clickCount, 0);
     EXPECT_EQ(gGlobals.anchorPoint, kyn::kUnsetPoint);
     EXPECT_EQ(document().artCount(), 0u) << "the rays and the arc were a preview";
+}
+
+// While the tools use the auxiliary projection, a free drag runs along its depth axis, either
+// way.
+TEST_F(MeasureToolTest, WithTheAuxiliaryProjectionAFreeDragFollowsItsDepthAxis) {
+    gGlobals.useAuxForTools = true;
+    gGlobals.auxProjection = kyn::projectionFromTiltTurnSpin(20.0, 30.0, 0.0);
+    const hdi::core::Angle depth = gGlobals.auxProjection.zAxisAngle;
+    for (const double sign : {1.0, -1.0}) {
+        SCOPED_TRACE(sign);
+        const host::Vec2 end{200 + sign * 80 * std::cos(depth.asRadians() + 0.3),
+                             200 - sign * 80 * std::sin(depth.asRadians() + 0.3)};
+        ASSERT_TRUE(app->mouseDown({200, 200}, 0));
+        ASSERT_TRUE(app->mouseDrag(end, 0));
+        EXPECT_EQ(plugin().measureFace, kyn::kMeasureAux);
+        const hdi::core::Angle measured = ArtboardPoint{200, 200}.angleTo(gGlobals.currentPoint);
+        EXPECT_NEAR(measured.absDifference(sign > 0 ? depth : depth + hdi::core::Angle::pi())
+                        .asDegrees(),
+                    0.0, 1e-9);
+        EXPECT_EQ(annotation().rfind("Auxiliary depth " + field("infoAuxDistanceField") + "\n", 0),
+                  0u)
+            << annotation();
+        ASSERT_TRUE(app->mouseUp(end, 0));
+    }
 }
 
 // With a tilt of exactly 0 the horizontal face is the bottom one, in the panel and the history.
