@@ -11,11 +11,6 @@ namespace kyn {
 
 namespace {
 
-// The faces the Measure tool reports after each arrow key.
-constexpr std::int32_t kMeasureFaceUp = 2;
-constexpr std::int32_t kMeasureFaceDown = 0;
-constexpr std::int32_t kMeasureFaceLeft = 1;
-constexpr std::int32_t kMeasureFaceRight = 3;
 // What a single caption click selects of its field.
 constexpr int kCaptionSelectionLength = 64;
 constexpr std::int16_t kFoldedAngleDecimals = 5;
@@ -71,22 +66,22 @@ void slideTurnField(Plugin& plugin, StepDirection direction) {
 } // namespace
 
 void Plugin::upArrowKey() {
-    chooseMeasureFace(*this, kMeasureFaceUp);
+    chooseMeasureFace(*this, kMeasureTop);
     stepFocusedField(*this, StepDirection::Up);
 }
 
 void Plugin::downArrowKey() {
-    chooseMeasureFace(*this, kMeasureFaceDown);
+    chooseMeasureFace(*this, kMeasureOrtho);
     stepFocusedField(*this, StepDirection::Down);
 }
 
 void Plugin::leftArrowKey() {
-    chooseMeasureFace(*this, kMeasureFaceLeft);
+    chooseMeasureFace(*this, kMeasureLeft);
     slideTurnField(*this, StepDirection::Down);
 }
 
 void Plugin::rightArrowKey() {
-    chooseMeasureFace(*this, kMeasureFaceRight);
+    chooseMeasureFace(*this, kMeasureRight);
     slideTurnField(*this, StepDirection::Up);
 }
 
@@ -127,6 +122,10 @@ void Plugin::leftAxisLabelClick() {
 
 void Plugin::rightAxisLabelClick() {
     fillFromCaption(projRightAxisField, lastMeasuredAngleText(), true);
+}
+
+std::string Plugin::lastMeasuredAngleText() const {
+    return infoAngleFields[kMeasureOrtho].text();
 }
 
 } // namespace kyn

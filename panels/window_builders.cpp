@@ -11,6 +11,8 @@
 namespace kyn {
 
 using hdi::core::ImageIDs;
+using hdi::core::Point;
+using hdi::core::Rect;
 using hdi::core::Size;
 
 void Plugin::buildDrawSettingsPanel() {
@@ -33,11 +35,18 @@ void Plugin::buildNamePrompt() {
 }
 
 void Plugin::buildUtilityDialogs() {
-    const hdi::core::__Callback<Plugin> none(this, &Plugin::doNothing);
-    const hdi::core::ModalDialog::ButtonOptions cancel(true, none, true, "");
-    const hdi::core::ModalDialog::ButtonOptions ok(true, none, true, "");
-    dialogs[kDialogHistory] =
-        hdi::core::ModalDialog("Measurement History", Size{300.0, 260.0}, ok, cancel);
+    const hdi::core::ModalDialog::ButtonOptions historyCancel(
+        true, hdi::core::__Callback<Plugin>(this, &Plugin::measureHistoryCancel), true, "");
+    const hdi::core::ModalDialog::ButtonOptions historyOk(
+        true, hdi::core::__Callback<Plugin>(this, &Plugin::measureHistoryOk), true, "");
+    // 311 high rather than 260: the 260-high text view at y 10 and the kit's buttons below it
+    // both fit, with 10 points between.
+    dialogs[kDialogHistory] = hdi::core::ModalDialog("Measurement History", Size{300.0, 311.0},
+                                                     historyOk, historyCancel);
+    // The history is the user's to edit or empty before OK.
+    historyTextView = hdi::core::TextView(Rect{Point{20, 10}, Size{260, 260}}, "", false);
+    historyTextView.setName("historyTextView");
+    dialogs[kDialogHistory].addWidget(historyTextView);
     dialogs[kDialogCommonPoint] =
         hdi::core::ModalDialog("Define a Common Point", Size{178.0, 142.0});
     dialogs[kDialogZone] = hdi::core::ModalDialog("Define a projection zone", Size{178.0, 142.0});
@@ -63,15 +72,9 @@ void Plugin::buildAuxProjectionPanel() {
 }
 
 void Plugin::buildLightingAndInformationPanels() {
-    panels[kLightPanel] = hdi::core::Panel("Kynetra Lighting", Size{panelWidth, 220.0}, nullptr,
-                                           false, threeResolutions(19060, 19065));
-    panels[kLightPanel].setStateCallback(
-        hdi::core::__Callback<Plugin>(this, &Plugin::refreshPanels));
+    buildLightingPanel();
     projRegularSize = Size{panelWidth, 210.0};
-    panels[kInfoPanel] = hdi::core::Panel("Kynetra Information", projRegularSize, nullptr, false,
-                                          threeResolutions(19040, 19045));
-    panels[kInfoPanel].setStateCallback(
-        hdi::core::__Callback<Plugin>(this, &Plugin::refreshPanels));
+    buildInformationPanel();
 }
 
 void Plugin::buildSetupDialog() {

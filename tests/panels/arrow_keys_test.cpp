@@ -245,4 +245,29 @@ TEST_F(ArrowKeysTest, CaptionsSelectOnOneClickAndFillOnTwoWithinTheirTime) {
     EXPECT_EQ(projection(), before);
 }
 
+TEST_F(ArrowKeysTest, DoubleClickedAxisCaptionsFillFromTheInformationPanel) {
+    plugin().panels[kyn::Plugin::kProjPanel].show();
+    host::WindowRecord* panel = app->windows().findWindow("Kynetra Projection");
+    ASSERT_NE(panel, nullptr);
+    const auto doubleClick = [&](const char* caption) {
+        app->advanceClock(1.0);
+        std::string error;
+        EXPECT_TRUE(host::WidgetDriver(*app).doubleClick(
+            *app->windows().findWidget(*panel, caption), error))
+            << error;
+    };
+    // An empty Information panel changes nothing.
+    plugin().infoAngleFields[kyn::kMeasureOrtho].setText("");
+    const std::string shown = plugin().projLeftAxisField.text();
+    doubleClick("leftAxisCaption");
+    EXPECT_EQ(plugin().projLeftAxisField.text(), shown);
+
+    plugin().infoAngleFields[kyn::kMeasureOrtho].setText("150°");
+    doubleClick("leftAxisCaption");
+    EXPECT_EQ(plugin().projLeftAxisField.text(), "30°");
+    plugin().infoAngleFields[kyn::kMeasureOrtho].setText("210°");
+    doubleClick("rightAxisCaption");
+    EXPECT_EQ(plugin().projRightAxisField.text(), "30°");
+}
+
 } // namespace
