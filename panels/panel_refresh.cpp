@@ -34,6 +34,7 @@ void Plugin::refreshPanels() {
     xformEditGroup.setEnabled(documentOpen && editedObject.art != hdi::core::kNoArt);
 
     if (documentOpen) {
+        updateDrawSettingsLabel();
         enableEntries(flyouts[kProjFlyout], true);
         enableEntries(flyouts[kXformFlyout], editedObject.art != hdi::core::kNoArt);
         enableEntries(flyouts[kAuxFlyout], true);
@@ -51,6 +52,8 @@ void Plugin::refreshPanels() {
         projTurnField.setText("");
         projLeftAxisField.setText("");
         projRightAxisField.setText("");
+        drawDetailWidthField.setText("");
+        drawOutlineWidthField.setText("");
         // With no document the preview is empty and the dials show their outlines.
         projPreview.redraw();
         projTiltDial.redraw();

@@ -269,6 +269,7 @@ void Plugin::rotateEllipsesToggleClick() {
 void Plugin::drawSettingsToggleClick() {
     gGlobals.stylizeProjection = !gGlobals.stylizeProjection;
     setDrawSettingsIcon(gGlobals.stylizeProjection);
+    updateDrawSettingsLabel();
     storePreferences();
 }
 

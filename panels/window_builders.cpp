@@ -13,18 +13,6 @@ namespace kyn {
 using hdi::core::ImageIDs;
 using hdi::core::Size;
 
-void Plugin::buildDrawSettingsPanel() {
-    panels[kDrawPanel] = hdi::core::Panel("Kynetra Draw Settings", projRegularSize, nullptr, false,
-                                          threeResolutions(19030, 19034));
-    panels[kDrawPanel].setSize(Size{panelWidth, 306.0});
-}
-
-void Plugin::buildExtrudePanel() {
-    panels[kExtrudePanel] = hdi::core::Panel("Kynetra Extrude", projRegularSize, nullptr, false,
-                                             threeResolutions(19020, 19024));
-    panels[kExtrudePanel].setSize(Size{panelWidth, 201.0});
-}
-
 void Plugin::buildNamePrompt() {
     const hdi::core::__Callback<Plugin> none(this, &Plugin::doNothing);
     const hdi::core::ModalDialog::ButtonOptions cancel(true, none, true, "");
@@ -81,8 +69,23 @@ void Plugin::buildFlyouts() {
                                                 kInfoPanel, kLightPanel, kDrawPanel};
     for (std::size_t i = 0; i < kOwners.size(); ++i) {
         flyouts[i] = hdi::core::Flyout();
+        if (i == kDrawFlyout) {
+            hdi::core::Flyout& draw = flyouts[i];
+            draw.append(hdi::core::PopupEntry("useLocalDrawSettings", "Use document draw settings",
+                                              nullptr, true));
+            draw.append(hdi::core::PopupEntry("useGlobalDrawSettings", "Use default draw settings",
+                                              nullptr, true));
+            draw.append(hdi::core::PopupEntry("-1", "-", nullptr, false));
+            draw.append(hdi::core::PopupEntry("overwriteGlobalSettings",
+                                              "Save current draw settings as default settings",
+                                              nullptr, true));
+            draw.setChosenCallback(
+                hdi::core::__Callback<Plugin>(this, &Plugin::drawSettingsFlyoutChosen));
+        }
         panels[kOwners[i]].setFlyout(flyouts[i]);
     }
+    flyouts[kDrawFlyout].setBeforeShowCallback(
+        hdi::core::__Callback<Plugin>(this, &Plugin::drawSettingsFlyoutBeforeShow));
 }
 
 void Plugin::buildSetupDialog() {

@@ -227,6 +227,9 @@ public:
     void extrudeToolMouseDown();
     void extrudeToolDrag();
     void extrudeToolMouseUp();
+    /// The Extrude panel follows a drag step: the project-first box, the distance (unsigned;
+    /// the true length with foreshortening checked, else the page length) and the angle shown.
+    void showExtrudeDragInPanel(double pageDistance, hdi::core::Angle shown);
 
     // Tools: measure tool (tools/measure_tool.cpp)
     void measureToolSelect();
@@ -463,6 +466,27 @@ public:
     /// selection's centre).
     void extrudeSelection(hdi::core::ArtboardPoint reference);
 
+    // Solids: Extrude panel (solids/extrude_panel.cpp)
+    void extrudeDistanceFieldChanged();
+    void extrudeDistanceFieldEdited();
+    void extrudeAngleFieldChanged();
+    void extrudeDirection1Click();
+    void extrudeDirection2Click();
+    void extrudeDirection3Click();
+    void extrudeDirection4Click();
+    void extrudeDirection5Click();
+    void extrudeDirection6Click();
+    /// Direction and face of compass icon 1 to 6 into the angle field and the settings.
+    void setExtrudeDirection(int icon);
+    void updateExtrudeDirectionIcons();
+    void refreshExtrudePanel();
+    void extrudeProjectOrthoCheckbox();
+    void extrudeForeshortenCheckbox();
+    void extrudePanelExtrudeClick();
+    void extrudePanelMoveClick();
+    void extrudeDistanceLabelClick();
+    void extrudeAngleLabelClick();
+
     // Solids: primitives (solids/primitive.cpp)
     void menuPrimitive();
 
@@ -520,8 +544,6 @@ public:
 
     // Panels: windows built empty, in their place in the construction order, until their
     // layouts exist (panels/window_builders.cpp)
-    void buildDrawSettingsPanel();
-    void buildExtrudePanel();
     void buildNamePrompt();
     void buildUtilityDialogs();
     void buildCadtoolsAndPrimitiveDialogs();
@@ -533,6 +555,27 @@ public:
 
     // Panels: Projection panel layout (panels/projection_panel_layout.cpp)
     void buildProjectionPanel();
+
+    // Panels: Draw Settings and Extrude panel layouts (panels/draw_extrude_layouts.cpp)
+    void buildDrawSettingsPanel();
+    void buildExtrudePanel();
+
+    // Panels: Draw Settings panel behaviour and its flyout (panels/draw_settings_panel.cpp)
+    /// Refreshes the whole Draw Settings panel from the settings.
+    void updateDrawSettingsLabel();
+    void fillNoneRadio();
+    void fillWhiteRadio();
+    void fillObjectColorRadio();
+    void fillShadedColorRadio();
+    void extrudeHiddenFacesCheckbox();
+    void extrudeSeparateSegmentsCheckbox();
+    void applyStrokeWidthsCheckbox();
+    void variedWidthsCheckbox();
+    void autoConcatCheckbox();
+    void outlineWidthFieldChanged();
+    void detailWidthFieldChanged();
+    void drawSettingsFlyoutChosen();
+    void drawSettingsFlyoutBeforeShow();
 
     // Panels: the tools' numeric dialogs (panels/tool_dialog_layouts.cpp)
     /// Builds the rectangle, ellipse, arc, move, scale, rotate and shear dialogs, in that
@@ -821,6 +864,27 @@ public:
     /// Tilt and turn (degrees) at the mouse down on the dials.
     double projTiltDragStart = 0.0;
     double projTurnDragStart = 0.0;
+    hdi::core::Label drawSourceLabel;
+    hdi::core::RadioButtonGroup drawFillRadioGroup;
+    hdi::core::RadioButton drawFillNoneRadio;
+    hdi::core::RadioButton drawFillWhiteRadio;
+    hdi::core::RadioButton drawFillObjectColorRadio;
+    hdi::core::RadioButton drawFillShadedRadio;
+    hdi::core::Checkbox drawHiddenFacesBox;
+    hdi::core::Checkbox drawSeparateSegmentsBox;
+    hdi::core::Checkbox drawApplyWidthsBox;
+    hdi::core::TextField drawOutlineWidthField;
+    hdi::core::TextField drawDetailWidthField;
+    hdi::core::Checkbox drawVariedWidthsBox;
+    hdi::core::Checkbox drawConcatenateBox;
+    hdi::core::TextField extrudeDistanceField;
+    hdi::core::Checkbox extrudeForeshortenBox;
+    hdi::core::Label extrudeScaleLabel;
+    std::array<hdi::core::Label, 6> extrudeCompassIcons;
+    hdi::core::TextField extrudeAngleField;
+    hdi::core::Checkbox extrudeProjectOrthoBox;
+    hdi::core::Button extrudeMoveButton;
+    hdi::core::Button extrudeExtrudeButton;
 };
 
 /// The raw host message by which a script sets the projection from tilt and turn.
