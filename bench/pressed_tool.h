@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -14,10 +15,12 @@
 namespace kyn::bench {
 
 // A host with the plug-in started, one of its tools chosen and the button pressed at (100, 100),
-// over a document of n short paths laid out on a grid away from where the drag happens.
+// over a document of n short paths laid out on a grid away from where the drag happens, and
+// whatever populate adds before the press.
 class PressedTool {
 public:
-    PressedTool(const char* title, std::int64_t n)
+    PressedTool(const char* title, std::int64_t n,
+                const std::function<void(host::Document&)>& populate = {})
         : folder(std::filesystem::temp_directory_path() /
                  ("kyn-bench-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(folder);
@@ -35,6 +38,9 @@ public:
             const host::ArtHandle h =
                 doc.newArt(host::ArtKind::Path, host::PaintOrder::InsideOnTop, layer);
             doc.setSegPoints(h, 0, pts);
+        }
+        if (populate) {
+            populate(doc);
         }
         const host::ToolRecord* tool = app->tools().findByTitle(title);
         ok = ok && tool != nullptr && app->selectTool(tool->number) &&
