@@ -72,6 +72,8 @@ TEST_F(DrawSettingsPanelTest, WidgetsStandWhereTheLayoutPutsThem) {
                   {"drawVariedWidthsBox", {23, 258, 211, 18}},
                   {"drawConcatenateBox", {6, 282, 228, 18}}},
                  240, 306);
+    EXPECT_EQ(tabOrder(),
+              (std::vector<std::string>{"drawOutlineWidthField", "drawDetailWidthField"}));
 }
 
 TEST_F(DrawSettingsPanelTest, WidthFieldsTakeTheirUnitAndKeepBadEntries) {

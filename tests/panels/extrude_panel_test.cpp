@@ -53,6 +53,8 @@ TEST_F(ExtrudePanelTest, WidgetsStandWhereTheLayoutPutsThem) {
                   {"extrudeMoveButton", {6, 170, 106, 21}},
                   {"extrudeExtrudeButton", {118, 170, 106, 21}}},
                  240, 201);
+    EXPECT_EQ(tabOrder(),
+              (std::vector<std::string>{"extrudeDistanceField", "extrudeAngleField"}));
     // Right after start-up the angle shows the z axis, and its icon is highlighted.
     EXPECT_EQ(text("extrudeAngleField"), "30°");
     EXPECT_EQ(widget("extrudeCompassIcon3").images, kyn::compassImageSet(3, true).ids);

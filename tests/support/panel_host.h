@@ -74,6 +74,15 @@ protected:
         }
     }
 
+    /// The widgets Tab goes through, by name, in order.
+    std::vector<std::string> tabOrder() {
+        std::vector<std::string> names;
+        for (const std::uint64_t id : window().tabOrder) {
+            names.push_back(app->windows().widget(id)->name);
+        }
+        return names;
+    }
+
     std::string panelTitle;
 };
 

@@ -52,6 +52,10 @@ TEST_F(ExtrudeToolTest, ClickWithoutDragExtrudesWithTheStoredSettings) {
     EXPECT_EQ(document().undo().steps().back().undoText, "Undo Extrude");
     ASSERT_EQ(actions().recorded.size(), 1U);
     EXPECT_EQ(app->servedSuites().transformAgain.claimedBy, app->pluginRef());
+    // Transform Again extrudes the new selection (the solid's faces) once more, recording itself.
+    ASSERT_TRUE(app->transformAgain());
+    EXPECT_GT(solids(), 1U);
+    EXPECT_EQ(actions().recorded.size(), 2U);
 }
 
 // A release that extrudes nothing leaves no action, no undo text and no Transform Again.
@@ -69,6 +73,8 @@ TEST_F(ExtrudeToolTest, ReleaseThatExtrudesNothingClaimsNothing) {
 TEST_F(ExtrudeToolTest, DragPreviewsThenExtrudesAlongTheAxis) {
     selectedSquare();
     plugin().lastFaceCode = 10;
+    // The panel shows lengths in the drawing scale.
+    gGlobals.scaleFactor = 2.0;
     const kyn::ProjectionRecord& p = gGlobals.currentProjection;
     const hdi::core::ArtboardPoint press{300, 300};
     const hdi::core::ArtboardPoint end = press.movedPolar(100.0, p.zAxisAngle);
@@ -84,6 +90,7 @@ TEST_F(ExtrudeToolTest, DragPreviewsThenExtrudesAlongTheAxis) {
                 1e-6);
     EXPECT_GT(document().artCount(), artBefore);
     EXPECT_EQ(solids(), 0U) << "a drag step shows wireframes only";
+    EXPECT_EQ(plugin().extrudeDistanceField.text(), "50 pt");
     ASSERT_TRUE(app->mouseUp({end.x, end.y}, 0));
     EXPECT_EQ(solids(), 1U);
 }
