@@ -29,23 +29,12 @@ void addSelectedCircles(host::Document& doc, std::int64_t n) {
 }
 
 // One drag step of the extrude tool: the host's restore of the press state, the face and
-// sense decided, the axis guide and the wireframe preview of every selected path rebuilt.
+// sense decided, the axis guide and the wireframe preview of every selected path rebuilt (the
+// first step of the press, which only marks the drag, is one among many).
 void extrudeToolDragStep(benchmark::State& state) {
     const std::int64_t n = state.range(0);
-    kyn::bench::PressedTool host("Kyn Extrude Tool", 0,
-                                 [n](host::Document& doc) { addSelectedCircles(doc, n); });
-    // The first drag event of a press only marks the drag.
-    if (!host.ok || !host.app->mouseDrag({130, 80}, 0)) {
-        state.SkipWithError("the tool could not be pressed");
-        return;
-    }
-    bool flip = false;
-    for (auto _ : state) {
-        flip = !flip;
-        benchmark::DoNotOptimize(
-            host.app->mouseDrag(flip ? host::Vec2{160, 60} : host::Vec2{150, 40}, 0));
-    }
-    state.SetItemsProcessed(state.iterations() * n);
+    kyn::bench::runDragSteps(
+        state, "Kyn Extrude Tool", [n](host::Document& doc) { addSelectedCircles(doc, n); }, n);
 }
 BENCHMARK(extrudeToolDragStep)->Arg(10)->Arg(100);
 

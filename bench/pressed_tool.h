@@ -60,9 +60,13 @@ public:
 };
 
 /// Drag steps of the tool titled title, to and fro between two points: each the host's restore
-/// of the mouse-down state, the tool's drag handler and one annotator draw.
-inline void runDragSteps(benchmark::State& state, const char* title) {
-    PressedTool host(title, state.range(0));
+/// of the mouse-down state, the tool's drag handler and one annotator draw. The document holds
+/// state.range(0) grid paths, or none and whatever populate adds; each step counts as
+/// itemsPerStep items.
+inline void runDragSteps(benchmark::State& state, const char* title,
+                         const std::function<void(host::Document&)>& populate = {},
+                         std::int64_t itemsPerStep = 1) {
+    PressedTool host(title, populate ? 0 : state.range(0), populate);
     if (!host.ok) {
         state.SkipWithError("the tool could not be pressed");
         return;
@@ -73,7 +77,7 @@ inline void runDragSteps(benchmark::State& state, const char* title) {
         benchmark::DoNotOptimize(
             host.app->mouseDrag(flip ? host::Vec2{200, 160} : host::Vec2{160, 220}, 0));
     }
-    state.SetItemsProcessed(state.iterations());
+    state.SetItemsProcessed(state.iterations() * itemsPerStep);
 }
 
 } // namespace kyn::bench

@@ -40,6 +40,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -484,6 +485,10 @@ public:
     void extrudeForeshortenCheckbox();
     void extrudePanelExtrudeClick();
     void extrudePanelMoveClick();
+    /// The panel's angle and distance for "Extrude" and "Move": false, after the message of
+    /// the unreadable field, or silently for a zero distance.
+    bool readAngleAndDistance(std::string_view badAngle, std::string_view badDistance,
+                              double& degrees, double& distance);
     void extrudeDistanceLabelClick();
     void extrudeAngleLabelClick();
 

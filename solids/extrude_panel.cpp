@@ -204,23 +204,29 @@ void Plugin::extrudeDistanceLabelClick() {}
 
 void Plugin::extrudeAngleLabelClick() {}
 
+bool Plugin::readAngleAndDistance(std::string_view badAngle, std::string_view badDistance,
+                                  double& degrees, double& distance) {
+    if (!evaluateEntry(extrudeAngleField.text(), degrees, "")) {
+        hdi::core::alerts::message(badAngle);
+        return false;
+    }
+    double value = 0.0;
+    if (!evaluateEntry(extrudeDistanceField.text(), value, gGlobals.scaleUnits)) {
+        hdi::core::alerts::message(badDistance);
+        return false;
+    }
+    distance = value * gGlobals.scaleFactor;
+    return distance != 0.0;
+}
+
 void Plugin::extrudePanelExtrudeClick() {
     extrudeExtrudeButton.giveUpFocus();
     if (!documentHasSelection()) {
         return;
     }
     double degrees = 0.0;
-    if (!evaluateEntry(extrudeAngleField.text(), degrees, "")) {
-        hdi::core::alerts::message(kBadExtrudeAngle);
-        return;
-    }
-    double value = 0.0;
-    if (!evaluateEntry(extrudeDistanceField.text(), value, gGlobals.scaleUnits)) {
-        hdi::core::alerts::message(kBadExtrudeDistance);
-        return;
-    }
-    double distance = value * gGlobals.scaleFactor;
-    if (distance == 0.0) {
+    double distance = 0.0;
+    if (!readAngleAndDistance(kBadExtrudeAngle, kBadExtrudeDistance, degrees, distance)) {
         return;
     }
     writeDocumentData();
@@ -266,17 +272,8 @@ void Plugin::extrudePanelMoveClick() {
         return;
     }
     double a = 0.0;
-    if (!evaluateEntry(extrudeAngleField.text(), a, "")) {
-        hdi::core::alerts::message(kBadMoveAngle);
-        return;
-    }
-    double value = 0.0;
-    if (!evaluateEntry(extrudeDistanceField.text(), value, gGlobals.scaleUnits)) {
-        hdi::core::alerts::message(kBadMoveDistance);
-        return;
-    }
-    double distance = value * gGlobals.scaleFactor;
-    if (distance == 0.0) {
+    double distance = 0.0;
+    if (!readAngleAndDistance(kBadMoveAngle, kBadMoveDistance, a, distance)) {
         return;
     }
     if (extrudeForeshortenBox.isChecked()) {
