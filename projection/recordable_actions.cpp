@@ -398,7 +398,6 @@ void Plugin::transformAgain() {
         shearSelection(face, lastShearAmount, lastShearAxisAngle, lastCopyFlag);
         recordAction(ActionKind::Shear);
     } else if (current == toolNumber(kExtrudeTool)) {
-        // The extrusion records itself.
         extrudeSelection(kUnsetPoint);
     }
 }
