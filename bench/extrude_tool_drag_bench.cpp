@@ -19,8 +19,12 @@ void addSelectedCircles(host::Document& doc, std::int64_t n) {
             {{cx + kRadius, cy}, {cx + kRadius, cy + kHandle}, {cx + kRadius, cy - kHandle}, false},
             {{cx, cy - kRadius}, {cx + kHandle, cy - kRadius}, {cx - kHandle, cy - kRadius}, false},
             {{cx - kRadius, cy}, {cx - kRadius, cy - kHandle}, {cx - kRadius, cy + kHandle}, false},
-            {{cx, cy + kRadius}, {cx - kHandle, cy + kRadius}, {cx + kHandle, cy + kRadius}, false}};
-        const host::ArtHandle h = doc.newArt(host::ArtKind::Path, host::PaintOrder::InsideOnTop, layer);
+            {{cx, cy + kRadius},
+             {cx - kHandle, cy + kRadius},
+             {cx + kHandle, cy + kRadius},
+             false}};
+        const host::ArtHandle h =
+            doc.newArt(host::ArtKind::Path, host::PaintOrder::InsideOnTop, layer);
         doc.setSegPointCount(h, pts.size());
         doc.setSegPoints(h, 0, pts);
         doc.setClosed(h, true);

@@ -56,8 +56,7 @@ void Plugin::buildDrawSettingsPanel() {
           &Plugin::fillShadedColorRadio);
 
     const auto box = [&](hdi::core::Checkbox& member, std::string_view name, double x, double y,
-                         std::string_view title, std::string_view tip,
-                         void (Plugin::*handler)()) {
+                         std::string_view title, std::string_view tip, void (Plugin::*handler)()) {
         member = hdi::core::Checkbox(Point{x, y}, title, 234 - x, 0);
         member.setTooltip(tip);
         member.setClickCallback(Cb(this, handler));
@@ -156,8 +155,8 @@ void Plugin::buildExtrudePanel() {
         const double x = 6.0 + 26.0 * static_cast<double>(i % 3);
         const double y = i < 3 ? 90.0 : 114.0;
         hdi::core::Label& icon = extrudeCompassIcons[i];
-        icon = hdi::core::Label(frame(x, y, 26, 24),
-                                compassImageSet(static_cast<int>(i) + 1, false));
+        icon =
+            hdi::core::Label(frame(x, y, 26, 24), compassImageSet(static_cast<int>(i) + 1, false));
         icon.setImageState(true);
         icon.setClickCallback(Cb(this, kIconHandlers[i]));
         icon.setDoubleClickCallback(Cb(this, kIconHandlers[i]));

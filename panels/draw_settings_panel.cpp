@@ -83,8 +83,7 @@ namespace {
 // that show it are rebuilt (unless only the line tools read it), the panel and the preferences
 // follow.
 template <class Change>
-void changeDrawSetting(Plugin& plugin, hdi::core::Widget& widget, bool regenerate,
-                       Change change) {
+void changeDrawSetting(Plugin& plugin, hdi::core::Widget& widget, bool regenerate, Change change) {
     widget.giveUpFocus();
     change();
     if (regenerate) {
@@ -105,8 +104,7 @@ void Plugin::fillWhiteRadio() {
 }
 
 void Plugin::fillObjectColorRadio() {
-    changeDrawSetting(*this, drawFillObjectColorRadio, true,
-                      [] { gGlobals.extrudeFillMode = 2; });
+    changeDrawSetting(*this, drawFillObjectColorRadio, true, [] { gGlobals.extrudeFillMode = 2; });
 }
 
 void Plugin::fillShadedColorRadio() {

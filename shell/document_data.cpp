@@ -272,8 +272,8 @@ void syncDrawSettings(Dictionary& data) {
     std::int32_t fillMode = 0;
     if (data.getInteger(kDrawKeys[0], fillMode)) {
         // A fill method this version does not know fills with the object's colour.
-        g.extrudeFillMode = fillMode >= 0 && fillMode <= kMaxExtrudeFillMode ? fillMode
-                                                                            : kObjectColorFill;
+        g.extrudeFillMode =
+            fillMode >= 0 && fillMode <= kMaxExtrudeFillMode ? fillMode : kObjectColorFill;
     } else {
         data.setInteger(kDrawKeys[0], g.extrudeFillMode);
     }

@@ -7,9 +7,11 @@ template <class T>
 class SettingGuard {
 public:
     explicit SettingGuard(T& guarded)
-        : setting(guarded), kept(guarded) {}
+        : setting(guarded)
+        , kept(guarded) {}
     SettingGuard(T& guarded, T value)
-        : setting(guarded), kept(guarded) {
+        : setting(guarded)
+        , kept(guarded) {
         guarded = value;
     }
     ~SettingGuard() { setting = kept; }

@@ -130,9 +130,9 @@ void Plugin::updateExtrudeDirectionIcons() {
     const Angle shown = Angle::fromDegrees(degrees);
     for (std::size_t i = 0; i < extrudeCompassIcons.size(); ++i) {
         const int icon = static_cast<int>(i) + 1;
-        const bool lit = readable && shown.equalWithin(
-                                         compassIcon(icon, gGlobals.currentProjection).highlight,
-                                         kIconTolerance);
+        const bool lit =
+            readable && shown.equalWithin(compassIcon(icon, gGlobals.currentProjection).highlight,
+                                          kIconTolerance);
         extrudeCompassIcons[i].setImageIDs(compassImageSet(icon, lit));
     }
 }

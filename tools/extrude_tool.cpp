@@ -194,8 +194,8 @@ void Plugin::extrudeToolDrag() {
     }
     const bool axonometric = hitView == 0 || hitView == 7;
     if (!free && axonometric) {
-        const Angle guide = gGlobals.useAuxForTools ? working.zAxisAngle
-                                                    : snapToProjectionAxis(direction, working);
+        const Angle guide =
+            gGlobals.useAuxForTools ? working.zAxisAngle : snapToProjectionAxis(direction, working);
         const ArtboardPoint end = gGlobals.dragStartPoint.movedPolar(kGuideHalfLength, guide);
         (void)hdi::core::newLineArtObject(end, end.rotated(gGlobals.dragStartPoint, Angle::pi()));
     }
@@ -209,8 +209,7 @@ void Plugin::extrudeToolDrag() {
                         ? "\nDrag to extrude artwork constrained along the\nauxiliary projection "
                           "depth axis."
                         : "\nDrag to extrude artwork constrained along an axis.\nPress " +
-                              std::string(kCtrlKeyName) +
-                              " while dragging for free-form angle.";
+                              std::string(kCtrlKeyName) + " while dragging for free-form angle.";
         helpText += "\n" + std::string(kAltKeyName) + " drag to project artwork before extruding";
     }
     helpText += drawSettingsLines();

@@ -53,8 +53,7 @@ TEST_F(ExtrudePanelTest, WidgetsStandWhereTheLayoutPutsThem) {
                   {"extrudeMoveButton", {6, 170, 106, 21}},
                   {"extrudeExtrudeButton", {118, 170, 106, 21}}},
                  240, 201);
-    EXPECT_EQ(tabOrder(),
-              (std::vector<std::string>{"extrudeDistanceField", "extrudeAngleField"}));
+    EXPECT_EQ(tabOrder(), (std::vector<std::string>{"extrudeDistanceField", "extrudeAngleField"}));
     // Right after start-up the angle shows the z axis, and its icon is highlighted.
     EXPECT_EQ(text("extrudeAngleField"), "30°");
     EXPECT_EQ(widget("extrudeCompassIcon3").images, kyn::compassImageSet(3, true).ids);
@@ -93,7 +92,7 @@ TEST_F(ExtrudePanelTest, CompassIconsFollowTheTiltSign) {
         click("extrudeCompassIcon" + std::to_string(row.icon));
         EXPECT_EQ(plugin().lastFaceCode, row.face);
         EXPECT_TRUE(plugin().lastDirectionAngle.equalWithin(Angle::fromDegrees(row.direction),
-                                                             Angle::fromDegrees(1e-6)));
+                                                            Angle::fromDegrees(1e-6)));
         double shown = 0.0;
         ASSERT_TRUE(kyn::evaluateEntry(text("extrudeAngleField"), shown, ""));
         EXPECT_NEAR(std::remainder(shown - row.direction, 360.0), 0.0, 1e-4);

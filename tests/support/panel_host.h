@@ -27,7 +27,8 @@ protected:
 
     host::WidgetRecord& widget(const std::string& name) {
         host::WindowRecord* found = app->windows().findWindow(panelTitle);
-        host::WidgetRecord* w = found != nullptr ? app->windows().findWidget(*found, name) : nullptr;
+        host::WidgetRecord* w =
+            found != nullptr ? app->windows().findWidget(*found, name) : nullptr;
         EXPECT_NE(w, nullptr) << name;
         static host::WidgetRecord none;
         return w != nullptr ? *w : none;

@@ -94,8 +94,8 @@ TEST(ExtrudeDragTest, AxonometricDragsPickFaceAndSenseByAxisAndTilt) {
             EXPECT_DOUBLE_EQ(d.pageDistance, 100.0 * row.sign);
             EXPECT_FALSE(d.projectFace.has_value());
             EXPECT_FALSE(d.projectFirst);
-            EXPECT_EQ(d.faceRecord, kyn::faceProjection(r, static_cast<kyn::FaceCode>(row.face),
-                                                        Angle(), r));
+            EXPECT_EQ(d.faceRecord,
+                      kyn::faceProjection(r, static_cast<kyn::FaceCode>(row.face), Angle(), r));
             EXPECT_DOUBLE_EQ(d.storedDistance, d.pageDistance / d.faceRecord.zScaler);
             expectSameDirection(d.shownAngle, d.direction);
         }
@@ -134,11 +134,11 @@ TEST(ExtrudeDragTest, ReferenceViewsFollowTheirTable) {
         int face;
     };
     const Row rows[] = {
-        {1, 0, Axis::X, 0, -1, 10},   {1, 90, Axis::Z, 0, 1, 9},    {1, 180, Axis::X, 0, 1, 10},
-        {1, 270, Axis::Z, 0, -1, 9},  {2, 0, Axis::Z, 0, 1, 9},     {2, 90, Axis::X, 0, 1, 10},
-        {2, 180, Axis::Z, 0, -1, 9},  {2, 270, Axis::X, 0, -1, 10}, {3, 0, Axis::X, 0, -1, 10},
+        {1, 0, Axis::X, 0, -1, 10},   {1, 90, Axis::Z, 0, 1, 9},     {1, 180, Axis::X, 0, 1, 10},
+        {1, 270, Axis::Z, 0, -1, 9},  {2, 0, Axis::Z, 0, 1, 9},      {2, 90, Axis::X, 0, 1, 10},
+        {2, 180, Axis::Z, 0, -1, 9},  {2, 270, Axis::X, 0, -1, 10},  {3, 0, Axis::X, 0, -1, 10},
         {3, 90, Axis::Y, 180, -1, 8}, {3, 180, Axis::X, 180, 1, 10}, {3, 270, Axis::Y, 0, 1, 8},
-        {4, 0, Axis::Z, 0, 1, 9},     {4, 90, Axis::Y, 180, -1, 8}, {4, 180, Axis::Z, 180, -1, 9},
+        {4, 0, Axis::Z, 0, 1, 9},     {4, 90, Axis::Y, 180, -1, 8},  {4, 180, Axis::Z, 180, -1, 9},
         {4, 270, Axis::Y, 0, 1, 8},
     };
     for (const Row& row : rows) {

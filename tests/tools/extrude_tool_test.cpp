@@ -86,8 +86,7 @@ TEST_F(ExtrudeToolTest, DragPreviewsThenExtrudesAlongTheAxis) {
     ASSERT_TRUE(app->mouseDrag({end.x, end.y}, 0));
     EXPECT_EQ(plugin().lastFaceCode, 9);
     EXPECT_TRUE(plugin().lastForeshorten);
-    EXPECT_NEAR(plugin().lastExtrudeDistance * gGlobals.activeFaceProjection.zScaler, 100.0,
-                1e-6);
+    EXPECT_NEAR(plugin().lastExtrudeDistance * gGlobals.activeFaceProjection.zScaler, 100.0, 1e-6);
     EXPECT_GT(document().artCount(), artBefore);
     EXPECT_EQ(solids(), 0U) << "a drag step shows wireframes only";
     EXPECT_EQ(plugin().extrudeDistanceField.text(), "50 pt");
