@@ -116,16 +116,22 @@ void Plugin::fillFromCaption(hdi::core::TextField& target, std::string_view meas
     }
 }
 
+// The captions fill from the orthographic read-outs of the Information panel.
+
 void Plugin::leftAxisLabelClick() {
-    fillFromCaption(projLeftAxisField, lastMeasuredAngleText(), true);
+    fillFromCaption(projLeftAxisField, infoAngleFields[kMeasureOrtho].text(), true);
 }
 
 void Plugin::rightAxisLabelClick() {
-    fillFromCaption(projRightAxisField, lastMeasuredAngleText(), true);
+    fillFromCaption(projRightAxisField, infoAngleFields[kMeasureOrtho].text(), true);
 }
 
-std::string Plugin::lastMeasuredAngleText() const {
-    return infoAngleFields[kMeasureOrtho].text();
+void Plugin::extrudeDistanceLabelClick() {
+    fillFromCaption(extrudeDistanceField, infoDistanceFields[kMeasureOrtho].text(), false);
+}
+
+void Plugin::extrudeAngleLabelClick() {
+    fillFromCaption(extrudeAngleField, infoAngleFields[kMeasureOrtho].text(), false);
 }
 
 } // namespace kyn

@@ -58,6 +58,7 @@ void Plugin::documentChanged() {
     setProjectionFromTiltTurn(read.yInclination, read.baseYAzimuth);
     gGlobals.useCADtoolsKyn = useCADtools;
     updateProjectionButtonTooltips();
+    refreshExtrudePanel();
     gGlobals.auxProjection = gGlobals.currentProjection;
     gGlobals.scaleFactor = drawingScaleFactor(gGlobals.scaleRatio);
     refreshPanels();

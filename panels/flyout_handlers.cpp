@@ -2,13 +2,10 @@
 
 namespace kyn {
 
-// The Auxiliary Projection and Draw Settings flyouts are bound at
-// construction; their commands come with the behaviour of their panels.
+// The Auxiliary Projection flyout is bound at construction; its commands come with the
+// behaviour of its panel.
 
 void Plugin::auxFlyoutChosen() {}
 
-void Plugin::drawSettingsFlyoutChosen() {}
-
-void Plugin::drawSettingsFlyoutBeforeShow() {}
 
 } // namespace kyn

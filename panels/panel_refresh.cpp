@@ -35,6 +35,7 @@ void Plugin::refreshPanels() {
     xformEditGroup.setEnabled(documentOpen && editedObject.art != hdi::core::kNoArt);
 
     if (documentOpen) {
+        updateDrawSettingsLabel();
         enableEntries(flyouts[kProjFlyout], true);
         enableEntries(flyouts[kXformFlyout], editedObject.art != hdi::core::kNoArt);
         enableEntries(flyouts[kAuxFlyout], true);
@@ -54,6 +55,8 @@ void Plugin::refreshPanels() {
         projTurnField.setText("");
         projLeftAxisField.setText("");
         projRightAxisField.setText("");
+        drawDetailWidthField.setText("");
+        drawOutlineWidthField.setText("");
         // The auxiliary read-outs keep their text.
         for (std::size_t plane = kMeasureOrtho; plane < kMeasureAux; ++plane) {
             infoDistanceFields[plane].setText("");

@@ -15,18 +15,6 @@ using hdi::core::Point;
 using hdi::core::Rect;
 using hdi::core::Size;
 
-void Plugin::buildDrawSettingsPanel() {
-    panels[kDrawPanel] = hdi::core::Panel("Kynetra Draw Settings", projRegularSize, nullptr, false,
-                                          threeResolutions(19030, 19034));
-    panels[kDrawPanel].setSize(Size{panelWidth, 306.0});
-}
-
-void Plugin::buildExtrudePanel() {
-    panels[kExtrudePanel] = hdi::core::Panel("Kynetra Extrude", projRegularSize, nullptr, false,
-                                             threeResolutions(19020, 19024));
-    panels[kExtrudePanel].setSize(Size{panelWidth, 201.0});
-}
-
 void Plugin::buildNamePrompt() {
     const hdi::core::__Callback<Plugin> none(this, &Plugin::doNothing);
     const hdi::core::ModalDialog::ButtonOptions cancel(true, none, true, "");

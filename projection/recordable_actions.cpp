@@ -6,6 +6,7 @@
 #include "shell/globals.h"
 #include "shell/host_suites.h"
 #include "shell/plugin.h"
+#include "shell/setting_guard.h"
 
 #include "host/sdk/action_manager_suite.h"
 #include "kit/dispatcher.h"
@@ -18,6 +19,10 @@
 namespace kyn {
 
 namespace {
+
+// Set while a played step extrudes: the extrusion records its steps for the user's own
+// extrusions only, as the other played operations record nothing.
+bool playingExtrudeStep = false;
 
 using host::sdk::ActionManagerSuite;
 using host::sdk::fourCharCode;
@@ -163,7 +168,7 @@ void Plugin::registerActions() {
 }
 
 void Plugin::recordAction(ActionKind kind) {
-    if (gGlobals.mouseDown || gGlobals.dragged || sActionManager == nullptr ||
+    if (gGlobals.mouseDown || gGlobals.dragged || playingExtrudeStep || sActionManager == nullptr ||
         !sActionManager->isRecording()) {
         return;
     }
@@ -276,6 +281,8 @@ void Plugin::doAction() {
         lastForeshorten = foreshorten;
         lastDirectionAngle = hdi::core::Angle::fromDegrees(angle);
         extrudeProjectFirst = false;
+        const SettingGuard<bool> quiet(playingExtrudeStep, true);
+        extrudeSelection(kUnsetPoint);
         break;
     }
     case ActionKind::Scale: {
@@ -396,6 +403,8 @@ void Plugin::transformAgain() {
     } else if (current == toolNumber(kShearTool)) {
         shearSelection(face, lastShearAmount, lastShearAxisAngle, lastCopyFlag);
         recordAction(ActionKind::Shear);
+    } else if (current == toolNumber(kExtrudeTool)) {
+        extrudeSelection(kUnsetPoint);
     }
 }
 

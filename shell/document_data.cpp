@@ -47,6 +47,7 @@ constexpr std::array<std::string_view, 8> kDrawKeys{
     "extrudeOutlineWt", "extrudeDetailWt",  "useVariedWidth",          "autoConcatLines"};
 
 constexpr std::int32_t kMaxExtrudeFillMode = 3;
+constexpr std::int32_t kObjectColorFill = 2;
 
 // Keys of one view-zone dictionary.
 constexpr std::string_view kIsEmpty = "isEmpty";
@@ -270,7 +271,9 @@ void syncDrawSettings(Dictionary& data) {
     qvGlobals& g = gGlobals;
     std::int32_t fillMode = 0;
     if (data.getInteger(kDrawKeys[0], fillMode)) {
-        g.extrudeFillMode = std::clamp(fillMode, 0, kMaxExtrudeFillMode);
+        // A fill method this version does not know fills with the object's colour.
+        g.extrudeFillMode =
+            fillMode >= 0 && fillMode <= kMaxExtrudeFillMode ? fillMode : kObjectColorFill;
     } else {
         data.setInteger(kDrawKeys[0], g.extrudeFillMode);
     }

@@ -229,6 +229,9 @@ public:
     void extrudeToolMouseDown();
     void extrudeToolDrag();
     void extrudeToolMouseUp();
+    /// The Extrude panel follows a drag step: the project-first box, the distance (unsigned;
+    /// the true length with foreshortening checked, else the page length) and the angle shown.
+    void showExtrudeDragInPanel(double pageDistance, hdi::core::Angle shown);
 
     // Tools: measure tool (tools/measure_tool.cpp)
     void measureToolSelect();
@@ -469,6 +472,29 @@ public:
     /// selection's centre).
     void extrudeSelection(hdi::core::ArtboardPoint reference);
 
+    // Solids: Extrude panel (solids/extrude_panel.cpp)
+    void extrudeDistanceFieldChanged();
+    void extrudeDistanceFieldEdited();
+    void extrudeAngleFieldChanged();
+    void extrudeDirection1Click();
+    void extrudeDirection2Click();
+    void extrudeDirection3Click();
+    void extrudeDirection4Click();
+    void extrudeDirection5Click();
+    void extrudeDirection6Click();
+    /// Direction and face of compass icon 1 to 6 into the angle field and the settings.
+    void setExtrudeDirection(int icon);
+    void updateExtrudeDirectionIcons();
+    void refreshExtrudePanel();
+    void extrudeProjectOrthoCheckbox();
+    void extrudeForeshortenCheckbox();
+    void extrudePanelExtrudeClick();
+    void extrudePanelMoveClick();
+    /// The panel's angle and distance for "Extrude" and "Move": false, after the message of
+    /// the unreadable field, or silently for a zero distance.
+    bool readAngleAndDistance(std::string_view badAngle, std::string_view badDistance,
+                              double& degrees, double& distance);
+
     // Solids: primitives (solids/primitive.cpp)
     void menuPrimitive();
 
@@ -526,8 +552,6 @@ public:
 
     // Panels: windows built empty, in their place in the construction order, until their
     // layouts exist (panels/window_builders.cpp)
-    void buildDrawSettingsPanel();
-    void buildExtrudePanel();
     void buildNamePrompt();
     void buildUtilityDialogs();
     void buildCadtoolsAndPrimitiveDialogs();
@@ -539,6 +563,27 @@ public:
 
     // Panels: Projection panel layout (panels/projection_panel_layout.cpp)
     void buildProjectionPanel();
+
+    // Panels: Draw Settings and Extrude panel layouts (panels/draw_extrude_layouts.cpp)
+    void buildDrawSettingsPanel();
+    void buildExtrudePanel();
+
+    // Panels: Draw Settings panel behaviour and its flyout (panels/draw_settings_panel.cpp)
+    /// Refreshes the whole Draw Settings panel from the settings.
+    void updateDrawSettingsLabel();
+    void fillNoneRadio();
+    void fillWhiteRadio();
+    void fillObjectColorRadio();
+    void fillShadedColorRadio();
+    void extrudeHiddenFacesCheckbox();
+    void extrudeSeparateSegmentsCheckbox();
+    void applyStrokeWidthsCheckbox();
+    void variedWidthsCheckbox();
+    void autoConcatCheckbox();
+    void outlineWidthFieldChanged();
+    void detailWidthFieldChanged();
+    void drawSettingsFlyoutChosen();
+    void drawSettingsFlyoutBeforeShow();
 
     // Panels: the tools' numeric dialogs (panels/tool_dialog_layouts.cpp)
     /// Builds the rectangle, ellipse, arc, move, scale, rotate and shear dialogs, in that
@@ -665,6 +710,8 @@ public:
     void rightArrowKey();
     void leftAxisLabelClick();
     void rightAxisLabelClick();
+    void extrudeDistanceLabelClick();
+    void extrudeAngleLabelClick();
     /// True when this caption click follows the last one on any caption within 0.3 s; the
     /// click's time becomes the last one either way.
     bool takeCaptionDoubleClick();
@@ -672,8 +719,6 @@ public:
     /// text into target, as it is or, with foldAngle, as the acute angle its direction makes
     /// with the horizontal (left alone outside 0..90). The field is not committed.
     void fillFromCaption(hdi::core::TextField& target, std::string_view measured, bool foldAngle);
-    /// The last measured angle as the Information panel shows it; empty when none.
-    [[nodiscard]] std::string lastMeasuredAngleText() const;
 
     // Panels: flyout menus and the Projection and Transformations flyouts' commands
     // (panels/panel_flyouts.cpp)
@@ -682,11 +727,9 @@ public:
     /// Offers the Transformations flyout's entries while one transformation object is selected.
     void enableTransformationsFlyout();
 
-    // Panels: the other panels' flyout handlers, each defined with its panel's behaviour
+    // Panels: the Auxiliary Projection flyout's handler, defined with its panel's behaviour
     // (panels/flyout_handlers.cpp until then)
     void auxFlyoutChosen();
-    void drawSettingsFlyoutChosen();
-    void drawSettingsFlyoutBeforeShow();
 
     // Shell members ----------------------------------------------------------------------
 
@@ -914,6 +957,28 @@ public:
     /// Projection panel's regular group so that its compact layout leaves this panel alone.
     hdi::core::WidgetGroup infoDocumentGroup;
     hdi::core::TextView historyTextView;
+
+    hdi::core::Label drawSourceLabel;
+    hdi::core::RadioButtonGroup drawFillRadioGroup;
+    hdi::core::RadioButton drawFillNoneRadio;
+    hdi::core::RadioButton drawFillWhiteRadio;
+    hdi::core::RadioButton drawFillObjectColorRadio;
+    hdi::core::RadioButton drawFillShadedRadio;
+    hdi::core::Checkbox drawHiddenFacesBox;
+    hdi::core::Checkbox drawSeparateSegmentsBox;
+    hdi::core::Checkbox drawApplyWidthsBox;
+    hdi::core::TextField drawOutlineWidthField;
+    hdi::core::TextField drawDetailWidthField;
+    hdi::core::Checkbox drawVariedWidthsBox;
+    hdi::core::Checkbox drawConcatenateBox;
+    hdi::core::TextField extrudeDistanceField;
+    hdi::core::Checkbox extrudeForeshortenBox;
+    hdi::core::Label extrudeScaleLabel;
+    std::array<hdi::core::Label, 6> extrudeCompassIcons;
+    hdi::core::TextField extrudeAngleField;
+    hdi::core::Checkbox extrudeProjectOrthoBox;
+    hdi::core::Button extrudeMoveButton;
+    hdi::core::Button extrudeExtrudeButton;
 };
 
 /// The raw host message by which a script sets the projection from tilt and turn.

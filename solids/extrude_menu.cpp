@@ -10,6 +10,8 @@
 #include "host/sdk/transform_again_suite.h"
 #include "host/sdk/undo_suite.h"
 #include "kit/art.h"
+#include "kit/current_document.h"
+#include "kit/host_app.h"
 #include "kit/plugin.h"
 
 namespace kyn {
@@ -23,7 +25,10 @@ constexpr double kZeroScaler = 0.0001;
 } // namespace
 
 void Plugin::menuExtrudePath() {
-    extrudeSelection(kUnsetPoint);
+    const hdi::core::CurrentDocument* doc = hdi::core::app->currentDocument();
+    if (doc != nullptr && doc->anyLayerHas(hdi::core::ArtAttribute::Selected)) {
+        extrudeSelection(kUnsetPoint);
+    }
 }
 
 void Plugin::extrudeSelection(hdi::core::ArtboardPoint reference) {
@@ -55,6 +60,14 @@ void Plugin::extrudeSelection(hdi::core::ArtboardPoint reference) {
                      lastExtrudeDistance, true);
     }
     lastFaceCode = keptFace;
+    // An extrusion that made nothing leaves no action, undo step or Transform Again behind.
+    if (solids.empty()) {
+        return;
+    }
+    if (extrudeProjectFirst) {
+        recordAction(ActionKind::Project);
+    }
+    recordAction(ActionKind::Extrude);
     if (sUndo != nullptr) {
         sUndo->setUndoText("Undo Extrude", "Redo Extrude");
     }

@@ -385,7 +385,7 @@ TEST_F(DocumentDataTest, SubsetsFollowTheirFlags) {
     stored.setInteger("extrudeFillMode", 12);
     putData(stored);
     kyn::readDocumentData();
-    EXPECT_EQ(gGlobals.extrudeFillMode, 3) << "held to the four fill methods";
+    EXPECT_EQ(gGlobals.extrudeFillMode, 2) << "an unknown fill method fills with object colour";
 }
 
 TEST_F(DocumentDataTest, ClearingASubsetRemovesOnlyItsKeys) {

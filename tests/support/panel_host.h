@@ -4,11 +4,14 @@
 
 #include "host/application.h"
 #include "host/widget_driver.h"
+#include "host/windows.h"
 
 #include <gtest/gtest.h>
 
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kyn::test {
 
@@ -19,29 +22,61 @@ struct LayoutRow {
 };
 
 /// A started plug-in with a document and one panel shown from the Window menu, worked by
-/// widget name.
+/// widget name. The panel is the one named at construction, or the one showPanel shows.
 class PanelHostTest : public ToolHostTest {
 protected:
-    explicit PanelHostTest(std::string panelTitle)
-        : title(std::move(panelTitle)) {}
+    using LayoutRow = kyn::test::LayoutRow;
+
+    PanelHostTest() = default;
+    explicit PanelHostTest(std::string title)
+        : panelTitle(std::move(title)) {}
 
     void SetUp() override {
         ToolHostTest::SetUp();
+        if (!panelTitle.empty()) {
+            showPanel(panelTitle);
+        }
+    }
+
+    void showPanel(const std::string& title) {
+        panelTitle = title;
         std::string error;
         ASSERT_TRUE(app->chooseMenuItem("Tool Palettes/Kynetra/" + title, error)) << error;
         app->alerts().clear();
     }
-    host::WindowRecord& window() { return *app->windows().findWindow(title); }
+
+    host::WindowRecord& window() { return *app->windows().findWindow(panelTitle); }
+
     host::WidgetRecord& widget(const std::string& name) {
-        host::WidgetRecord* found = app->windows().findWidget(window(), name);
-        EXPECT_NE(found, nullptr) << name;
+        host::WindowRecord* found = app->windows().findWindow(panelTitle);
+        host::WidgetRecord* w =
+            found != nullptr ? app->windows().findWidget(*found, name) : nullptr;
+        EXPECT_NE(w, nullptr) << name;
         static host::WidgetRecord none;
-        return found != nullptr ? *found : none;
+        return w != nullptr ? *w : none;
     }
-    void click(const std::string& name) {
+    std::string text(const std::string& name) { return widget(name).text; }
+
+    void type(const std::string& name, const std::string& typed) {
+        std::string error;
+        (void)host::WidgetDriver(*app).type(widget(name), typed, error);
+        EXPECT_TRUE(error.empty()) << error;
+    }
+    void click(const std::string& name, int modifiers = 0) {
+        app->setModifierKeys(modifiers);
         std::string error;
         EXPECT_TRUE(host::WidgetDriver(*app).click(widget(name), error)) << error;
+        app->setModifierKeys(0);
     }
+    std::vector<std::string> alerts() {
+        std::vector<std::string> texts;
+        for (const host::AlertRecord& record : app->alerts().records()) {
+            texts.push_back(record.text);
+        }
+        app->alerts().clear();
+        return texts;
+    }
+
     /// Every widget of the panel in creation order at its frame (within a rounding error), and
     /// inside the panel of that size.
     void expectLayout(double width, double height, std::span<const LayoutRow> rows) {
@@ -61,8 +96,20 @@ protected:
             EXPECT_LE(w.frame.y + w.frame.height, panel.height + 1e-9);
         }
     }
+    void expectLayout(const std::vector<LayoutRow>& rows, double width, double height) {
+        expectLayout(width, height, std::span<const LayoutRow>(rows));
+    }
 
-    std::string title;
+    /// The widgets Tab goes through, by name, in order.
+    std::vector<std::string> tabOrder() {
+        std::vector<std::string> names;
+        for (const std::uint64_t id : window().tabOrder) {
+            names.push_back(app->windows().widget(id)->name);
+        }
+        return names;
+    }
+
+    std::string panelTitle;
 };
 
 } // namespace kyn::test
