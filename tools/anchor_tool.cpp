@@ -1,0 +1,107 @@
+#include "tools/anchor_tool.h"
+
+#include "projection/angle_snap.h"
+#include "projection/face_transform.h"
+#include "shell/globals.h"
+#include "tools/plane_code.h"
+#include "tools/view_space.h"
+
+#include "kit/current_document.h"
+#include "kit/host_app.h"
+
+#include <cmath>
+
+namespace kyn {
+
+namespace {
+
+// The width in pixels of the main screen; the stand-in host has one screen of this size.
+constexpr double kMainScreenWidth = 1920.0;
+
+double currentTilt() {
+    return gGlobals.currentProjection.yInclination;
+}
+
+} // namespace
+
+bool documentHasSelection() {
+    const hdi::core::CurrentDocument* doc = hdi::core::app->currentDocument();
+    return doc != nullptr && doc->anyLayerHas(hdi::core::ArtAttribute::Selected);
+}
+
+ProjectionRecord anchorToolProjection() {
+    return gGlobals.useAuxForTools ? gGlobals.auxProjection : gGlobals.currentProjection;
+}
+
+FaceCode anchorApplyFace(std::int32_t plane) {
+    switch (planeGroupOf(plane)) {
+    case PlaneGroup::Right:
+        return FaceCode::ProjectRight;
+    case PlaneGroup::Left:
+        return FaceCode::ProjectLeft;
+    case PlaneGroup::Top:
+        break;
+    }
+    return currentTilt() < 0 ? FaceCode::ProjectBottomRight : FaceCode::ProjectTopRight;
+}
+
+FaceCode anchorFlattenFace(std::int32_t plane) {
+    switch (planeGroupOf(plane)) {
+    case PlaneGroup::Right:
+        return FaceCode::FlattenRight;
+    case PlaneGroup::Left:
+        return FaceCode::FlattenLeft;
+    case PlaneGroup::Top:
+        break;
+    }
+    return currentTilt() < 0 ? FaceCode::FlattenBottomRight : FaceCode::FlattenTopRight;
+}
+
+std::int32_t anchorBasePlane(std::int32_t plane) noexcept {
+    return plane >= 1 && plane <= 3 ? 1 : plane >= 4 && plane <= 6 ? 4 : 7;
+}
+
+double anchorMarkerLength() {
+    return viewToArtboardLength(kMainScreenWidth / 4.0);
+}
+
+std::vector<hdi::core::Point> anchorArmEnds(hdi::core::ArtboardPoint anchor,
+                                            const std::vector<AnchorArm>& arms, FaceCode face,
+                                            const ProjectionRecord& projection) {
+    std::vector<hdi::core::Point> out;
+    out.reserve(arms.size());
+    for (const AnchorArm& arm : arms) {
+        const hdi::core::ArtboardPoint end =
+            anchor.movedPolar(arm.length, hdi::core::Angle::fromDegrees(arm.degrees));
+        const std::optional<hdi::core::ArtboardPoint> onPlane =
+            projectPoint(end, anchor, face, projection);
+        out.push_back(artboardToViewPoint(onPlane.value_or(end)));
+    }
+    return out;
+}
+
+double roundToFifteen(double degrees) noexcept {
+    return 15.0 * std::round(degrees / 15.0);
+}
+
+ShearDragStep shearDragStep(hdi::core::ArtboardPoint anchor, hdi::core::ArtboardPoint start,
+                            hdi::core::ArtboardPoint current) noexcept {
+    using hdi::core::Angle;
+    // Held to the face's horizontal or vertical through the start.
+    const Angle axis = snapToRightAngle(start.angleTo(current));
+    const hdi::core::ArtboardPoint end = start.movedPolar(start.distanceTo(current), axis);
+    ShearDragStep step;
+    hdi::core::ArtboardPoint pivot;
+    const double degrees = axis.normalized().asDegrees();
+    if (std::fabs(degrees - 90.0) < 1e-9 || std::fabs(degrees - 270.0) < 1e-9) {
+        step.axis = 270.0;
+        pivot = {anchor.x, start.y};
+    } else {
+        step.axis = 0.0;
+        pivot = {start.x, anchor.y};
+    }
+    step.amount = (pivot.angleTo(start) - pivot.angleTo(end)).lineDirectionHalfPi().asDegrees();
+    return step;
+}
+
+} // namespace kyn
