@@ -6,9 +6,12 @@
 #include "tests/support/flat_transforms.h"
 #include "tests/support/near.h"
 #include "tests/support/tool_host.h"
+#include "projection/numeric_entry.h"
 #include "tools/anchor_tool.h"
 
 #include "host/action_manager.h"
+#include "host/alerts.h"
+#include "host/application.h"
 #include "host/served_suites.h"
 #include "host/windows.h"
 #include "kit/art.h"
@@ -191,6 +194,203 @@ TEST_F(TransformToolsTest, DragsChangeTheSelectionInThePlaneAboutTheClickedAncho
             }
         }
     }
+}
+
+// Shift rounds to multiples of 15 degrees, halves away from zero.
+TEST(AnchorToolSteps, ShiftRoundsToFifteenDegrees) {
+    const std::pair<double, double> rows[] = {{22.4, 15}, {22.6, 30}, {-7.5, -15}, {7.5, 15},
+                                              {52.4, 45}, {52.6, 60}, {-200, -195}};
+    for (const auto& [degrees, want] : rows) {
+        EXPECT_DOUBLE_EQ(kyn::roundToFifteen(degrees), want) << degrees;
+    }
+}
+
+// A flat drag mostly across shears along 0 degrees about the start's foot on the anchor's
+// horizontal; mostly up or down along 270 degrees about its foot on the anchor's vertical.
+TEST(AnchorToolSteps, ShearDragPicksTheAxisAndTheTurnSeenFromTheFoot) {
+    struct Row {
+        const char* name;
+        ArtboardPoint start;
+        ArtboardPoint current;
+        double amount;
+        double axis;
+    };
+    const ArtboardPoint anchor{100, 100};
+    const Row rows[] = {
+        {"10 right from 10 above", {100, 90}, {110, 90}, 45, 0},
+        {"10 left from 10 above", {100, 90}, {90, 90}, -45, 0},
+        {"10 up from 10 right", {110, 100}, {110, 90}, -45, 270},
+        {"10 down from 10 right", {110, 100}, {110, 110}, 45, 270},
+        {"held to the horizontal", {100, 90}, {110, 93}, std::atan2(10.44030650891055, 10) * 180 / std::numbers::pi, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const kyn::ShearDragStep step = kyn::shearDragStep(anchor, row.start, row.current);
+        EXPECT_NEAR(step.amount, row.amount, 1e-9);
+        EXPECT_DOUBLE_EQ(step.axis, row.axis);
+    }
+}
+
+// With Shift a drag that turns the direction from the anchor by 22.4 degrees in the flat view
+// turns by 15; the caption is written fresh at every step.
+TEST_F(TransformToolsTest, RotateDragWithShiftTurnsByWholeStepsAndCaptionsEachStepAfresh) {
+    const ArtboardPoint a{300, 300};
+    const kyn::ProjectionRecord& p = gGlobals.currentProjection;
+    const auto cursorTurnedBy = [&](double degrees) {
+        const ArtboardPoint flat = kyn::test::turnedDirectly({380, 300}, degrees, a);
+        const ArtboardPoint page = *kyn::projectPoint(flat, a, FaceCode::ProjectRight, p);
+        return Vec2{page.x, page.y};
+    };
+    const Vec2 press = cursorTurnedBy(0);
+    for (const auto& [turn, want] :
+         std::vector<std::pair<double, double>>{{22.4, 15}, {22.6, 30}, {-7.5, -15}}) {
+        SCOPED_TRACE(turn);
+        ASSERT_TRUE(selectTool(Plugin::kRotateTool));
+        plugin().currentPlane = 1;
+        gGlobals.anchorPoint = a;
+        ASSERT_TRUE(app->mouseDown(press, host::kShiftKey));
+        ASSERT_TRUE(app->mouseDrag(cursorTurnedBy(turn / 2), host::kShiftKey));
+        ASSERT_TRUE(app->mouseDrag(cursorTurnedBy(turn), host::kShiftKey));
+        std::string drawn;
+        for (const host::DrawRecord& r : app->lastDrawList()) {
+            if (r.primitive == host::DrawPrimitive::Text) {
+                drawn += r.text;
+            }
+        }
+        // The caption of this step alone, then the drag option letters.
+        EXPECT_TRUE(drawn.starts_with("Rotating " + kyn::formatAngle(want, 5, 0.0001))) << drawn;
+        EXPECT_EQ(drawn.rfind("Rotating"), 0U) << drawn;
+        ASSERT_TRUE(app->mouseUp(cursorTurnedBy(turn), host::kShiftKey));
+        EXPECT_DOUBLE_EQ(plugin().lastRotateAngle, want);
+    }
+}
+
+// The rotate and shear dialogs turn and shear on the checked face by the typed degrees and
+// record the step; the rotate dialog's OK lets the anchor go, the shear dialog's keeps it.
+TEST_F(TransformToolsTest, RotateAndShearDialogsChangeTheSelectionOnTheCheckedFace) {
+    struct Row {
+        const char* title;
+        const char* radio;
+        std::int32_t plane;
+        double tilt;
+    };
+    const ArtboardPoint anchor{120, 110};
+    for (const bool shear : {false, true}) {
+        for (const Row& row : {Row{"Left", "Left", 4, 30}, Row{"Right", "Right", 1, 30},
+                               Row{"Bottom", "Bottom", 7, -30}}) {
+            SCOPED_TRACE(std::string(shear ? "shear " : "rotate ") + row.title);
+            gGlobals.currentProjection = kyn::projectionFromTiltTurnSpin(row.tilt, 45, 0);
+            shape.path().setSegPoints(0, [&] {
+                std::vector<hdi::core::ArtboardSegPoint> pts;
+                for (const ArtboardPoint q : start) {
+                    pts.push_back({q, q, q, true});
+                }
+                return pts;
+            }());
+            plugin().currentPlane = row.plane == 1 ? 4 : 1;
+            gGlobals.anchorPoint = anchor;
+            actions().recorded.clear();
+            const char* title = shear ? "Shear Art on Axis" : "Rotate Art on Axis";
+            answer(title, Step::Action::Click, row.radio);
+            if (shear) {
+                answer(title, Step::Action::Type, "Shear amount:", "30");
+                answer(title, Step::Action::Type, "Shear axis:", "270\xC2\xB0");
+            } else {
+                answer(title, Step::Action::Type, "Rotation angle:", "-40\xC2\xB0");
+            }
+            answer(title, Step::Action::Ok);
+            if (shear) {
+                plugin().updateShearDialogPlaneText(false);
+                plugin().dialogs[Plugin::kDialogShear].show();
+            } else {
+                plugin().updateRotateDialogPlaneText(false);
+                plugin().dialogs[Plugin::kDialogRotate].show();
+            }
+            // The face the dialog works on is the top face even while its radio reads "Bottom".
+            const std::int32_t facePlane = row.plane;
+            const double faceTilt = row.plane == 7 ? 30 : row.tilt;
+            const kyn::ProjectionRecord& p = gGlobals.currentProjection;
+            const std::vector<ArtboardPoint> got = anchorsOf(shape);
+            for (std::size_t i = 0; i < got.size(); ++i) {
+                const ArtboardPoint flat =
+                    *kyn::projectPoint(start[i], anchor, flattenFaceOf(facePlane, faceTilt), p);
+                const ArtboardPoint changed = shear
+                                                  ? kyn::test::shearedDirectly(flat, 30, 270, anchor)
+                                                  : kyn::test::turnedDirectly(flat, -40, anchor);
+                EXPECT_TRUE(isNear(
+                    got[i], *kyn::projectPoint(changed, anchor, applyFaceOf(facePlane, faceTilt), p),
+                    kExact))
+                    << i;
+            }
+            EXPECT_EQ(actions().recorded.size(), 1U);
+            EXPECT_EQ(kyn::isUnset(gGlobals.anchorPoint), !shear);
+        }
+    }
+}
+
+// No face radio on, an unreadable angle or a shear amount at or beyond 90 degrees stops OK
+// after its message: nothing changed or recorded, the anchor and the fields kept.
+TEST_F(TransformToolsTest, RotateAndShearDialogsRefuseWhatTheyCannotDo) {
+    struct Row {
+        const char* name;
+        const char* title;
+        std::int32_t plane;
+        const char* field;
+        const char* text;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"rotate, no radio", "Rotate Art on Axis", 10, "Rotation angle:", "30",
+         "Cannot determine which axis to rotate on."},
+        {"rotate, unreadable", "Rotate Art on Axis", 1, "Rotation angle:", "steep",
+         "Cannot determine an angle to rotate by."},
+        {"shear, no radio", "Shear Art on Axis", 10, "Shear amount:", "30",
+         "Cannot determine which axis to shear on."},
+        {"shear, 90", "Shear Art on Axis", 1, "Shear amount:", "90",
+         "Shear Amout must be between -90 and 90."},
+        {"shear, -90", "Shear Art on Axis", 1, "Shear amount:", "-90",
+         "Shear Amout must be between -90 and 90."},
+        {"shear, unreadable amount", "Shear Art on Axis", 1, "Shear amount:", "lots",
+         "Shear Amout must be between -90 and 90."},
+        {"shear, unreadable axis", "Shear Art on Axis", 1, "Shear axis:", "up",
+         "Cannot determine an angle for the shear axis."},
+    };
+    const ArtboardPoint anchor{120, 110};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const bool shear = std::string(row.title) == "Shear Art on Axis";
+        plugin().currentPlane = row.plane;
+        gGlobals.anchorPoint = anchor;
+        actions().recorded.clear();
+        if (std::string(row.field) == "Shear axis:") {
+            answer(row.title, Step::Action::Type, "Shear amount:", "30");
+        }
+        answer(row.title, Step::Action::Type, row.field, row.text);
+        answer(row.title, Step::Action::Ok);
+        if (shear) {
+            plugin().updateShearDialogPlaneText(true);
+            plugin().dialogs[Plugin::kDialogShear].show();
+        } else {
+            plugin().updateRotateDialogPlaneText(true);
+            plugin().dialogs[Plugin::kDialogRotate].show();
+        }
+        ASSERT_FALSE(app->alerts().records().empty());
+        EXPECT_EQ(app->alerts().records().back().text, row.message);
+        EXPECT_EQ(anchorsOf(shape), start);
+        EXPECT_TRUE(actions().recorded.empty());
+        EXPECT_TRUE(isNear(gGlobals.anchorPoint, anchor, 0));
+        host::WindowModel& m = app->windows();
+        EXPECT_EQ(m.findWidget(*m.findWindow(row.title), row.field)->text, row.text);
+    }
+    // Just inside the range is a shear.
+    plugin().currentPlane = 1;
+    answer("Shear Art on Axis", Step::Action::Type, "Shear amount:", "89.9");
+    answer("Shear Art on Axis", Step::Action::Type, "Shear axis:", "0");
+    answer("Shear Art on Axis", Step::Action::Ok);
+    plugin().updateShearDialogPlaneText(true);
+    plugin().dialogs[Plugin::kDialogShear].show();
+    EXPECT_NE(anchorsOf(shape), start);
+    EXPECT_EQ(actions().recorded.size(), 1U);
 }
 
 } // namespace
