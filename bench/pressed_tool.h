@@ -14,10 +14,11 @@
 namespace kyn::bench {
 
 // A host with the plug-in started, one of its tools chosen and the button pressed at (100, 100),
-// over a document of n short paths laid out on a grid away from where the drag happens.
+// over a document of n short paths laid out on a grid away from where the drag happens, and of
+// selected short paths (none by default) in a row above the press.
 class PressedTool {
 public:
-    PressedTool(const char* title, std::int64_t n)
+    PressedTool(const char* title, std::int64_t n, std::int64_t selected = 0)
         : folder(std::filesystem::temp_directory_path() /
                  ("kyn-bench-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(folder);
@@ -35,6 +36,17 @@ public:
             const host::ArtHandle h =
                 doc.newArt(host::ArtKind::Path, host::PaintOrder::InsideOnTop, layer);
             doc.setSegPoints(h, 0, pts);
+        }
+        for (std::int64_t i = 0; i < selected; ++i) {
+            const double x = 20.0 + double(i % 20) * 12.0;
+            const double y = 20.0 + double(i / 20) * 12.0;
+            const std::vector<host::SegPoint> pts = {
+                host::SegPoint{{x, y}, {x, y}, {x, y}, true},
+                host::SegPoint{{x + 8, y + 4}, {x + 8, y + 4}, {x + 8, y + 4}, true}};
+            const host::ArtHandle h =
+                doc.newArt(host::ArtKind::Path, host::PaintOrder::InsideOnTop, layer);
+            doc.setSegPoints(h, 0, pts);
+            doc.setSelected(h, true);
         }
         const host::ToolRecord* tool = app->tools().findByTitle(title);
         ok = ok && tool != nullptr && app->selectTool(tool->number) &&
