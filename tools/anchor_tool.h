@@ -42,9 +42,10 @@ struct AnchorArm {
 };
 
 /// The view points of the arms' ends about anchor, projected on face.
-[[nodiscard]] std::vector<hdi::core::Point>
-anchorArmEnds(hdi::core::ArtboardPoint anchor, const std::vector<AnchorArm>& arms, FaceCode face,
-              const ProjectionRecord& projection);
+[[nodiscard]] std::vector<hdi::core::Point> anchorArmEnds(hdi::core::ArtboardPoint anchor,
+                                                          const std::vector<AnchorArm>& arms,
+                                                          FaceCode face,
+                                                          const ProjectionRecord& projection);
 
 /// degrees rounded to a multiple of 15, halves away from zero: the Shift constraint of the
 /// rotate and shear drags.

@@ -32,8 +32,7 @@ struct AxisDisplacement {
 
 /// from moved d.x times the x scaler along the x axis, d.y times the y scaler along the y axis
 /// and d.z times the z scaler along the z axis of the projection.
-[[nodiscard]] hdi::core::ArtboardPoint axonometricTarget(hdi::core::ArtboardPoint from,
-                                                         AxisDisplacement d,
-                                                         const ProjectionRecord& p);
+[[nodiscard]] hdi::core::ArtboardPoint
+axonometricTarget(hdi::core::ArtboardPoint from, AxisDisplacement d, const ProjectionRecord& p);
 
 } // namespace kyn

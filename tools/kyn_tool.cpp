@@ -145,7 +145,8 @@ void Plugin::kynToolDrag() {
     gGlobals.dragEndPoint = start.movedPolar(distance, held);
     const ProjectionRecord projection = referenceProjection();
 
-    const bool alongAxis = hitView == 0 || hitView == static_cast<std::int32_t>(HitView::Axonometric) ||
+    const bool alongAxis = hitView == 0 ||
+                           hitView == static_cast<std::int32_t>(HitView::Axonometric) ||
                            !gGlobals.useRefPts;
     if (alongAxis) {
         helpText = "Drag to move artwork along axis";
@@ -251,8 +252,8 @@ void Plugin::kynToolMouseUp() {
     // Markers moved with Ctrl are kept with the document, which is marked changed.
     bool markersMoved = false;
     for (std::size_t i = 0; i < kCopiedMarkers.size(); ++i) {
-        markersMoved = markersMoved ||
-                       gGlobals.commonPoints[viewSlot(kCopiedMarkers[i])] != gGlobals.refPointCopies[i];
+        markersMoved = markersMoved || gGlobals.commonPoints[viewSlot(kCopiedMarkers[i])] !=
+                                           gGlobals.refPointCopies[i];
     }
     if (markersMoved) {
         writeDocumentData();

@@ -217,7 +217,8 @@ void Plugin::playMoveWithDialog() {
     updateMoveDialogPlaneText();
     const hdi::core::ArtboardPoint origin{0.0, 0.0};
     const hdi::core::ArtboardPoint page = gGlobals.dragEndPoint - gGlobals.dragStartPoint;
-    const FaceCode flatten = flattenFaceBeforeTurn(moveFace(currentPlane)).value_or(FaceCode::Freeform);
+    const FaceCode flatten =
+        flattenFaceBeforeTurn(moveFace(currentPlane)).value_or(FaceCode::Freeform);
     const std::optional<hdi::core::ArtboardPoint> flat =
         projectPoint(page, origin, flatten, gGlobals.currentProjection);
     if (flat && gGlobals.scaleFactor != 0.0) {

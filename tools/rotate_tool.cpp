@@ -60,16 +60,17 @@ void Plugin::rotateToolTrack() {
     trackPlaneTool(kRotateTool);
     const bool toggled = !toggledBefore && planeToggled;
     if (!documentHasSelection()) {
-        helpText = "Select art to rotate\n" + std::string(kAltKeyName) +
-                   " to toggle axonometric planes";
+        helpText =
+            "Select art to rotate\n" + std::string(kAltKeyName) + " to toggle axonometric planes";
         if (toggled) {
             hdi::core::invalidateAllAnnotations();
         }
         return;
     }
     helpText = "Drag to rotate art on a plane\nPress " + std::string(kAltKeyName) +
-               " to toggle axonometric planes" + "\nShift drag to constrain rotation by 15\xC2\xB0" +
-               "\nClick to set anchor point" + "\nDouble-click to rotate numerically";
+               " to toggle axonometric planes" +
+               "\nShift drag to constrain rotation by 15\xC2\xB0" + "\nClick to set anchor point" +
+               "\nDouble-click to rotate numerically";
     if (isUnset(gGlobals.anchorPoint)) {
         gGlobals.anchorPoint = selectionBounds();
     }
@@ -77,9 +78,9 @@ void Plugin::rotateToolTrack() {
         currentPlane = 7;
     }
     const hdi::core::ArtboardPoint anchor = gGlobals.anchorPoint;
-    const std::vector<hdi::core::Point> ends = anchorArmEnds(
-        anchor, dialArms(anchorMarkerLength()), anchorApplyFace(currentPlane),
-        anchorToolProjection());
+    const std::vector<hdi::core::Point> ends =
+        anchorArmEnds(anchor, dialArms(anchorMarkerLength()), anchorApplyFace(currentPlane),
+                      anchorToolProjection());
     const hdi::core::Point centre = artboardToViewPoint(anchor);
     overlayPoints.clear();
     for (const hdi::core::Point end : ends) {

@@ -73,8 +73,8 @@ void Plugin::scaleToolTrack() {
     trackPlaneTool(kScaleTool);
     const bool toggled = !toggledBefore && planeToggled;
     if (!documentHasSelection()) {
-        helpText = "Select art to scale\n" + std::string(kAltKeyName) +
-                   " to toggle axonometric planes";
+        helpText =
+            "Select art to scale\n" + std::string(kAltKeyName) + " to toggle axonometric planes";
         if (toggled) {
             hdi::core::invalidateAllAnnotations();
         }
@@ -89,8 +89,9 @@ void Plugin::scaleToolTrack() {
     }
     // The anchor marker: four arms a quarter of the screen's width long, in the plane.
     const double arm = anchorMarkerLength();
-    overlayPoints = anchorArmEnds(gGlobals.anchorPoint, {{0, arm}, {90, arm}, {180, arm}, {270, arm}},
-                                  anchorApplyFace(currentPlane), anchorToolProjection());
+    overlayPoints =
+        anchorArmEnds(gGlobals.anchorPoint, {{0, arm}, {90, arm}, {180, arm}, {270, arm}},
+                      anchorApplyFace(currentPlane), anchorToolProjection());
     if (toggled) {
         hdi::core::invalidateAllAnnotations();
     }

@@ -45,8 +45,8 @@ void Plugin::shearToolTrack() {
         return;
     }
     if (!documentHasSelection()) {
-        helpText = "Select art to shear\n" + std::string(kAltKeyName) +
-                   " to toggle axonometric planes";
+        helpText =
+            "Select art to shear\n" + std::string(kAltKeyName) + " to toggle axonometric planes";
         if (toggled) {
             hdi::core::invalidateAllAnnotations();
         }
@@ -88,9 +88,9 @@ void Plugin::shearToolDrag() {
     }
     // Held to the nearest projection axis on the page first.
     const hdi::core::ArtboardPoint down = gGlobals.downPoint;
-    const hdi::core::ArtboardPoint held = down.movedPolar(
-        down.distanceTo(gGlobals.currentPoint),
-        snapToProjectionAxis(down.angleTo(gGlobals.currentPoint), projection));
+    const hdi::core::ArtboardPoint held =
+        down.movedPolar(down.distanceTo(gGlobals.currentPoint),
+                        snapToProjectionAxis(down.angleTo(gGlobals.currentPoint), projection));
     if (gGlobals.useAuxForTools) {
         currentPlane = 4;
     }
@@ -121,8 +121,8 @@ void Plugin::shearToolDrag() {
 }
 
 void Plugin::shearToolMouseUp() {
-    turnToolMouseUp(kShearTool, ActionKind::Shear, &Plugin::shearToolDrag,
-                    &Plugin::shearToolTrack, kDialogShear, &Plugin::updateShearDialogPlaneText);
+    turnToolMouseUp(kShearTool, ActionKind::Shear, &Plugin::shearToolDrag, &Plugin::shearToolTrack,
+                    kDialogShear, &Plugin::updateShearDialogPlaneText);
 }
 
 } // namespace kyn

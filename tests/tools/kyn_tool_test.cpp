@@ -240,7 +240,8 @@ TEST_F(KynToolTest, MoveDialogMovesByTheTypedDistanceAtTheDrawingScale) {
     std::string error;
     ASSERT_TRUE(app->playAction(step.event, step.values, false, error)) << error;
     const std::vector<ArtboardPoint> got = anchorsOf(copy);
-    const std::vector<ArtboardPoint> fresh = anchorsOf(hdi::core::newRectArt(ArtboardPoint{300, 100}, 60, 40));
+    const std::vector<ArtboardPoint> fresh =
+        anchorsOf(hdi::core::newRectArt(ArtboardPoint{300, 100}, 60, 40));
     for (std::size_t i = 0; i < got.size(); ++i) {
         EXPECT_TRUE(isNear(got[i], fresh[i] + v, kExact)) << i;
     }
@@ -248,8 +249,8 @@ TEST_F(KynToolTest, MoveDialogMovesByTheTypedDistanceAtTheDrawingScale) {
 
 // An unreadable distance or angle stops OK with a message: nothing moved or recorded.
 TEST_F(KynToolTest, MoveDialogRefusesUnreadableEntries) {
-    for (const auto& [field, text] : std::vector<std::pair<std::string, std::string>>{
-             {"Distance:", "far"}, {"Angle:", "up"}}) {
+    for (const auto& [field, text] :
+         std::vector<std::pair<std::string, std::string>>{{"Distance:", "far"}, {"Angle:", "up"}}) {
         SCOPED_TRACE(field);
         answer(Step::Action::Type, "Distance:", "20");
         answer(Step::Action::Type, "Angle:", "30");
@@ -282,6 +283,20 @@ TEST_F(KynToolTest, MoveDialogShowsThePlane) {
     EXPECT_TRUE(w.topRadio.isChecked());
     EXPECT_TRUE(w.planeText.text().starts_with("Using Bottom kyn plane\n")) << w.planeText.text();
     EXPECT_EQ(moveField("Plane icon").images.front(), 22032);
+}
+
+// A click with one transformation object selected places the object's anchor there, even
+// outside the object's bounds: the offset is taken from the centre of the object's contents.
+TEST_F(KynToolTest, AClickPlacesTheSelectedTransformationObjectsAnchor) {
+    ASSERT_TRUE(plugin().createTransformationObject(false));
+    ASSERT_NE(plugin().editedObject.art, hdi::core::kNoArt);
+    ASSERT_TRUE(selectTool(Plugin::kKynTool));
+    app->advanceClock(1.0);
+    ASSERT_TRUE(click({400, 300}));
+    EXPECT_TRUE(isNear(gGlobals.anchorPoint, {400, 300}, 0));
+    EXPECT_TRUE(isNear(plugin().editedObject.anchorOffset,
+                       ArtboardPoint{400, 300} - ArtboardPoint{130, 120}, kExact));
+    EXPECT_EQ(app->windows().findWindow("Define a Common Point")->timesShown, 0);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "projection/face_transform.h"
+#include "projection/numeric_entry.h"
 #include "projection/plane_turns.h"
 #include "projection/projection_builders.h"
 #include "projection/unset_point.h"
@@ -6,7 +7,6 @@
 #include "tests/support/flat_transforms.h"
 #include "tests/support/near.h"
 #include "tests/support/tool_host.h"
-#include "projection/numeric_entry.h"
 #include "tools/anchor_tool.h"
 
 #include "host/action_manager.h"
@@ -56,14 +56,14 @@ std::vector<ArtboardPoint> anchorsOf(const Art& art) {
 
 // The plane's faces written out: flattened into 4, 3, 2 or 6, drawn on 10, 9, 8 or 12.
 FaceCode flattenFaceOf(std::int32_t plane, double tilt) {
-    return plane == 1 ? FaceCode::FlattenRight
+    return plane == 1   ? FaceCode::FlattenRight
            : plane == 4 ? FaceCode::FlattenLeft
            : tilt < 0   ? FaceCode::FlattenBottomRight
                         : FaceCode::FlattenTopRight;
 }
 
 FaceCode applyFaceOf(std::int32_t plane, double tilt) {
-    return plane == 1 ? FaceCode::ProjectRight
+    return plane == 1   ? FaceCode::ProjectRight
            : plane == 4 ? FaceCode::ProjectLeft
            : tilt < 0   ? FaceCode::ProjectBottomRight
                         : FaceCode::ProjectTopRight;
@@ -140,10 +140,11 @@ TEST_F(TransformToolsTest, DragsChangeTheSelectionInThePlaneAboutTheClickedAncho
                 // The shear drag runs along an axis of the plane (the vertical one, or X on the
                 // horizontal plane), so that holding it to the nearest axis changes nothing.
                 const hdi::core::Angle x = p.xAxisAngle;
-                const Vec2 along = plane == 7 ? Vec2{70 * std::cos(x.asRadians()), -70 * std::sin(x.asRadians())}
-                                              : Vec2{0, -70};
-                const Vec2 to =
-                    kind == Kind::Shear ? Vec2{press.x + along.x, press.y + along.y} : Vec2{392, 221};
+                const Vec2 along =
+                    plane == 7 ? Vec2{70 * std::cos(x.asRadians()), -70 * std::sin(x.asRadians())}
+                               : Vec2{0, -70};
+                const Vec2 to = kind == Kind::Shear ? Vec2{press.x + along.x, press.y + along.y}
+                                                    : Vec2{392, 221};
                 ASSERT_TRUE(drag(press, {{370, 240}, to}));
 
                 const ArtboardPoint a = toPoint(anchor);
@@ -221,7 +222,11 @@ TEST(AnchorToolSteps, ShearDragPicksTheAxisAndTheTurnSeenFromTheFoot) {
         {"10 left from 10 above", {100, 90}, {90, 90}, -45, 0},
         {"10 up from 10 right", {110, 100}, {110, 90}, -45, 270},
         {"10 down from 10 right", {110, 100}, {110, 110}, 45, 270},
-        {"held to the horizontal", {100, 90}, {110, 93}, std::atan2(10.44030650891055, 10) * 180 / std::numbers::pi, 0},
+        {"held to the horizontal",
+         {100, 90},
+         {110, 93},
+         std::atan2(10.44030650891055, 10) * 180 / std::numbers::pi,
+         0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -314,12 +319,13 @@ TEST_F(TransformToolsTest, RotateAndShearDialogsChangeTheSelectionOnTheCheckedFa
             for (std::size_t i = 0; i < got.size(); ++i) {
                 const ArtboardPoint flat =
                     *kyn::projectPoint(start[i], anchor, flattenFaceOf(facePlane, faceTilt), p);
-                const ArtboardPoint changed = shear
-                                                  ? kyn::test::shearedDirectly(flat, 30, 270, anchor)
-                                                  : kyn::test::turnedDirectly(flat, -40, anchor);
-                EXPECT_TRUE(isNear(
-                    got[i], *kyn::projectPoint(changed, anchor, applyFaceOf(facePlane, faceTilt), p),
-                    kExact))
+                const ArtboardPoint changed =
+                    shear ? kyn::test::shearedDirectly(flat, 30, 270, anchor)
+                          : kyn::test::turnedDirectly(flat, -40, anchor);
+                EXPECT_TRUE(
+                    isNear(got[i],
+                           *kyn::projectPoint(changed, anchor, applyFaceOf(facePlane, faceTilt), p),
+                           kExact))
                     << i;
             }
             EXPECT_EQ(actions().recorded.size(), 1U);
