@@ -9,18 +9,7 @@ namespace {
 // turn and re-projection of each path, the caption. The argument is the number of other paths
 // in the document, which the step must not depend on.
 void rotateToolDragStep(benchmark::State& state) {
-    kyn::bench::PressedTool host("Kyn Rotate Tool", state.range(0), 100);
-    if (!host.ok) {
-        state.SkipWithError("the tool could not be pressed");
-        return;
-    }
-    bool flip = false;
-    for (auto _ : state) {
-        flip = !flip;
-        benchmark::DoNotOptimize(
-            host.app->mouseDrag(flip ? host::Vec2{200, 160} : host::Vec2{160, 220}, 0));
-    }
-    state.SetItemsProcessed(state.iterations());
+    kyn::bench::runDragSteps(state, "Kyn Rotate Tool", 100);
 }
 BENCHMARK(rotateToolDragStep)->Arg(0)->Arg(10000);
 

@@ -2,10 +2,14 @@
 
 #include "projection/angle_snap.h"
 #include "projection/face_transform.h"
+#include "projection/selection.h"
+#include "projection/unset_point.h"
 #include "shell/globals.h"
 #include "tools/plane_code.h"
+#include "tools/plane_shape.h"
 #include "tools/view_space.h"
 
+#include "kit/annotation.h"
 #include "kit/current_document.h"
 #include "kit/host_app.h"
 
@@ -34,27 +38,11 @@ ProjectionRecord anchorToolProjection() {
 }
 
 FaceCode anchorApplyFace(std::int32_t plane) {
-    switch (planeGroupOf(plane)) {
-    case PlaneGroup::Right:
-        return FaceCode::ProjectRight;
-    case PlaneGroup::Left:
-        return FaceCode::ProjectLeft;
-    case PlaneGroup::Top:
-        break;
-    }
-    return currentTilt() < 0 ? FaceCode::ProjectBottomRight : FaceCode::ProjectTopRight;
+    return planeToolFace(plane, currentTilt());
 }
 
 FaceCode anchorFlattenFace(std::int32_t plane) {
-    switch (planeGroupOf(plane)) {
-    case PlaneGroup::Right:
-        return FaceCode::FlattenRight;
-    case PlaneGroup::Left:
-        return FaceCode::FlattenLeft;
-    case PlaneGroup::Top:
-        break;
-    }
-    return currentTilt() < 0 ? FaceCode::FlattenBottomRight : FaceCode::FlattenTopRight;
+    return planeFlattenFace(plane, currentTilt());
 }
 
 std::int32_t anchorBasePlane(std::int32_t plane) noexcept {
@@ -78,6 +66,27 @@ std::vector<hdi::core::Point> anchorArmEnds(hdi::core::ArtboardPoint anchor,
         out.push_back(artboardToViewPoint(onPlane.value_or(end)));
     }
     return out;
+}
+
+std::vector<hdi::core::Point> anchorMarker(std::int32_t plane) {
+    const double arm = anchorMarkerLength();
+    return anchorArmEnds(gGlobals.anchorPoint, {{0, arm}, {90, arm}, {180, arm}, {270, arm}},
+                         anchorApplyFace(plane), anchorToolProjection());
+}
+
+bool anchorToolTrackStart(std::string& helpText, std::string_view verb, bool toggled) {
+    if (!documentHasSelection()) {
+        helpText = "Select art to " + std::string(verb) + "\n" + std::string(kAltKeyName) +
+                   " to toggle axonometric planes";
+        if (toggled) {
+            hdi::core::invalidateAllAnnotations();
+        }
+        return false;
+    }
+    if (isUnset(gGlobals.anchorPoint)) {
+        gGlobals.anchorPoint = selectionBounds();
+    }
+    return true;
 }
 
 double roundToFifteen(double degrees) noexcept {

@@ -10,6 +10,8 @@
 #include "kit/view_geometry.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace kyn {
@@ -46,6 +48,16 @@ struct AnchorArm {
                                                           const std::vector<AnchorArm>& arms,
                                                           FaceCode face,
                                                           const ProjectionRecord& projection);
+
+/// The anchor marker of the scale and shear tools: four arms of anchorMarkerLength along the
+/// flat view's axes about anchorPoint, on the plane's face, as view points.
+[[nodiscard]] std::vector<hdi::core::Point> anchorMarker(std::int32_t plane);
+
+/// The common start of an anchor tool's track: without selected art, helpText becomes
+/// "Select art to " + verb + the toggle line, annotations are invalidated when the plane was
+/// toggled, and the result is false; with selected art an unset anchorPoint becomes the
+/// selection's centre and the result is true.
+bool anchorToolTrackStart(std::string& helpText, std::string_view verb, bool toggled);
 
 /// degrees rounded to a multiple of 15, halves away from zero: the Shift constraint of the
 /// rotate and shear drags.

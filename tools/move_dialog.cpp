@@ -63,28 +63,10 @@ std::optional<double> readAngle(const ToolDialogWidgets& w) {
 
 // The plane text of this dialog: the lower plane is spelled with a capital B here.
 std::string movePlaneText(std::int32_t plane, double tilt) {
-    switch (planeGroupOf(plane)) {
-    case PlaneGroup::Right:
-        return "Using right kyn plane\n";
-    case PlaneGroup::Left:
-        return "Using left kyn plane\n";
-    case PlaneGroup::Top:
-        break;
+    if (planeGroupOf(plane) == PlaneGroup::Top && tilt < 0) {
+        return "Using Bottom kyn plane\n";
     }
-    return tilt < 0 ? "Using Bottom kyn plane\n" : "Using top kyn plane\n";
-}
-
-// The face a flat move on the plane is projected with: right 10, left 9, otherwise top 8.
-FaceCode moveFace(std::int32_t plane) {
-    switch (planeGroupOf(plane)) {
-    case PlaneGroup::Right:
-        return FaceCode::ProjectRight;
-    case PlaneGroup::Left:
-        return FaceCode::ProjectLeft;
-    case PlaneGroup::Top:
-        break;
-    }
-    return FaceCode::ProjectTopRight;
+    return std::string(planeText(plane, tilt));
 }
 
 } // namespace
@@ -200,7 +182,7 @@ void Plugin::moveDialogOk() {
     const hdi::core::ArtboardPoint flat =
         origin.movedPolar(*d * gGlobals.scaleFactor, hdi::core::Angle::fromDegrees(*a));
     const std::optional<hdi::core::ArtboardPoint> onPlane =
-        projectPoint(flat, origin, moveFace(currentPlane), gGlobals.currentProjection);
+        projectPoint(flat, origin, planeDialogFace(currentPlane), gGlobals.currentProjection);
     if (!onPlane) {
         hdi::core::alerts::warning("The plane is seen edge-on: nothing can move on it.");
         return;
@@ -218,7 +200,7 @@ void Plugin::playMoveWithDialog() {
     const hdi::core::ArtboardPoint origin{0.0, 0.0};
     const hdi::core::ArtboardPoint page = gGlobals.dragEndPoint - gGlobals.dragStartPoint;
     const FaceCode flatten =
-        flattenFaceBeforeTurn(moveFace(currentPlane)).value_or(FaceCode::Freeform);
+        flattenFaceBeforeTurn(planeDialogFace(currentPlane)).value_or(FaceCode::Freeform);
     const std::optional<hdi::core::ArtboardPoint> flat =
         projectPoint(page, origin, flatten, gGlobals.currentProjection);
     if (flat && gGlobals.scaleFactor != 0.0) {

@@ -59,21 +59,13 @@ void Plugin::rotateToolTrack() {
     const bool toggledBefore = planeToggled;
     trackPlaneTool(kRotateTool);
     const bool toggled = !toggledBefore && planeToggled;
-    if (!documentHasSelection()) {
-        helpText =
-            "Select art to rotate\n" + std::string(kAltKeyName) + " to toggle axonometric planes";
-        if (toggled) {
-            hdi::core::invalidateAllAnnotations();
-        }
+    if (!anchorToolTrackStart(helpText, "rotate", toggled)) {
         return;
     }
     helpText = "Drag to rotate art on a plane\nPress " + std::string(kAltKeyName) +
                " to toggle axonometric planes" +
                "\nShift drag to constrain rotation by 15\xC2\xB0" + "\nClick to set anchor point" +
                "\nDouble-click to rotate numerically";
-    if (isUnset(gGlobals.anchorPoint)) {
-        gGlobals.anchorPoint = selectionBounds();
-    }
     if (currentPlane != 1 && currentPlane != 4) {
         currentPlane = 7;
     }

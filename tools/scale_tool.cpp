@@ -72,26 +72,14 @@ void Plugin::scaleToolTrack() {
     const bool toggledBefore = planeToggled;
     trackPlaneTool(kScaleTool);
     const bool toggled = !toggledBefore && planeToggled;
-    if (!documentHasSelection()) {
-        helpText =
-            "Select art to scale\n" + std::string(kAltKeyName) + " to toggle axonometric planes";
-        if (toggled) {
-            hdi::core::invalidateAllAnnotations();
-        }
+    if (!anchorToolTrackStart(helpText, "scale", toggled)) {
         return;
     }
     helpText = "Drag to scale art on the indicated plane\n" + std::string(kAltKeyName) +
                " to toggle axonometric planes" + "\nShift drag to constrain scaling" +
                "\nClick to set anchor point" + "\nDouble-click to scale numerically";
     currentPlane = anchorBasePlane(currentPlane);
-    if (isUnset(gGlobals.anchorPoint)) {
-        gGlobals.anchorPoint = selectionBounds();
-    }
-    // The anchor marker: four arms a quarter of the screen's width long, in the plane.
-    const double arm = anchorMarkerLength();
-    overlayPoints =
-        anchorArmEnds(gGlobals.anchorPoint, {{0, arm}, {90, arm}, {180, arm}, {270, arm}},
-                      anchorApplyFace(currentPlane), anchorToolProjection());
+    overlayPoints = anchorMarker(currentPlane);
     if (toggled) {
         hdi::core::invalidateAllAnnotations();
     }

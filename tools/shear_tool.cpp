@@ -44,24 +44,13 @@ void Plugin::shearToolTrack() {
         planeIndicatorImage = 0;
         return;
     }
-    if (!documentHasSelection()) {
-        helpText =
-            "Select art to shear\n" + std::string(kAltKeyName) + " to toggle axonometric planes";
-        if (toggled) {
-            hdi::core::invalidateAllAnnotations();
-        }
+    if (!anchorToolTrackStart(helpText, "shear", toggled)) {
         return;
     }
     helpText = "Drag to shear art on a plane\nPress " + std::string(kAltKeyName) +
                " to toggle axonometric planes" + "\nClick to set anchor point" +
                "\nDouble-click to shear numerically";
-    if (isUnset(gGlobals.anchorPoint)) {
-        gGlobals.anchorPoint = selectionBounds();
-    }
-    const double arm = anchorMarkerLength();
-    overlayPoints =
-        anchorArmEnds(gGlobals.anchorPoint, {{0, arm}, {90, arm}, {180, arm}, {270, arm}},
-                      anchorApplyFace(currentPlane), anchorToolProjection());
+    overlayPoints = anchorMarker(currentPlane);
     if (toggled) {
         hdi::core::invalidateAllAnnotations();
     }
