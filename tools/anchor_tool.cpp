@@ -68,6 +68,20 @@ std::vector<hdi::core::Point> anchorArmEnds(hdi::core::ArtboardPoint anchor,
     return out;
 }
 
+std::optional<FlatDrag> flattenDrag(std::int32_t plane, hdi::core::ArtboardPoint current,
+                                    const ProjectionRecord& projection) {
+    const hdi::core::ArtboardPoint anchor = gGlobals.anchorPoint;
+    const FaceCode face = anchorFlattenFace(plane);
+    const std::optional<hdi::core::ArtboardPoint> a =
+        projectPoint(gGlobals.dragStartPoint, anchor, face, projection);
+    const std::optional<hdi::core::ArtboardPoint> b =
+        projectPoint(current, anchor, face, projection);
+    if (!a || !b) {
+        return std::nullopt;
+    }
+    return FlatDrag{anchor, *a, *b};
+}
+
 std::vector<hdi::core::Point> anchorMarker(std::int32_t plane) {
     const double arm = anchorMarkerLength();
     return anchorArmEnds(gGlobals.anchorPoint, {{0, arm}, {90, arm}, {180, arm}, {270, arm}},

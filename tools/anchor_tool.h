@@ -10,6 +10,7 @@
 #include "kit/view_geometry.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,19 @@ struct AnchorArm {
                                                           const std::vector<AnchorArm>& arms,
                                                           FaceCode face,
                                                           const ProjectionRecord& projection);
+
+/// A drag step flattened into the plane's orthographic face about anchorPoint.
+struct FlatDrag {
+    hdi::core::ArtboardPoint anchor;
+    hdi::core::ArtboardPoint start;
+    hdi::core::ArtboardPoint current;
+};
+
+/// dragStartPoint and current flattened about anchorPoint into the face of plane; nothing
+/// when the face cannot be flattened into (seen edge-on).
+[[nodiscard]] std::optional<FlatDrag> flattenDrag(std::int32_t plane,
+                                                  hdi::core::ArtboardPoint current,
+                                                  const ProjectionRecord& projection);
 
 /// The anchor marker of the scale and shear tools: four arms of anchorMarkerLength along the
 /// flat view's axes about anchorPoint, on the plane's face, as view points.

@@ -106,16 +106,13 @@ void Plugin::rotateToolDrag() {
     if (!isTurnPlane(currentPlane)) {
         return;
     }
-    const hdi::core::ArtboardPoint anchor = gGlobals.anchorPoint;
-    const FaceCode flat = anchorFlattenFace(currentPlane);
-    const std::optional<hdi::core::ArtboardPoint> a =
-        projectPoint(gGlobals.dragStartPoint, anchor, flat, projection);
-    const std::optional<hdi::core::ArtboardPoint> b =
-        projectPoint(gGlobals.currentPoint, anchor, flat, projection);
+    const std::optional<FlatDrag> flat =
+        flattenDrag(currentPlane, gGlobals.currentPoint, projection);
     readModifierKeys();
-    if (a && b) {
+    if (flat) {
         // The plain difference of the two directions, not folded into a range.
-        double turn = (anchor.angleTo(*b) - anchor.angleTo(*a)).asDegrees();
+        double turn =
+            (flat->anchor.angleTo(flat->current) - flat->anchor.angleTo(flat->start)).asDegrees();
         if (gGlobals.shiftKey) {
             turn = roundToFifteen(turn);
         }

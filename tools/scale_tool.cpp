@@ -106,16 +106,13 @@ void Plugin::scaleToolDrag() {
         hdi::core::alerts::warning("Can't define txMode.");
         return;
     }
-    const hdi::core::ArtboardPoint anchor = gGlobals.anchorPoint;
-    const FaceCode flat = anchorFlattenFace(currentPlane);
-    const std::optional<hdi::core::ArtboardPoint> a =
-        projectPoint(gGlobals.dragStartPoint, anchor, flat, projection);
-    const std::optional<hdi::core::ArtboardPoint> b =
-        projectPoint(gGlobals.currentPoint, anchor, flat, projection);
+    const std::optional<FlatDrag> flat =
+        flattenDrag(currentPlane, gGlobals.currentPoint, projection);
     planeIndicatorImage = planeIndicatorImageFor(currentPlane, currentTilt());
     helpText = dragCaption(currentPlane);
-    if (a && b) {
-        const ScaleDragStep step = scaleDragStep(currentPlane, anchor, *a, *b, gGlobals.shiftKey);
+    if (flat) {
+        const ScaleDragStep step = scaleDragStep(currentPlane, flat->anchor, flat->start,
+                                                 flat->current, gGlobals.shiftKey);
         currentPlane = step.plane;
         helpText += factorLines(step.plane, step.horizontal, step.vertical);
         scaleSelection(static_cast<std::int32_t>(anchorApplyFace(step.plane)), step.horizontal,

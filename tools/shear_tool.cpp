@@ -87,14 +87,10 @@ void Plugin::shearToolDrag() {
         return;
     }
     currentPlane = anchorBasePlane(currentPlane);
-    const hdi::core::ArtboardPoint anchor = gGlobals.anchorPoint;
-    const FaceCode flat = anchorFlattenFace(currentPlane);
-    const std::optional<hdi::core::ArtboardPoint> p0 =
-        projectPoint(gGlobals.dragStartPoint, anchor, flat, projection);
-    const std::optional<hdi::core::ArtboardPoint> p1 = projectPoint(held, anchor, flat, projection);
+    const std::optional<FlatDrag> flat = flattenDrag(currentPlane, held, projection);
     readModifierKeys();
-    if (p0 && p1) {
-        ShearDragStep step = shearDragStep(anchor, *p0, *p1);
+    if (flat) {
+        ShearDragStep step = shearDragStep(flat->anchor, flat->start, flat->current);
         if (gGlobals.shiftKey) {
             step.amount = roundToFifteen(step.amount);
         }
