@@ -152,6 +152,7 @@ void Plugin::buildCadtoolsAndPrimitiveDialogs() {
         Label icon(Rect{Point{kind.x, kPrimitiveIconY}, Size{kPrimitiveIconSize, kPrimitiveIconSize}},
                    fiveResolutions(kind.imageBase, kind.imageBase + 5));
         icon.setName(std::string(kind.name) + " icon");
+        icon.setImageState(true);
         icon.setClickCallback(Callback(this, kind.iconClick));
         dialog.addWidget(icon);
     }
