@@ -273,6 +273,13 @@ TEST_F(ZoneToolTest, AStaleZoneIndexIsNotMovedByANewZoneDrag) {
     ASSERT_TRUE(drag({500, 400}, {{520, 420}, {560, 460}}));
     expectRect(zone(kLeft).bounds, kLeftZone);
     EXPECT_TRUE(isNear(gGlobals.commonPoints[kLeft], kLeftZone.center(), kTol));
+
+    // Once the zone is cleared, its old rectangle no longer pulls the common point in.
+    gGlobals.viewZones[kLeft].isEmpty = true;
+    gGlobals.commonPoints[kLeft] = {600, 500};
+    answerZoneDialog("Cancel");
+    ASSERT_TRUE(drag({500, 400}, {{520, 420}, {560, 460}}));
+    EXPECT_TRUE(isNear(gGlobals.commonPoints[kLeft], {600, 500}, kTol));
 }
 
 // Zones the tool draws and moves are written into the document and come back with it.
