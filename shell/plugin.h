@@ -494,6 +494,23 @@ public:
 
     // Solids: primitives (solids/primitive.cpp)
     void menuPrimitive();
+    /// Shows primitiveSize in the Create Primitive Object dialog's size field, in the scale
+    /// units, and gives the field the keyboard focus.
+    void preparePrimitiveSizeField();
+    void primitiveDialogOk();
+    void primitiveDialogCancel();
+    /// Builds a cube of primitiveSize on the Left plane, centred in the window.
+    void createBoxPrimitive();
+    /// Builds a cylinder of primitiveSize on the plane primitiveType names.
+    void createCylinderPrimitive();
+    void primitiveCubeRadio();
+    void primitiveCylinderRightRadio();
+    void primitiveCylinderTopRadio();
+    void primitiveCylinderLeftRadio();
+    void primitiveCubeIconClick();
+    void primitiveCylinderRightIconClick();
+    void primitiveCylinderTopIconClick();
+    void primitiveCylinderLeftIconClick();
 
     // Solids: transformation-object record (solids/transformation_object_members.cpp)
     /// The record of a transformation object, or the default record; its art is the given art.
@@ -551,14 +568,22 @@ public:
     // layouts exist (panels/window_builders.cpp)
     void buildDrawSettingsPanel();
     void buildExtrudePanel();
-    void buildNamePrompt();
-    void buildUtilityDialogs();
-    void buildCadtoolsAndPrimitiveDialogs();
     void buildTransformationsPanel();
     void buildAuxProjectionPanel();
     void buildLightingAndInformationPanels();
     void buildFlyouts();
     void buildSetupDialog();
+
+    // Panels: the name prompt, Measurement History, common point, projection zone, CADtools and
+    // Create Primitive Object dialogs (panels/utility_dialogs.cpp)
+    void buildNamePrompt();
+    void buildUtilityDialogs();
+    void buildCadtoolsAndPrimitiveDialogs();
+    /// Cancel of the name prompt: the field is emptied, so that the caller sees no name.
+    void namePromptCancel();
+    /// OK of Measurement History: the possibly edited text becomes measureHistory.
+    void measureHistoryOk();
+    void measureHistoryCancel();
 
     // Panels: Projection panel layout (panels/projection_panel_layout.cpp)
     void buildProjectionPanel();
@@ -796,6 +821,15 @@ public:
     std::array<hdi::core::ModalDialog, 12> dialogs;
     /// The widgets of the seven tool dialogs, by DialogIndex (kDialogRect to kDialogShear).
     std::array<kyn::ToolDialogWidgets, 7> toolDialogWidgets;
+    hdi::core::Label nameDialogPrompt;
+    hdi::core::TextField nameDialogField;
+    hdi::core::TextView historyTextView;
+    /// The CADtools window's progress text.
+    hdi::core::Label cadtoolsProgressLabel;
+    /// Cube, cylinder on the Right, Top (Right) and Left planes: primitiveType 1 to 4.
+    std::array<hdi::core::RadioButton, 4> primitiveTypeRadios;
+    hdi::core::RadioButtonGroup primitiveTypeRadioGroup;
+    hdi::core::TextField primitiveSizeField;
     hdi::core::FloatingDialog setupDialog;
     /// Positions in flyouts.
     enum FlyoutIndex : std::size_t {
