@@ -41,8 +41,8 @@ void Plugin::buildUtilityDialogs() {
         true, hdi::core::__Callback<Plugin>(this, &Plugin::measureHistoryOk), true, "");
     // 311 high rather than 260: the 260-high text view at y 10 and the kit's buttons below it
     // both fit, with 10 points between.
-    dialogs[kDialogHistory] = hdi::core::ModalDialog("Measurement History", Size{300.0, 311.0},
-                                                     historyOk, historyCancel);
+    dialogs[kDialogHistory] =
+        hdi::core::ModalDialog("Measurement History", Size{300.0, 311.0}, historyOk, historyCancel);
     // The history is the user's to edit or empty before OK.
     historyTextView = hdi::core::TextView(Rect{Point{20, 10}, Size{260, 260}}, "", false);
     historyTextView.setName("historyTextView");
