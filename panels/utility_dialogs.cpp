@@ -109,8 +109,9 @@ void Plugin::buildNamePrompt() {
 }
 
 void Plugin::buildUtilityDialogs() {
-    historyTextView = hdi::core::TextView(Rect{Point{20, 10}, Size{260, 260}}, "", true);
-    historyTextView.setName("History");
+    // The history is the user's to edit or empty before OK: the view is not read-only.
+    historyTextView = hdi::core::TextView(Rect{Point{20, 10}, Size{260, 260}}, "", false);
+    historyTextView.setName("historyTextView");
     ModalDialog history = dialogWithKitButtons(
         "Measurement History", Size{300.0, 260.0}, bottomOf(historyTextView),
         Callback(this, &Plugin::measureHistoryOk), Callback(this, &Plugin::measureHistoryCancel));

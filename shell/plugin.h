@@ -12,6 +12,7 @@
 #include "solids/transformation_object.h"
 #include "tools/click_rules.h"
 #include "tools/drag_hot_keys.h"
+#include "tools/measurement.h"
 #include "tools/plane_shape.h"
 #include "tools/tangent_marker.h"
 #include "tools/tool_hit.h"
@@ -674,6 +675,40 @@ public:
     void setDrawSettingsIcon(bool on);
     void setAuxForToolsCheckBox(bool on);
 
+    // Panels: Lighting panel (panels/lighting_panel_layout.cpp, panels/lighting_panel.cpp)
+    void buildLightingPanel();
+    void lightSliderChanged();
+    void lightFieldChanged();
+    void syncLightSliders();
+    void refreshLightingPanel();
+    void rebuildGradientFromFillClick();
+    void saveGradientSwatchClick();
+    void lightingFlyoutChosen();
+    void lightingFlyoutBeforeShow();
+    void showLightingHelp();
+    /// The Information and Lighting flyouts' entries and handlers.
+    void buildInformationAndLightingFlyouts();
+
+    // Panels: Information panel and measurement texts (panels/information_panel_layout.cpp,
+    // panels/information_panel.cpp)
+    void buildInformationPanel();
+    void infoShowAutoRadio();
+    void infoShowAllRadio();
+    void infoShowLeftRadio();
+    void infoShowRightRadio();
+    void infoShowTopRadio();
+    void infoShowAuxRadio();
+    void infoShowOrthoRadio();
+    /// Sets infoPanelMode from a radio click and shows the read-out that belongs to it.
+    void infoModeRadioClicked(std::int32_t mode);
+    /// The Top captions, the read-out of the checked radio and the scale note; with reformat
+    /// the distances are written again in the document's ruler unit first.
+    void updateMeasurementText(bool reformat);
+    /// The ten read-out texts, by plane.
+    [[nodiscard]] kyn::MeasureTexts measurementTexts() const;
+    void setMeasurementTexts(const kyn::MeasureTexts& texts);
+    void informationFlyoutChosen();
+
     // Panels: arrow keys (panels/arrow_keys.cpp)
     void upArrowKey();
     void downArrowKey();
@@ -884,6 +919,36 @@ public:
     /// Tilt and turn (degrees) at the mouse down on the dials.
     double projTiltDragStart = 0.0;
     double projTurnDragStart = 0.0;
+
+    /// One light value's row: caption, slider (0 to 1) and field. Rows in the order tilt,
+    /// turn, intensity, ambient, backlight.
+    struct LightRow {
+        hdi::core::Label label;
+        hdi::core::Slider slider;
+        hdi::core::TextField field;
+    };
+    std::array<LightRow, 5> lightRows;
+    /// The five ramp stops, highlight to backlit; well 1 holds the base colour.
+    std::array<hdi::core::ColorWell, 5> lightGradientWells;
+    /// The colours the wells were given, so that a well the user left alone gives back its
+    /// colour exactly rather than its screen RGB.
+    std::array<hdi::core::ArtColor, 5> lightWellColors;
+    hdi::core::Button lightRebuildButton;
+    hdi::core::Button lightSaveSwatchButton;
+    hdi::core::Label lightSourceLabel;
+
+    /// The Information radios, by kyn::InfoPanelMode (Auto, All, Left, Right, Top, Aux, Ortho).
+    std::array<hdi::core::RadioButton, 7> infoModeRadios;
+    hdi::core::RadioButtonGroup infoModeRadioGroup;
+    /// The read-out fields, by kyn::MeasurePlane.
+    std::array<hdi::core::TextField, 5> infoDistanceFields;
+    std::array<hdi::core::TextField, 5> infoAngleFields;
+    hdi::core::Label infoTopLabel;
+    hdi::core::Label infoNoteLabel;
+    hdi::core::Label infoTextLabel;
+    /// Every Information widget: enabled while a document is open, and kept apart from the
+    /// Projection panel's regular group so that its compact layout leaves this panel alone.
+    hdi::core::WidgetGroup infoDocumentGroup;
 };
 
 /// The raw host message by which a script sets the projection from tilt and turn.
