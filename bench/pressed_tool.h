@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace kyn::bench {
 
@@ -28,14 +29,33 @@ public:
     }
 };
 
+/// Adds count selected short paths on a grid above and left of the press.
+inline std::function<void(host::Document&)> selectedGridPaths(std::int64_t count) {
+    return [count](host::Document& doc) {
+        const host::ArtHandle layer = doc.layer(0)->group;
+        for (std::int64_t i = 0; i < count; ++i) {
+            const double x = 20.0 + double(i % 20) * 12.0;
+            const double y = 20.0 + double(i / 20) * 12.0;
+            const std::vector<host::SegPoint> pts = {
+                host::SegPoint{{x, y}, {x, y}, {x, y}, true},
+                host::SegPoint{{x + 8, y + 4}, {x + 8, y + 4}, {x + 8, y + 4}, true}};
+            const host::ArtHandle h =
+                doc.newArt(host::ArtKind::Path, host::PaintOrder::InsideOnTop, layer);
+            doc.setSegPoints(h, 0, pts);
+            doc.setSelected(h, true);
+        }
+    };
+}
+
 /// Drag steps of the tool titled title, to and fro between two points: each the host's restore
 /// of the mouse-down state, the tool's drag handler and one annotator draw. The document holds
-/// state.range(0) grid paths, or none and whatever populate adds; each step counts as
-/// itemsPerStep items.
+/// gridPaths grid paths (state.range(0), or none with populate, when negative) and whatever
+/// populate adds; each step counts as itemsPerStep items.
 inline void runDragSteps(benchmark::State& state, const char* title,
                          const std::function<void(host::Document&)>& populate = {},
-                         std::int64_t itemsPerStep = 1) {
-    PressedTool host(title, populate ? 0 : state.range(0), populate);
+                         std::int64_t itemsPerStep = 1, std::int64_t gridPaths = -1) {
+    const std::int64_t grid = gridPaths >= 0 ? gridPaths : populate ? 0 : state.range(0);
+    PressedTool host(title, grid, populate);
     if (!host.ok) {
         state.SkipWithError("the tool could not be pressed");
         return;

@@ -14,8 +14,8 @@ constexpr std::int32_t kModeAll = 1;
 
 // The plane each summary mode shows, by mode; Auto follows the Measure tool and All shows the
 // grid.
-constexpr std::array<std::int32_t, 7> kModePlane{-1, -1, kMeasureLeft, kMeasureRight,
-                                                 kMeasureTop, kMeasureAux, kMeasureOrtho};
+constexpr std::array<std::int32_t, 7> kModePlane{
+    -1, -1, kMeasureLeft, kMeasureRight, kMeasureTop, kMeasureAux, kMeasureOrtho};
 
 // The order in which the text builder looks for the checked radio: Auto, All, Left, Top, Right,
 // Aux, Ortho.
@@ -118,15 +118,6 @@ void Plugin::informationFlyoutChosen() {
     }
     historyTextView.setText(measureHistory);
     dialogs[kDialogHistory].show();
-}
-
-void Plugin::measureHistoryOk() {
-    measureHistory = historyTextView.text();
-    historyTextView.setText("");
-}
-
-void Plugin::measureHistoryCancel() {
-    historyTextView.setText("");
 }
 
 } // namespace kyn

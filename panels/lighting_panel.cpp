@@ -152,7 +152,8 @@ void Plugin::refreshLightingPanel() {
                                                           : "Using default light settings");
     syncLightSliders();
     for (std::size_t i = 0; i < lightRows.size(); ++i) {
-        lightRows[i].field.setText(lightFieldText(kLightValues[i], gGlobals.*kLightValues[i].value));
+        lightRows[i].field.setText(
+            lightFieldText(kLightValues[i], gGlobals.*kLightValues[i].value));
     }
 }
 
@@ -205,7 +206,7 @@ void Plugin::saveGradientSwatchClick() {
     const auto wellColor = [&](std::size_t i) {
         const hdi::core::Color shown = lightGradientWells[i].color();
         return shown == wellColorOf(lightWellColors[i]) ? lightWellColors[i]
-                                                         : artColorOfWell(shown);
+                                                        : artColorOfWell(shown);
     };
     const ArtColor base = wellColor(1);
     const std::uint64_t ramp = shadingRampForColor(base, true, true);

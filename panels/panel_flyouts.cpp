@@ -176,8 +176,10 @@ void Plugin::projectionFlyoutChosen() {
     } else if (chosen == "8") {
         rotateSelectionByZAxisAngle(false);
     } else if (chosen == "cube") {
+        createBoxPrimitive();
     } else if (chosen == "cylinder") {
         primitiveType = 3;
+        createCylinderPrimitive();
     } else if (chosen == "panelCompact") {
         setProjectionPanelLayout(true);
     } else if (chosen == "panelRegular") {

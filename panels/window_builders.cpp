@@ -11,40 +11,7 @@
 namespace kyn {
 
 using hdi::core::ImageIDs;
-using hdi::core::Point;
-using hdi::core::Rect;
 using hdi::core::Size;
-
-void Plugin::buildNamePrompt() {
-    const hdi::core::__Callback<Plugin> none(this, &Plugin::doNothing);
-    const hdi::core::ModalDialog::ButtonOptions cancel(true, none, true, "");
-    const hdi::core::ModalDialog::ButtonOptions ok(true, none, true, "");
-    dialogs[kDialogName] = hdi::core::ModalDialog("", Size{300.0, 50.0}, ok, cancel);
-}
-
-void Plugin::buildUtilityDialogs() {
-    const hdi::core::ModalDialog::ButtonOptions historyCancel(
-        true, hdi::core::__Callback<Plugin>(this, &Plugin::measureHistoryCancel), true, "");
-    const hdi::core::ModalDialog::ButtonOptions historyOk(
-        true, hdi::core::__Callback<Plugin>(this, &Plugin::measureHistoryOk), true, "");
-    // 311 high rather than 260: the 260-high text view at y 10 and the kit's buttons below it
-    // both fit, with 10 points between.
-    dialogs[kDialogHistory] = hdi::core::ModalDialog("Measurement History", Size{300.0, 311.0},
-                                                     historyOk, historyCancel);
-    // The history is the user's to edit or empty before OK.
-    historyTextView = hdi::core::TextView(Rect{Point{20, 10}, Size{260, 260}}, "", false);
-    historyTextView.setName("historyTextView");
-    dialogs[kDialogHistory].addWidget(historyTextView);
-    dialogs[kDialogCommonPoint] =
-        hdi::core::ModalDialog("Define a Common Point", Size{178.0, 142.0});
-    dialogs[kDialogZone] = hdi::core::ModalDialog("Define a projection zone", Size{178.0, 142.0});
-}
-
-void Plugin::buildCadtoolsAndPrimitiveDialogs() {
-    cadToolsDialog = hdi::core::FloatingDialog("CADtools", Size{200.0, 100.0});
-    dialogs[kDialogPrimitive] =
-        hdi::core::ModalDialog("Create Primitive Object", Size{280.0, 114.0});
-}
 
 void Plugin::buildTransformationsPanel() {
     panels[kXformPanel] = hdi::core::Panel("Kynetra Transformations", Size{panelWidth, 372.0},

@@ -176,9 +176,10 @@ public:
     void transformAgain();
     void doAction();
 
-    // Projection: playback of recorded actions with their dialogs
-    // (projection/action_playback_dialogs.cpp). Each runs the operation's dialog on the values
-    // playback left in the last-operation members.
+    // Projection: playback of recorded actions with their dialogs (projection/
+    // action_playback_dialogs.cpp, tools/move_dialog.cpp, tools/transform_dialog_handlers.cpp).
+    // Each shows the operation's dialog on the values playback left in the last-operation
+    // members; the move dialog keeps its typed fields.
     void playMoveWithDialog();
     void playRotateWithDialog();
     void playShearWithDialog();
@@ -335,10 +336,6 @@ public:
     void rotateToolMouseDown();
     void rotateToolDrag();
     void rotateToolMouseUp();
-    /// Turns the selection flat on the page about its centre by the current projection's X
-    /// (Z) axis direction, or back by it when forward is false (tools/flat_rotations.cpp).
-    void rotateSelectionByXAxisAngle(bool forward);
-    void rotateSelectionByZAxisAngle(bool forward);
 
     // Tools: shear tool (tools/shear_tool.cpp)
     void shearToolSelect();
@@ -464,6 +461,34 @@ public:
     void updateScaleDialogPlaneText(bool keepValues);
     /// Sets currentPlane and shows it in the scale, rotate and shear dialogs.
     void showAnchorDialogsPlane(std::int32_t plane);
+    /// Shows the rotate dialog's plane and copy flag and, unless keepValues, lastRotateAngle.
+    void updateRotateDialogPlaneText(bool keepValues);
+    /// Shows the shear dialog's plane and, unless keepValues, lastShearAmount,
+    /// lastShearAxisAngle and lastCopyFlag.
+    void updateShearDialogPlaneText(bool keepValues);
+    /// Shows currentPlane in the move dialog: radio, icon, third radio's title and plane text.
+    void updateMoveDialogPlaneText();
+    /// The exact distance and angle behind the move dialog's Distance and Angle texts as a
+    /// playback wrote them; OK takes them while the texts still read so.
+    struct ExactMoveEntry {
+        std::string distanceText;
+        std::string angleText;
+        double distance = 0.0;
+        double angle = 0.0;
+    };
+    std::optional<ExactMoveEntry> moveDialogExact;
+
+    // Tools: rotate and shear tools (tools/rotate_tool.cpp, tools/shear_tool.cpp)
+    /// Turns the selection flat on the page about its centre by the current projection's x
+    /// (or z) axis angle, or back by it; no undo text, recording or Transform Again.
+    void rotateSelectionByXAxisAngle(bool forward);
+    void rotateSelectionByZAxisAngle(bool forward);
+    /// The mouse up of the rotate and shear tools: a drag records kind and runs the final drag
+    /// step; a click moves the anchor and runs track, a double click opens the dialog after
+    /// refresh(false).
+    void turnToolMouseUp(ToolIndex tool, kyn::ActionKind kind, void (Plugin::*drag)(),
+                         void (Plugin::*track)(), std::size_t dialog,
+                         void (Plugin::*refresh)(bool));
 
     // Solids: extrusion menu (solids/extrude_menu.cpp)
     void menuExtrudePath();
@@ -497,6 +522,23 @@ public:
 
     // Solids: primitives (solids/primitive.cpp)
     void menuPrimitive();
+    /// Shows primitiveSize in the Create Primitive Object dialog's size field, in the scale
+    /// units, and gives the field the keyboard focus.
+    void preparePrimitiveSizeField();
+    void primitiveDialogOk();
+    void primitiveDialogCancel();
+    /// Builds a cube of primitiveSize on the Left plane, centred in the window.
+    void createBoxPrimitive();
+    /// Builds a cylinder of primitiveSize on the plane primitiveType names.
+    void createCylinderPrimitive();
+    void primitiveCubeRadio();
+    void primitiveCylinderRightRadio();
+    void primitiveCylinderTopRadio();
+    void primitiveCylinderLeftRadio();
+    void primitiveCubeIconClick();
+    void primitiveCylinderRightIconClick();
+    void primitiveCylinderTopIconClick();
+    void primitiveCylinderLeftIconClick();
 
     // Solids: transformation-object record (solids/transformation_object_members.cpp)
     /// The record of a transformation object, or the default record; its art is the given art.
@@ -552,14 +594,22 @@ public:
 
     // Panels: windows built empty, in their place in the construction order, until their
     // layouts exist (panels/window_builders.cpp)
-    void buildNamePrompt();
-    void buildUtilityDialogs();
-    void buildCadtoolsAndPrimitiveDialogs();
     void buildTransformationsPanel();
     void buildAuxProjectionPanel();
     void buildLightingAndInformationPanels();
     void buildFlyouts();
     void buildSetupDialog();
+
+    // Panels: the name prompt, Measurement History, common point, projection zone, CADtools and
+    // Create Primitive Object dialogs (panels/utility_dialogs.cpp)
+    void buildNamePrompt();
+    void buildUtilityDialogs();
+    void buildCadtoolsAndPrimitiveDialogs();
+    /// Cancel of the name prompt: the field is emptied, so that the caller sees no name.
+    void namePromptCancel();
+    /// OK of Measurement History: the possibly edited text becomes measureHistory.
+    void measureHistoryOk();
+    void measureHistoryCancel();
 
     // Panels: Projection panel layout (panels/projection_panel_layout.cpp)
     void buildProjectionPanel();
@@ -700,8 +750,6 @@ public:
     [[nodiscard]] kyn::MeasureTexts measurementTexts() const;
     void setMeasurementTexts(const kyn::MeasureTexts& texts);
     void informationFlyoutChosen();
-    void measureHistoryOk();
-    void measureHistoryCancel();
 
     // Panels: arrow keys and the captions that fill their field (panels/arrow_keys.cpp)
     void upArrowKey();
@@ -872,6 +920,15 @@ public:
     std::array<hdi::core::ModalDialog, 12> dialogs;
     /// The widgets of the seven tool dialogs, by DialogIndex (kDialogRect to kDialogShear).
     std::array<kyn::ToolDialogWidgets, 7> toolDialogWidgets;
+    hdi::core::Label nameDialogPrompt;
+    hdi::core::TextField nameDialogField;
+    hdi::core::TextView historyTextView;
+    /// The CADtools window's progress text.
+    hdi::core::Label cadtoolsProgressLabel;
+    /// Cube, cylinder on the Right, Top (Right) and Left planes: primitiveType 1 to 4.
+    std::array<hdi::core::RadioButton, 4> primitiveTypeRadios;
+    hdi::core::RadioButtonGroup primitiveTypeRadioGroup;
+    hdi::core::TextField primitiveSizeField;
     hdi::core::FloatingDialog setupDialog;
     /// Positions in flyouts.
     enum FlyoutIndex : std::size_t {
@@ -956,8 +1013,6 @@ public:
     /// Every Information widget: enabled while a document is open, and kept apart from the
     /// Projection panel's regular group so that its compact layout leaves this panel alone.
     hdi::core::WidgetGroup infoDocumentGroup;
-    hdi::core::TextView historyTextView;
-
     hdi::core::Label drawSourceLabel;
     hdi::core::RadioButtonGroup drawFillRadioGroup;
     hdi::core::RadioButton drawFillNoneRadio;

@@ -36,8 +36,7 @@ bool bottomFace() {
 // third quadrant, left otherwise.
 std::int32_t axisDragFace(Angle a) {
     const bool atZero = a.absDifference(Angle()).asRadians() < kAxisTolerance;
-    return atZero || a.isInFirstQuadrant() || a.isInThirdQuadrant() ? kMeasureRight
-                                                                    : kMeasureLeft;
+    return atZero || a.isInFirstQuadrant() || a.isInThirdQuadrant() ? kMeasureRight : kMeasureLeft;
 }
 
 // The art point the hit test finds at the cursor, else the cursor itself.
@@ -118,7 +117,8 @@ void Plugin::measureToolDrag() {
         }
         setMeasurementTexts(measureDistance(start, gGlobals.currentPoint, setting));
         if (gGlobals.mouseDown) {
-            static_cast<void>(hdi::core::newLineArtObject(gGlobals.downPoint, gGlobals.currentPoint));
+            static_cast<void>(
+                hdi::core::newLineArtObject(gGlobals.downPoint, gGlobals.currentPoint));
         }
     } else if (gGlobals.clickCount == kAngleDrag) {
         const ArtboardPoint centre = gGlobals.anchorPoint;
@@ -131,7 +131,8 @@ void Plugin::measureToolDrag() {
             static_cast<void>(hdi::core::newLineArtObject(centre, start));
             static_cast<void>(hdi::core::newLineArtObject(centre, p));
             // The arc runs counter-clockwise through the smaller turn between the two rays.
-            const double turn = (centre.angleTo(start) - centre.angleTo(p)).normalized().asDegrees();
+            const double turn =
+                (centre.angleTo(start) - centre.angleTo(p)).normalized().asDegrees();
             hdi::core::Art arc = turn < 180.0 ? hdi::core::newArcArt(centre, p, start)
                                               : hdi::core::newArcArt(centre, start, p);
             if (!arc.isEmpty()) {

@@ -157,17 +157,19 @@ TEST_F(InformationPanelTest, TheHistoryDialogKeepsOrReplacesTheHistory) {
     plugin().refreshPanels();
     ASSERT_TRUE(plugin().flyouts[Plugin::kInfoFlyout].entries().front().isEnabled());
     std::string error;
-    app->windows().modalSteps.push_back({"Measurement History", host::ModalStep::Action::Type, "historyTextView",
-                         "edited"});
-    app->windows().modalSteps.push_back({"Measurement History", host::ModalStep::Action::Cancel, "", ""});
+    app->windows().modalSteps.push_back(
+        {"Measurement History", host::ModalStep::Action::Type, "historyTextView", "edited"});
+    app->windows().modalSteps.push_back(
+        {"Measurement History", host::ModalStep::Action::Cancel, "", ""});
     ASSERT_TRUE(host::WidgetDriver(*app).chooseFlyoutEntry(window(), "showMeasureHistory", error))
         << error;
     EXPECT_EQ(plugin().measureHistory, "Ortho  1 in @ 0\u00b0\n");
     EXPECT_EQ(plugin().historyTextView.text(), "");
 
-    app->windows().modalSteps.push_back({"Measurement History", host::ModalStep::Action::Type, "historyTextView",
-                         ""});
-    app->windows().modalSteps.push_back({"Measurement History", host::ModalStep::Action::Ok, "", ""});
+    app->windows().modalSteps.push_back(
+        {"Measurement History", host::ModalStep::Action::Type, "historyTextView", ""});
+    app->windows().modalSteps.push_back(
+        {"Measurement History", host::ModalStep::Action::Ok, "", ""});
     ASSERT_TRUE(host::WidgetDriver(*app).chooseFlyoutEntry(window(), "showMeasureHistory", error))
         << error;
     EXPECT_EQ(plugin().measureHistory, "");
@@ -184,7 +186,9 @@ TEST_F(InformationPanelStartTest, TheStoredModeIsCheckedAndAnUnknownOneGivesAuto
         const char* stored;
         const char* checked;
     };
-    const Row rows[] = {{"6", "infoOrthoRadio"}, {"4", "infoTopRadio"}, {"9", "infoAutoRadio"},
+    const Row rows[] = {{"6", "infoOrthoRadio"},
+                        {"4", "infoTopRadio"},
+                        {"9", "infoAutoRadio"},
                         {"1", "infoAllRadio"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.stored);

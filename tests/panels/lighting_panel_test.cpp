@@ -1,9 +1,9 @@
 #include "panels/light_values.h"
+#include "projection/numeric_entry.h"
 #include "shell/document_data.h"
 #include "shell/globals.h"
 #include "shell/plugin.h"
 #include "shell/prefs.h"
-#include "projection/numeric_entry.h"
 #include "solids/shading.h"
 #include "tests/support/panel_host.h"
 

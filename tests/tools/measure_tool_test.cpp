@@ -148,9 +148,9 @@ TEST(MeasureAngleDifference, TheUnsignedAngleAtTheCentre) {
         }
     }
     // On the left face, X and Y stand square to each other.
-    const MeasureTexts onLeft = kyn::measureAngleDifference(
-        centre, pageEnd(centre, iso, {50, 0, 0}), pageEnd(centre, iso, {0, 50, 0}),
-        pointsSetting(iso));
+    const MeasureTexts onLeft =
+        kyn::measureAngleDifference(centre, pageEnd(centre, iso, {50, 0, 0}),
+                                    pageEnd(centre, iso, {0, 50, 0}), pointsSetting(iso));
     EXPECT_NEAR(number(onLeft.angle[kyn::kMeasureLeft]), 90, 1e-3);
 }
 
@@ -172,8 +172,7 @@ TEST(MeasurementSummary, CompositionAndCaptions) {
         {"only an angle", kyn::kMeasureTop, texts, false, "Top face, 30\u00b0"},
         {"from below", kyn::kMeasureTop, texts, true, "Bottom face, 30\u00b0"},
         {"neither", kyn::kMeasureRight, empty, false, ""},
-        {"the depth leaves the angle out", kyn::kMeasureAux, texts, false,
-         "Auxiliary depth 5 in"},
+        {"the depth leaves the angle out", kyn::kMeasureAux, texts, false, "Auxiliary depth 5 in"},
         {"no depth yet", kyn::kMeasureAux, empty, false, "Auxiliary depth "},
         {"no such plane", 5, texts, false, ""},
         {"nor this", -1, texts, false, ""},
@@ -253,11 +252,11 @@ TEST_F(MeasureToolTest, AnAltDragFollowsTheAxisAndItsQuadrantPicksTheFace) {
         EXPECT_EQ(plugin().measureFace, row.face);
         const std::string prefix = row.face == kyn::kMeasureLeft ? "Left face, " : "Right face, ";
         EXPECT_EQ(annotation().rfind(prefix, 0), 0u) << annotation();
-        const double along = hdi::core::ArtboardPoint{200, 200}
-                                 .angleTo(gGlobals.currentPoint)
-                                 .absDifference(row.sign > 0 ? row.axis
-                                                             : row.axis + hdi::core::Angle::pi())
-                                 .asDegrees();
+        const double along =
+            hdi::core::ArtboardPoint{200, 200}
+                .angleTo(gGlobals.currentPoint)
+                .absDifference(row.sign > 0 ? row.axis : row.axis + hdi::core::Angle::pi())
+                .asDegrees();
         EXPECT_NEAR(along, 0.0, 1e-9);
         app->mouseUp(end, kAlt);
     }
@@ -313,9 +312,9 @@ TEST_F(MeasureToolTest, WithTheAuxiliaryProjectionAFreeDragFollowsItsDepthAxis) 
         ASSERT_TRUE(app->mouseDrag(end, 0));
         EXPECT_EQ(plugin().measureFace, kyn::kMeasureAux);
         const hdi::core::Angle measured = ArtboardPoint{200, 200}.angleTo(gGlobals.currentPoint);
-        EXPECT_NEAR(measured.absDifference(sign > 0 ? depth : depth + hdi::core::Angle::pi())
-                        .asDegrees(),
-                    0.0, 1e-9);
+        EXPECT_NEAR(
+            measured.absDifference(sign > 0 ? depth : depth + hdi::core::Angle::pi()).asDegrees(),
+            0.0, 1e-9);
         EXPECT_EQ(annotation().rfind("Auxiliary depth " + field("infoAuxDistanceField") + "\n", 0),
                   0u)
             << annotation();
