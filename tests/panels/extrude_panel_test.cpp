@@ -24,13 +24,6 @@ protected:
         showPanel("Kynetra Extrude");
     }
 
-    host::ArtHandle selectedSquare() {
-        const host::ArtHandle square =
-            addPolyline("square", {{100, 100}, {140, 100}, {140, 140}, {100, 140}});
-        document().setClosed(square, true);
-        document().setSelected(square, true);
-        return square;
-    }
     std::size_t solids() const {
         return app->currentDocument()->artsNamed(kyn::kExtrusionName).size();
     }
@@ -123,7 +116,7 @@ TEST_F(ExtrudePanelTest, FieldCommitsRewriteTheirValues) {
 // "Extrude" matches the angle against the axes: x + 180 extrudes on the right face; an angle
 // on no axis in the lower half turns round with a negative distance.
 TEST_F(ExtrudePanelTest, ExtrudeMatchesTheAngleToAnAxis) {
-    selectedSquare();
+    addSelectedSquare();
     const kyn::ProjectionRecord& p = gGlobals.currentProjection;
     type("extrudeDistanceField", "20");
     type("extrudeAngleField", kyn::formatNumber(p.xAxisAngle.asDegrees() + 180.005, 4));
@@ -140,7 +133,7 @@ TEST_F(ExtrudePanelTest, ExtrudeMatchesTheAngleToAnAxis) {
 }
 
 TEST_F(ExtrudePanelTest, ZeroDistanceExtrudesAndMovesNothing) {
-    const host::ArtHandle square = selectedSquare();
+    const host::ArtHandle square = addSelectedSquare();
     const auto before = anchors(square);
     const std::size_t steps = document().undo().steps().size();
     type("extrudeDistanceField", "0");
@@ -158,12 +151,12 @@ TEST_F(ExtrudePanelTest, AltExtrudeRestoresCopyArt) {
     gGlobals.copyArt = true;
     gGlobals.useRefPts = true;
     click("extrudeProjectOrthoBox");
-    selectedSquare();
+    addSelectedSquare();
     click("extrudeExtrudeButton");
     EXPECT_EQ(document().artsNamed("square").size(), 1U) << "the copy left by projecting";
 
     document().setSelected(document().artNamed("square"), false);
-    selectedSquare();
+    addSelectedSquare();
     click("extrudeExtrudeButton", host::kAltKey);
     EXPECT_EQ(document().artsNamed("square").size(), 1U) << "no second copy";
     EXPECT_TRUE(gGlobals.copyArt);
@@ -176,7 +169,7 @@ TEST_F(ExtrudePanelTest, MoveForeshortensByTheAngle) {
     EXPECT_DOUBLE_EQ(kyn::moveForeshortening(-90.0, p), p.yScaler);
     EXPECT_NEAR(kyn::moveForeshortening(0.0, p), 1.0, 1e-12);
 
-    const host::ArtHandle square = selectedSquare();
+    const host::ArtHandle square = addSelectedSquare();
     type("extrudeDistanceField", "10");
     type("extrudeAngleField", "90");
     click("extrudeForeshortenBox");

@@ -3,7 +3,7 @@
 #include "shell/globals.h"
 #include "shell/plugin.h"
 #include "shell/prefs.h"
-#include "tests/support/tool_host.h"
+#include "tests/support/panel_host.h"
 
 #include "host/action_manager.h"
 #include "host/application.h"
@@ -22,101 +22,54 @@ using kyn::Plugin;
 
 constexpr const char* kPanel = "Kynetra Projection";
 
-class ProjectionPanelTest : public kyn::test::ToolHostTest {
+class ProjectionPanelTest : public kyn::test::PanelHostTest {
 protected:
     void SetUp() override {
-        ToolHostTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(app->chooseMenuItem("Tool Palettes/Kynetra/Kynetra Projection", error))
-            << error;
-        app->alerts().clear();
+        PanelHostTest::SetUp();
+        showPanel(kPanel);
     }
 
-    host::WidgetRecord& widget(const std::string& name) {
-        host::WindowRecord* window = app->windows().findWindow(kPanel);
-        host::WidgetRecord* found =
-            window != nullptr ? app->windows().findWidget(*window, name) : nullptr;
-        EXPECT_NE(found, nullptr) << name;
-        static host::WidgetRecord none;
-        return found != nullptr ? *found : none;
-    }
-    std::string text(const std::string& name) { return widget(name).text; }
-
-    bool type(const std::string& name, const std::string& typed) {
-        std::string error;
-        const bool done = host::WidgetDriver(*app).type(widget(name), typed, error);
-        EXPECT_TRUE(error.empty()) << error;
-        return done;
-    }
-    void click(const std::string& name, int modifiers = 0) {
-        app->setModifierKeys(modifiers);
-        std::string error;
-        EXPECT_TRUE(host::WidgetDriver(*app).click(widget(name), error)) << error;
-        app->setModifierKeys(0);
-    }
     void dragDial(const std::string& name, host::Vec2 from, host::Vec2 to, bool keepDown = false) {
         std::string error;
         EXPECT_TRUE(host::WidgetDriver(*app).drag(widget(name), from, to, 4, keepDown, error))
             << error;
-    }
-    std::vector<std::string> alerts() {
-        std::vector<std::string> texts;
-        for (const host::AlertRecord& record : app->alerts().records()) {
-            texts.push_back(record.text);
-        }
-        app->alerts().clear();
-        return texts;
     }
     void setTiltTurn(double tilt, double turn) { plugin().setProjectionFromTiltTurn(tilt, turn); }
 };
 
 // A moved widget is caught here: every widget of the panel at its place, in creation order.
 TEST_F(ProjectionPanelTest, WidgetsStandWhereTheLayoutPutsThem) {
-    struct Row {
-        const char* name;
-        host::UiFrame frame;
-    };
-    const Row rows[] = {
-        {"projPreview", {6, 6, 62, 62}},
-        {"projTiltDial", {67, 6, 10, 62}},
-        {"projTurnDial", {6, 67, 62, 10}},
-        {"faceBox", {6, 85, 70, 85}},
-        {"projTopLeftButton", {12, 99, 28, 28}},
-        {"projTopRightButton", {43, 99, 28, 28}},
-        {"projLeftButton", {12, 130, 28, 34}},
-        {"projRightButton", {43, 130, 28, 34}},
-        {"spatialBox", {86, 4, 148, 56}},
-        {"turnCaption", {90, 20, 56, 16}},
-        {"tiltCaption", {160, 20, 56, 16}},
-        {"projTurnField", {92, 34, 65, 22}},
-        {"projTiltField", {162, 34, 65, 22}},
-        {"axesBox", {86, 64, 148, 56}},
-        {"leftAxisCaption", {90, 78, 50, 16}},
-        {"rightAxisCaption", {160, 78, 50, 16}},
-        {"projLeftAxisField", {92, 92, 65, 22}},
-        {"projRightAxisField", {162, 92, 65, 22}},
-        {"projCompactReadout", {86, 85, 148, 40}},
-        {"optionsBox", {86, 124, 148, 46}},
-        {"projRefPointsToggle", {94, 139, 26, 26}},
-        {"projAlwaysCopyToggle", {129, 139, 26, 26}},
-        {"projRotateEllipsesToggle", {164, 139, 26, 26}},
-        {"projDrawSettingsToggle", {199, 139, 26, 26}},
-        {"projPresetPopup", {6, 184, 176, 22}},
-        {"savePresetIcon", {190, 188, 20, 13}},
-        {"deletePresetIcon", {214, 188, 20, 13}},
-    };
-    const host::WindowRecord& window = *app->windows().findWindow(kPanel);
-    ASSERT_EQ(window.widgets.size(), std::size(rows));
-    EXPECT_EQ(window.width, 240.0);
-    EXPECT_EQ(window.height, 210.0);
-    for (std::size_t i = 0; i < std::size(rows); ++i) {
-        SCOPED_TRACE(rows[i].name);
-        const host::WidgetRecord& w = *app->windows().widget(window.widgets[i]);
-        EXPECT_EQ(w.name, rows[i].name);
-        EXPECT_EQ(w.frame, rows[i].frame);
-        EXPECT_LE(w.frame.x + w.frame.width, window.width);
-        EXPECT_LE(w.frame.y + w.frame.height, window.height);
-    }
+    expectLayout(
+        {
+            {"projPreview", {6, 6, 62, 62}},
+            {"projTiltDial", {67, 6, 10, 62}},
+            {"projTurnDial", {6, 67, 62, 10}},
+            {"faceBox", {6, 85, 70, 85}},
+            {"projTopLeftButton", {12, 99, 28, 28}},
+            {"projTopRightButton", {43, 99, 28, 28}},
+            {"projLeftButton", {12, 130, 28, 34}},
+            {"projRightButton", {43, 130, 28, 34}},
+            {"spatialBox", {86, 4, 148, 56}},
+            {"turnCaption", {90, 20, 56, 16}},
+            {"tiltCaption", {160, 20, 56, 16}},
+            {"projTurnField", {92, 34, 65, 22}},
+            {"projTiltField", {162, 34, 65, 22}},
+            {"axesBox", {86, 64, 148, 56}},
+            {"leftAxisCaption", {90, 78, 50, 16}},
+            {"rightAxisCaption", {160, 78, 50, 16}},
+            {"projLeftAxisField", {92, 92, 65, 22}},
+            {"projRightAxisField", {162, 92, 65, 22}},
+            {"projCompactReadout", {86, 85, 148, 40}},
+            {"optionsBox", {86, 124, 148, 46}},
+            {"projRefPointsToggle", {94, 139, 26, 26}},
+            {"projAlwaysCopyToggle", {129, 139, 26, 26}},
+            {"projRotateEllipsesToggle", {164, 139, 26, 26}},
+            {"projDrawSettingsToggle", {199, 139, 26, 26}},
+            {"projPresetPopup", {6, 184, 176, 22}},
+            {"savePresetIcon", {190, 188, 20, 13}},
+            {"deletePresetIcon", {214, 188, 20, 13}},
+        },
+        240, 210);
 }
 
 TEST_F(ProjectionPanelTest, FieldEntriesAreHeldToTheirLimitsWithTheirWarnings) {

@@ -57,10 +57,11 @@ protected:
     }
     std::string text(const std::string& name) { return widget(name).text; }
 
-    void type(const std::string& name, const std::string& typed) {
+    bool type(const std::string& name, const std::string& typed) {
         std::string error;
-        (void)host::WidgetDriver(*app).type(widget(name), typed, error);
+        const bool done = host::WidgetDriver(*app).type(widget(name), typed, error);
         EXPECT_TRUE(error.empty()) << error;
+        return done;
     }
     void click(const std::string& name, int modifiers = 0) {
         app->setModifierKeys(modifiers);

@@ -32,6 +32,14 @@ host::ArtHandle ToolHostTest::addPolyline(const std::string& name,
     return art;
 }
 
+host::ArtHandle ToolHostTest::addSelectedSquare() {
+    const host::ArtHandle square =
+        addPolyline("square", {{100, 100}, {140, 100}, {140, 140}, {100, 140}});
+    document().setClosed(square, true);
+    document().setSelected(square, true);
+    return square;
+}
+
 bool ToolHostTest::drag(host::Vec2 from, std::initializer_list<host::Vec2> steps, int modifiers) {
     bool ok = app->mouseDown(from, modifiers);
     host::Vec2 last = from;

@@ -23,6 +23,8 @@ protected:
     bool selectTool(kyn::Plugin::ToolIndex tool);
     /// An open path of straight segments on the current layer, named.
     host::ArtHandle addPolyline(const std::string& name, std::initializer_list<host::Vec2> points);
+    /// A closed square from (100, 100) to (140, 140), named "square" and selected alone.
+    host::ArtHandle addSelectedSquare();
     /// Press at from, drag through steps, release at the last step (at from without steps).
     bool drag(host::Vec2 from, std::initializer_list<host::Vec2> steps, int modifiers = 0);
     /// Press and release at one point.

@@ -27,14 +27,6 @@ protected:
 
     host::ActionManagerSuiteImpl& actions() { return app->servedSuites().actionManager; }
 
-    host::ArtHandle selectedSquare() {
-        const host::ArtHandle square =
-            addPolyline("square", {{100, 100}, {140, 100}, {140, 140}, {100, 140}});
-        document().setClosed(square, true);
-        document().setSelected(square, true);
-        return square;
-    }
-
     std::size_t solids() const {
         return app->currentDocument()->artsNamed(kyn::kExtrusionName).size();
     }
@@ -44,7 +36,7 @@ protected:
 // A press and release without a drag extrudes with the settings as they stand: after start-up
 // 18 points along the left face, recorded, undoable and repeatable.
 TEST_F(ExtrudeToolTest, ClickWithoutDragExtrudesWithTheStoredSettings) {
-    selectedSquare();
+    addSelectedSquare();
     ASSERT_TRUE(click({300, 300}));
     EXPECT_EQ(solids(), 1U);
     EXPECT_EQ(plugin().lastFaceCode, 9);
@@ -71,7 +63,7 @@ TEST_F(ExtrudeToolTest, ReleaseThatExtrudesNothingClaimsNothing) {
 // The first drag event only marks the drag; later ones store the settings and show wireframes
 // (no solids), and the release builds the solid along the dragged axis.
 TEST_F(ExtrudeToolTest, DragPreviewsThenExtrudesAlongTheAxis) {
-    selectedSquare();
+    addSelectedSquare();
     plugin().lastFaceCode = 10;
     // The panel shows lengths in the drawing scale.
     gGlobals.scaleFactor = 2.0;
@@ -97,7 +89,7 @@ TEST_F(ExtrudeToolTest, DragPreviewsThenExtrudesAlongTheAxis) {
 // A drag over the axonometric view runs with reference points off and gives the user's
 // setting back; Alt at the release and copyArt are restored the same way.
 TEST_F(ExtrudeToolTest, DragKeepsTheReferencePointAndCopySettings) {
-    selectedSquare();
+    addSelectedSquare();
     gGlobals.useRefPts = true;
     gGlobals.copyArt = true;
     ASSERT_TRUE(drag({300, 300}, {{320, 280}, {340, 260}}));
