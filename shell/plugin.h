@@ -526,13 +526,30 @@ public:
     void buildUtilityDialogs();
     void buildCadtoolsAndPrimitiveDialogs();
     void buildTransformationsPanel();
-    void buildAuxProjectionPanel();
     void buildLightingAndInformationPanels();
     void buildFlyouts();
     void buildSetupDialog();
 
     // Panels: Projection panel layout (panels/projection_panel_layout.cpp)
     void buildProjectionPanel();
+
+    // Panels: Auxiliary Projection panel layout (panels/aux_projection_panel_layout.cpp) and
+    // its handlers (panels/aux_projection_panel.cpp)
+    void buildAuxProjectionPanel();
+    void auxPreviewDraw();
+    void auxEvaluateClick();
+    void auxProjectClick();
+    void auxFlattenClick();
+    void auxDistanceFieldChanged();
+    void auxDistanceFieldEdited();
+    void auxExtrudeClick();
+    void auxForeshortenCheckbox();
+    void auxMoveClick();
+    void useAuxProjectionCheckbox();
+    void auxSummaryLabelDoubleClick();
+    void auxPresetChosen();
+    void saveAuxPresetClick();
+    void deleteAuxPresetClick();
 
     // Panels: the tools' numeric dialogs (panels/tool_dialog_layouts.cpp)
     /// Builds the rectangle, ellipse, arc, move, scale, rotate and shear dialogs, in that
@@ -821,6 +838,21 @@ public:
     /// Tilt and turn (degrees) at the mouse down on the dials.
     double projTiltDragStart = 0.0;
     double projTurnDragStart = 0.0;
+
+    /// The Auxiliary Projection panel's widgets, all in auxGroup.
+    hdi::core::WidgetGroup auxGroup;
+    hdi::core::CustomWidget auxPreview;
+    hdi::core::Button auxEvaluateButton;
+    hdi::core::Button auxProjectButton;
+    hdi::core::Button auxFlattenButton;
+    hdi::core::Label auxScaleLabel;
+    hdi::core::TextField auxDistanceField;
+    hdi::core::Button auxExtrudeButton;
+    hdi::core::Checkbox auxForeshortenBox;
+    hdi::core::Button auxMoveButton;
+    hdi::core::Checkbox auxUseForToolsCheckbox;
+    hdi::core::Label auxSummaryLabel;
+    hdi::core::PopupMenu auxPresetPopup;
 };
 
 /// The raw host message by which a script sets the projection from tilt and turn.
