@@ -1,3 +1,4 @@
+#include "panels/panel_state.h"
 #include "projection/face_projection.h"
 #include "shell/document_data.h"
 #include "shell/globals.h"
@@ -61,6 +62,12 @@ void Plugin::documentChanged() {
     gGlobals.auxProjection = gGlobals.currentProjection;
     gGlobals.scaleFactor = drawingScaleFactor(gGlobals.scaleRatio);
     refreshPanels();
+    if (countSelectedTransformationObjects() != hdi::core::kNoArt) {
+        editedObject = readTransformationObject(hdi::core::Art::Art_handle(editedObject.art));
+        refreshOperationList();
+    } else {
+        resetTransformationsPanel();
+    }
     gGlobals.lightProjection =
         lightFaceProjection(gGlobals.currentProjection, gGlobals.lightTilt, gGlobals.lightTurn,
                             FaceCode::ProjectLeft, hdi::core::Angle(), gGlobals.currentProjection);
@@ -76,8 +83,23 @@ void Plugin::documentAboutToClose() {
 
 void Plugin::rulerUnitChanged() {}
 
+// The Transformations panel follows the selection: its editing widgets work on the one
+// selected transformation object, and Create works on other selected art.
 void Plugin::artSelectionChanged() {
     loadSelectedTransformationObject();
+    const bool selected = editedObject.art != hdi::core::kNoArt;
+    if (panels[kXformPanel].isVisible()) {
+        xformEditGroup.setEnabled(selected);
+        updateOrientationButtons();
+        if (!selected) {
+            resetTransformationsPanel();
+        }
+        xformCreateButton.setEnabled(!selected && documentHasSelection());
+    }
+    if (selected) {
+        refreshOperationList();
+    }
+    enableFlyoutEntries(flyouts[kXformFlyout], selected);
 }
 
 void Plugin::toolSuspendedBySpacebar() {}

@@ -1,7 +1,9 @@
+#include "panels/panel_state.h"
 #include "shell/globals.h"
 #include "shell/plugin.h"
 #include "shell/prefs.h"
 
+#include "kit/current_document.h"
 #include "kit/host_app.h"
 
 namespace kyn {
@@ -9,6 +11,12 @@ namespace kyn {
 namespace {
 
 void enableEntries(hdi::core::Flyout& flyout, bool enabled) {
+    enableFlyoutEntries(flyout, enabled);
+}
+
+} // namespace
+
+void enableFlyoutEntries(hdi::core::Flyout& flyout, bool enabled) {
     const std::size_t count = flyout.entries().size();
     for (std::size_t i = 0; i < count; ++i) {
         flyout.setEntryEnabled(i, enabled);
@@ -16,7 +24,10 @@ void enableEntries(hdi::core::Flyout& flyout, bool enabled) {
     flyout.update();
 }
 
-} // namespace
+bool documentHasSelection() {
+    const hdi::core::CurrentDocument* doc = hdi::core::app->currentDocument();
+    return doc != nullptr && doc->anyLayerHas(hdi::core::ArtAttribute::Selected);
+}
 
 // The one place that enables and disables the panels' widget groups. The kit may run it as a
 // panel's state callback at any time, also while it runs already or before the panels exist;
@@ -38,11 +49,13 @@ void Plugin::refreshPanels() {
         enableEntries(flyouts[kProjFlyout], true);
         enableEntries(flyouts[kXformFlyout], editedObject.art != hdi::core::kNoArt);
         enableEntries(flyouts[kAuxFlyout], true);
+        xformCreateButton.setEnabled(documentHasSelection());
         flyouts[kInfoFlyout].setEntryEnabled(std::string_view("showMeasureHistory"),
                                              !measureHistory.empty());
         flyouts[kInfoFlyout].update();
         updateProjectionButtonTooltips();
     } else {
+        xformCreateButton.disable();
         enableEntries(flyouts[kXformFlyout], false);
         enableEntries(flyouts[kProjFlyout], false);
         enableEntries(flyouts[kAuxFlyout], false);
@@ -57,6 +70,7 @@ void Plugin::refreshPanels() {
         projTiltDial.redraw();
         projTurnDial.redraw();
     }
+    updateOrientationButtons();
     panels[kLightPanel].update();
     refreshingPanels = false;
 }

@@ -10,7 +10,6 @@
 
 namespace kyn {
 
-using hdi::core::ImageIDs;
 using hdi::core::Size;
 
 void Plugin::buildDrawSettingsPanel() {
@@ -47,13 +46,6 @@ void Plugin::buildCadtoolsAndPrimitiveDialogs() {
     cadToolsDialog = hdi::core::FloatingDialog("CADtools", Size{200.0, 100.0});
     dialogs[kDialogPrimitive] =
         hdi::core::ModalDialog("Create Primitive Object", Size{280.0, 114.0});
-}
-
-void Plugin::buildTransformationsPanel() {
-    panels[kXformPanel] = hdi::core::Panel("Kynetra Transformations", Size{panelWidth, 372.0},
-                                           nullptr, false, ImageIDs{19010, 19011, 19015, 19016});
-    panels[kXformPanel].setStateCallback(
-        hdi::core::__Callback<Plugin>(this, &Plugin::refreshPanels));
 }
 
 void Plugin::buildLightingAndInformationPanels() {
