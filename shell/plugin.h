@@ -174,9 +174,10 @@ public:
     void transformAgain();
     void doAction();
 
-    // Projection: playback of recorded actions with their dialogs
-    // (projection/action_playback_dialogs.cpp). Each runs the operation's dialog on the values
-    // playback left in the last-operation members.
+    // Projection: playback of recorded actions with their dialogs (projection/
+    // action_playback_dialogs.cpp, tools/move_dialog.cpp, tools/transform_dialog_handlers.cpp).
+    // Each shows the operation's dialog on the values playback left in the last-operation
+    // members; the move dialog keeps its typed fields.
     void playMoveWithDialog();
     void playRotateWithDialog();
     void playShearWithDialog();
@@ -455,6 +456,34 @@ public:
     void updateScaleDialogPlaneText(bool keepValues);
     /// Sets currentPlane and shows it in the scale, rotate and shear dialogs.
     void showAnchorDialogsPlane(std::int32_t plane);
+    /// Shows the rotate dialog's plane and copy flag and, unless keepValues, lastRotateAngle.
+    void updateRotateDialogPlaneText(bool keepValues);
+    /// Shows the shear dialog's plane and, unless keepValues, lastShearAmount,
+    /// lastShearAxisAngle and lastCopyFlag.
+    void updateShearDialogPlaneText(bool keepValues);
+    /// Shows currentPlane in the move dialog: radio, icon, third radio's title and plane text.
+    void updateMoveDialogPlaneText();
+    /// The exact distance and angle behind the move dialog's Distance and Angle texts as a
+    /// playback wrote them; OK takes them while the texts still read so.
+    struct ExactMoveEntry {
+        std::string distanceText;
+        std::string angleText;
+        double distance = 0.0;
+        double angle = 0.0;
+    };
+    std::optional<ExactMoveEntry> moveDialogExact;
+
+    // Tools: rotate and shear tools (tools/rotate_tool.cpp, tools/shear_tool.cpp)
+    /// Turns the selection flat on the page about its centre by the current projection's x
+    /// (or z) axis angle, or back by it; no undo text, recording or Transform Again.
+    void rotateSelectionByXAxisAngle(bool forward);
+    void rotateSelectionByZAxisAngle(bool forward);
+    /// The mouse up of the rotate and shear tools: a drag records kind and runs the final drag
+    /// step; a click moves the anchor and runs track, a double click opens the dialog after
+    /// refresh(false).
+    void turnToolMouseUp(ToolIndex tool, kyn::ActionKind kind, void (Plugin::*drag)(),
+                         void (Plugin::*track)(), std::size_t dialog,
+                         void (Plugin::*refresh)(bool));
 
     // Solids: extrusion menu (solids/extrude_menu.cpp)
     void menuExtrudePath();

@@ -49,7 +49,8 @@ std::vector<ArtboardPoint> anchors(const Art& art) {
 }
 
 // A block as "key=value key=value ...", for readable comparisons.
-std::string describe(const ActionValues& values) {
+// Numbers with precision significant digits.
+std::string describe(const ActionValues& values, int precision = 17) {
     std::string out;
     for (const ActionValues::Entry& e : values.entries()) {
         out += host::fourCharText(e.key) + '=';
@@ -59,7 +60,7 @@ std::string describe(const ActionValues& values) {
                     out += '"' + v + '"';
                 } else {
                     std::ostringstream number;
-                    number.precision(17);
+                    number.precision(precision);
                     number << v;
                     out += number.str();
                 }
@@ -389,6 +390,16 @@ TEST_F(RecordableActionsTest, PlayingARecordedStepRepeatsItsOperationExactly) {
              kyn::moveSelection(true);
          },
          ActionKind::Move, true},
+        {"extrude on the left face, foreshortened",
+         [] {
+             kyn::Plugin& p = *kyn::gPlugin;
+             p.lastFaceCode = static_cast<std::int32_t>(FaceCode::ProjectLeft);
+             p.lastExtrudeDistance = 30;
+             p.lastForeshorten = true;
+             p.extrudeProjectFirst = false;
+             p.extrudeSelection(kyn::kUnsetPoint);
+         },
+         ActionKind::Extrude, false},
     };
     int documents = 0;
     for (const Row& row : rows) {
@@ -416,7 +427,9 @@ TEST_F(RecordableActionsTest, PlayingARecordedStepRepeatsItsOperationExactly) {
         // records nothing.
         ASSERT_EQ(actions().recorded.size(), row.dialog ? 1U : 0U);
         if (row.dialog) {
-            EXPECT_EQ(describe(actions().recorded.front().values), describe(step.values));
+            // The move dialog shows the played-back move in its plane's flat view: the page
+            // vector comes back through that round trip.
+            EXPECT_EQ(describe(actions().recorded.front().values, 12), describe(step.values, 12));
         }
     }
 }
@@ -514,6 +527,26 @@ TEST_F(RecordableActionsTest, TransformAgainRepeatsTheLastOperationOfTheCurrentT
         }
         expectPoints(want);
         EXPECT_TRUE(actions().recorded.empty()) << "the repeated move is not recorded";
+    }
+    {
+        SCOPED_TRACE("extrude tool");
+        restart();
+        app->selectTool(plugin.toolNumber(kyn::Plugin::kExtrudeTool));
+        plugin.lastFaceCode = static_cast<std::int32_t>(FaceCode::ProjectRight);
+        plugin.lastExtrudeDistance = 20;
+        plugin.lastForeshorten = false;
+        plugin.extrudeProjectFirst = false;
+        plugin.extrudeSelection(kyn::kUnsetPoint);
+        Art solid = shape.parent();
+        ASSERT_EQ(solid.artType(), hdi::core::ArtType::Group);
+        solid.select();
+        const std::size_t artBefore = app->currentDocument()->artCount();
+        ASSERT_TRUE(app->transformAgain());
+        // The repeat extrudes the selected solid once more.
+        EXPECT_GT(app->currentDocument()->artCount(), artBefore);
+        EXPECT_EQ(app->currentDocument()->undo().steps().back().undoText, "Undo Extrude");
+        // The solid stays where the extrusion left it; start again from a path of its own.
+        shape = newDocumentWithShape("after extrusion");
     }
     {
         SCOPED_TRACE("another tool");
