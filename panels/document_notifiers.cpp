@@ -5,6 +5,7 @@
 #include "shell/host_suites.h"
 #include "shell/plugin.h"
 #include "shell/prefs.h"
+#include "tools/anchor_tool.h"
 
 #include "host/sdk/undo_suite.h"
 

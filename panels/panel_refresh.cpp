@@ -2,6 +2,7 @@
 #include "shell/globals.h"
 #include "shell/plugin.h"
 #include "shell/prefs.h"
+#include "tools/anchor_tool.h"
 
 #include "kit/current_document.h"
 #include "kit/host_app.h"
@@ -22,11 +23,6 @@ void enableFlyoutEntries(hdi::core::Flyout& flyout, bool enabled) {
         flyout.setEntryEnabled(i, enabled);
     }
     flyout.update();
-}
-
-bool documentHasSelection() {
-    const hdi::core::CurrentDocument* doc = hdi::core::app->currentDocument();
-    return doc != nullptr && doc->anyLayerHas(hdi::core::ArtAttribute::Selected);
 }
 
 // The one place that enables and disables the panels' widget groups. The kit may run it as a

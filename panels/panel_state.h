@@ -7,7 +7,4 @@ namespace kyn {
 /// Enables or disables every entry of a flyout, then refreshes it.
 void enableFlyoutEntries(hdi::core::Flyout& flyout, bool enabled);
 
-/// True when the current document has selected art on some layer.
-[[nodiscard]] bool documentHasSelection();
-
 } // namespace kyn
