@@ -1,6 +1,8 @@
 #include "app/script_runner.h"
 #include "app/session.h"
 
+#include "host/widget_driver.h"
+
 #include <cmath>
 #include <optional>
 #include <string>
@@ -57,15 +59,31 @@ ArtHandle requireObject(Session& session, WordReader& words, Document*& doc) {
     return art;
 }
 
-// The object buttons, clicked as the Transformations panel would have them clicked.
+// The object buttons of the Transformations panel, clicked as a user clicks them: the panel is
+// shown first when it is hidden.
+constexpr std::string_view kXformPanel = "Kynetra Transformations";
+constexpr std::string_view kXformPanelItem = "Tool Palettes/Kynetra/Kynetra Transformations";
 
-bool clickObjectButton(Session& session, WordReader& words, std::string_view title,
-                       int modifiers) {
+bool clickObjectButton(Session& session, WordReader& words, std::string_view name, int modifiers) {
     if (!words.finish() || !requireDocument(session, words)) {
         return false;
     }
-    return session.app().clickButton(title, modifiers) ||
-           words.fail("the plug-in offers no button " + inQuotes(title));
+    host::Application& app = session.app();
+    host::WindowRecord* panel = app.windows().findWindow(kXformPanel);
+    std::string error;
+    if (panel != nullptr && !panel->visible && !app.chooseMenuItem(kXformPanelItem, error)) {
+        return words.fail(error);
+    }
+    host::WidgetRecord* button =
+        panel != nullptr ? app.windows().findWidget(*panel, std::string(name)) : nullptr;
+    if (button == nullptr) {
+        return words.fail("the plug-in offers no button " + inQuotes(name));
+    }
+    const int held = app.modifierKeys();
+    app.setModifierKeys(modifiers);
+    const bool done = host::WidgetDriver(app).click(*button, error);
+    app.setModifierKeys(held);
+    return done || words.fail(error);
 }
 
 // Names the object just made: the selected plug-in group.
@@ -87,23 +105,22 @@ bool objectCommand(Session& session, WordReader& words) {
     if (*what == "create") {
         const int modifiers = words.accept("copy") ? kAltKey : 0;
         const auto name = words.atEnd() ? std::optional<std::string>() : words.text("a name");
-        if (!clickObjectButton(session, words, "Create Transformation Object", modifiers)) {
+        if (!clickObjectButton(session, words, "xformCreateButton", modifiers)) {
             return false;
         }
         return !name || nameNewObject(session, *name) ||
                words.fail("no transformation object was made");
     }
     if (*what == "edit-original") {
-        return clickObjectButton(session, words, "Edit Original", 0);
+        return clickObjectButton(session, words, "xformEditOriginalButton", 0);
     }
     if (*what == "expand") {
-        return clickObjectButton(session, words, "Expand", 0);
+        return clickObjectButton(session, words, "xformExpandButton", 0);
     }
     if (*what == "release") {
-        return clickObjectButton(session, words, "Release", 0);
+        return clickObjectButton(session, words, "xformReleaseButton", 0);
     }
-    return words.fail("expected create, edit-original, expand or release, got " +
-                      inQuotes(*what));
+    return words.fail("expected create, edit-original, expand or release, got " + inQuotes(*what));
 }
 
 // The record, read and written as the panel would.
@@ -300,9 +317,9 @@ bool expectObjectCommand(Session& session, WordReader& words) {
             return false;
         }
         const long long actual = record.getInteger("objOrientation").value_or(1);
-        return *code == actual || words.fail(subject + "expected orientation " +
-                                             std::to_string(*code) + ", got " +
-                                             std::to_string(actual));
+        return *code == actual ||
+               words.fail(subject + "expected orientation " + std::to_string(*code) + ", got " +
+                          std::to_string(actual));
     }
     if (*what == "move-offset") {
         const auto p = words.point("the move offset x,y");
@@ -313,8 +330,8 @@ bool expectObjectCommand(Session& session, WordReader& words) {
         const double y = record.getReal("movePtOffsetY").value_or(0.0);
         return (near(x, p->first) && near(y, p->second)) ||
                words.fail(subject + "expected the move offset " + formatScriptNumber(p->first) +
-                          "," + formatScriptNumber(p->second) + ", got " +
-                          formatScriptNumber(x) + "," + formatScriptNumber(y));
+                          "," + formatScriptNumber(p->second) + ", got " + formatScriptNumber(x) +
+                          "," + formatScriptNumber(y));
     }
     if (*what == "result") {
         const auto count = words.integer("a result art count");
@@ -324,8 +341,7 @@ bool expectObjectCommand(Session& session, WordReader& words) {
         const auto actual =
             static_cast<long long>(doc->childCount(doc->pluginGroupResultArt(object)));
         return *count == actual || words.fail(subject + "expected " + std::to_string(*count) +
-                                              " result art objects, got " +
-                                              std::to_string(actual));
+                                              " result art objects, got " + std::to_string(actual));
     }
     return words.fail("expected operations, orientation, move-offset or result, got " +
                       inQuotes(*what));
@@ -367,22 +383,23 @@ bool expectResultCommand(Session& session, WordReader& words) {
         }
         ++i;
     }
-    return i == actual.size() || words.fail("expected " + std::to_string(i) +
-                                            " points, the result path has " +
-                                            std::to_string(actual.size()));
+    return i == actual.size() ||
+           words.fail("expected " + std::to_string(i) + " points, the result path has " +
+                      std::to_string(actual.size()));
 }
 
 } // namespace
 
 void addObjectCommands(CommandTable& table) {
-    table.add("object", {"object create [copy] [NAME]|edit-original|expand|release  the transformation "
-                         "object buttons (a new object named NAME)",
-                         objectCommand});
+    table.add("object",
+              {"object create [copy] [NAME]|edit-original|expand|release  the transformation "
+               "object buttons (a new object named NAME)",
+               objectCommand});
     table.add("object-op", {"object-op OBJECT add rotate|move x|y|z AMOUNT|set INDEX AMOUNT  "
                             "change an object's operations",
                             objectOpCommand});
-    table.add("isolate", {"isolate NAME               enter isolation mode on the art",
-                          isolateCommand});
+    table.add("isolate",
+              {"isolate NAME               enter isolation mode on the art", isolateCommand});
     table.add("exit-isolation",
               {"exit-isolation             leave isolation mode (Esc)", exitIsolationCommand});
     table.add("edit-in-object", {"edit-in-object NAME dx,dy  move art inside a transformation "

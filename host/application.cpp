@@ -251,20 +251,6 @@ bool Application::sendToolEvent(std::uint16_t number, sdk::ToolEvent event) {
     return delivered;
 }
 
-bool Application::clickButton(std::string_view title, int modifierBits) {
-    const std::vector<std::string>& offered = pluginRegistrations.buttons;
-    if (!eventsAllowed() || std::find(offered.begin(), offered.end(), title) == offered.end()) {
-        return false;
-    }
-    const int held = std::exchange(modifiers, modifierBits);
-    buttonClicked = std::string(title);
-    const bool delivered =
-        send(sdk::kCallerDispatch, sdk::kSelectorButton) == sdk::kNoError;
-    buttonClicked.clear();
-    modifiers = held;
-    return delivered;
-}
-
 bool Application::selectTool(std::uint16_t number) {
     if (toolbox.find(number) == nullptr) {
         return false;

@@ -253,11 +253,6 @@ public:
     /// Writes the current document as SVG with the last draw list as an overlay layer.
     bool exportSvgWithOverlay(const std::filesystem::path& file, std::string& error);
 
-    /// Clicks a panel button of the plug-in by its title, with the modifier keys held; false
-    /// when the plug-in offers no such button. clickedButton names it while its handler runs.
-    bool clickButton(std::string_view title, int modifierBits = 0);
-    [[nodiscard]] const std::string& clickedButton() const noexcept { return buttonClicked; }
-
     /// The menus. Opening them runs the plug-in's menu-update callback; choosing an item by its
     /// path of titles opens the menus first and then runs the item's callback when it is
     /// enabled. False with the reason in error otherwise.
@@ -408,8 +403,6 @@ private:
     int sendDepth = 0;
     bool selectionPending = false;
     bool firingSelection = false;
-
-    std::string buttonClicked;
 
     // Plug-in groups.
     std::vector<std::string> groupClasses;

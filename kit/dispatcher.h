@@ -54,11 +54,6 @@ public:
     /// Removes a key callback; an unknown or already removed id (or 0) does nothing.
     void removeKeyCallback(std::uint32_t id);
 
-    /// Runs callback when the panel button of that title is clicked; a second add for a title
-    /// replaces the first.
-    bool addButton(std::string title, const Callback& callback);
-    void removeButton(std::string_view title);
-
     [[nodiscard]] std::size_t notifierCount() const noexcept { return notifiers.size(); }
     [[nodiscard]] std::size_t messageCallbackCount() const noexcept { return messages.size(); }
     [[nodiscard]] bool hasAnnotator() const noexcept { return !annotator.isEmpty(); }
@@ -80,7 +75,6 @@ private:
 
     std::vector<Notifier> notifiers;
     std::vector<std::pair<std::int32_t, Shared>> messages;
-    std::vector<std::pair<std::string, Shared>> buttons;
     Annotator annotator;
     std::map<std::uint64_t, Shared> scheduled;
     std::map<std::uint32_t, KeyEntry> keys;

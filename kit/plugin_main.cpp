@@ -106,12 +106,6 @@ struct Delivery {
                     toRun.push_back(callback);
                 }
             }
-        } else if (selector == host::sdk::kSelectorButton) {
-            for (const auto& [title, callback] : d.buttons) {
-                if (title == message.app->clickedButton()) {
-                    toRun.push_back(callback);
-                }
-            }
         } else if (selector == host::sdk::kSelectorKeyDown) {
             for (const auto& [id, entry] : d.keys) {
                 if (entry.keyCode == message.code) {

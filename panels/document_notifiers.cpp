@@ -1,9 +1,11 @@
+#include "panels/panel_state.h"
 #include "projection/face_projection.h"
 #include "shell/document_data.h"
 #include "shell/globals.h"
 #include "shell/host_suites.h"
 #include "shell/plugin.h"
 #include "shell/prefs.h"
+#include "tools/anchor_tool.h"
 
 #include "host/sdk/undo_suite.h"
 
@@ -62,6 +64,12 @@ void Plugin::documentChanged() {
     gGlobals.auxProjection = gGlobals.currentProjection;
     gGlobals.scaleFactor = drawingScaleFactor(gGlobals.scaleRatio);
     refreshPanels();
+    if (countSelectedTransformationObjects() != hdi::core::kNoArt) {
+        editedObject = readTransformationObject(hdi::core::Art::Art_handle(editedObject.art));
+        refreshOperationList();
+    } else {
+        resetTransformationsPanel();
+    }
     gGlobals.lightProjection =
         lightFaceProjection(gGlobals.currentProjection, gGlobals.lightTilt, gGlobals.lightTurn,
                             FaceCode::ProjectLeft, hdi::core::Angle(), gGlobals.currentProjection);
@@ -79,8 +87,22 @@ void Plugin::rulerUnitChanged() {
     updateMeasurementText(true);
 }
 
+// The Transformations panel follows the selection: its editing widgets work on the one
+// selected transformation object, and Create works on other selected art.
 void Plugin::artSelectionChanged() {
     loadSelectedTransformationObject();
+    const bool selected = editedObject.art != hdi::core::kNoArt;
+    if (panels[kXformPanel].isVisible()) {
+        xformEditGroup.setEnabled(selected);
+        updateOrientationButtons();
+        if (!selected) {
+            resetTransformationsPanel();
+        }
+        xformCreateButton.setEnabled(!selected && documentHasSelection());
+    }
+    if (selected) {
+        refreshOperationList();
+    }
     enableTransformationsFlyout();
 }
 

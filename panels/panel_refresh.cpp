@@ -1,7 +1,10 @@
+#include "panels/panel_state.h"
 #include "shell/globals.h"
 #include "shell/plugin.h"
 #include "shell/prefs.h"
+#include "tools/anchor_tool.h"
 
+#include "kit/current_document.h"
 #include "kit/host_app.h"
 
 namespace kyn {
@@ -9,14 +12,18 @@ namespace kyn {
 namespace {
 
 void enableEntries(hdi::core::Flyout& flyout, bool enabled) {
+    enableFlyoutEntries(flyout, enabled);
+}
+
+} // namespace
+
+void enableFlyoutEntries(hdi::core::Flyout& flyout, bool enabled) {
     const std::size_t count = flyout.entries().size();
     for (std::size_t i = 0; i < count; ++i) {
         flyout.setEntryEnabled(i, enabled);
     }
     flyout.update();
 }
-
-} // namespace
 
 // The one place that enables and disables the panels' widget groups. The kit may run it as a
 // panel's state callback at any time, also while it runs already or before the panels exist;
@@ -29,6 +36,7 @@ void Plugin::refreshPanels() {
     const bool documentOpen = hdi::core::app->documentCount() > 0;
     extrudeGroup.setEnabled(documentOpen);
     projRegularGroup.setEnabled(documentOpen);
+    auxGroup.setEnabled(documentOpen);
     lightGroup.setEnabled(documentOpen);
     infoDocumentGroup.setEnabled(documentOpen);
     drawGroup.setEnabled(documentOpen);
@@ -39,6 +47,7 @@ void Plugin::refreshPanels() {
         enableEntries(flyouts[kProjFlyout], true);
         enableEntries(flyouts[kXformFlyout], editedObject.art != hdi::core::kNoArt);
         enableEntries(flyouts[kAuxFlyout], true);
+        xformCreateButton.setEnabled(documentHasSelection());
         flyouts[kInfoFlyout].setEntryEnabled(std::string_view("showMeasureHistory"),
                                              !measureHistory.empty());
         flyouts[kInfoFlyout].update();
@@ -46,6 +55,7 @@ void Plugin::refreshPanels() {
         updateProjectionButtonTooltips();
         refreshLightingPanel();
     } else {
+        xformCreateButton.disable();
         enableEntries(flyouts[kXformFlyout], false);
         enableEntries(flyouts[kProjFlyout], false);
         enableEntries(flyouts[kAuxFlyout], false);
@@ -67,6 +77,7 @@ void Plugin::refreshPanels() {
         projTiltDial.redraw();
         projTurnDial.redraw();
     }
+    updateOrientationButtons();
     panels[kLightPanel].update();
     refreshingPanels = false;
 }

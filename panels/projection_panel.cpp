@@ -62,6 +62,7 @@ void Plugin::setProjectionFromTiltTurn(double tilt, double turn) {
     gGlobals.currentProjection = projectionFromTiltTurnSpin(tilt, turn, 0.0);
     gGlobals.useCADtoolsKyn = false;
     updateProjectionButtonTooltips();
+    updateOrientationButtons();
     writeDocumentData();
 }
 
@@ -73,6 +74,7 @@ void Plugin::setProjectionFromAxisAngles(double xAxis, double zAxis) {
     gGlobals.currentProjection = projectionRecordFromAxes(xAxis, zAxis);
     gGlobals.useCADtoolsKyn = false;
     updateProjectionButtonTooltips();
+    updateOrientationButtons();
     writeDocumentData();
 }
 

@@ -10,21 +10,7 @@
 
 namespace kyn {
 
-using hdi::core::ImageIDs;
 using hdi::core::Size;
-
-void Plugin::buildTransformationsPanel() {
-    panels[kXformPanel] = hdi::core::Panel("Kynetra Transformations", Size{panelWidth, 372.0},
-                                           nullptr, false, ImageIDs{19010, 19011, 19015, 19016});
-    panels[kXformPanel].setStateCallback(
-        hdi::core::__Callback<Plugin>(this, &Plugin::refreshPanels));
-}
-
-void Plugin::buildAuxProjectionPanel() {
-    panels[kAuxPanel] = hdi::core::Panel("Kynetra Auxiliary Projection", Size{panelWidth, 220.0},
-                                         nullptr, false, threeResolutions(19050, 19055));
-    panels[kAuxPanel].setStateCallback(hdi::core::__Callback<Plugin>(this, &Plugin::refreshPanels));
-}
 
 void Plugin::buildLightingAndInformationPanels() {
     buildLightingPanel();

@@ -209,7 +209,10 @@ public:
     double auxOffsetX = 0.0;
     double auxOffsetY = 0.0;
     double auxOffsetZ = 0.0;
+    /// The axis of the operation the Transformations editor builds: 1 X, 2 Y, 3 Z.
     std::int32_t selectedOperation = 0;
+    /// The kind of operation the Transformations editor builds: 1 rotate, 2 move.
+    std::int32_t xformEditMode = 1;
     kyn::ProjectionRecord currentProjection;
     kyn::ProjectionRecord auxProjection;
     kyn::ProjectionRecord activeFaceProjection;

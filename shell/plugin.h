@@ -18,8 +18,8 @@
 #include "tools/tool_hit.h"
 
 #include "kit/angle.h"
-#include "kit/art.h"
 #include "kit/annotator.h"
+#include "kit/art.h"
 #include "kit/art_handle.h"
 #include "kit/artboard_point.h"
 #include "kit/artboard_rect.h"
@@ -581,9 +581,64 @@ public:
     void endObjectEditing();
     /// Makes the single selected transformation object the edited one, with its record.
     void loadSelectedTransformationObject();
-    /// Offers the host the object buttons "Create Transformation Object", "Edit Original",
-    /// "Expand" and "Release" until the Transformations panel that holds them is built.
-    void registerObjectButtons();
+
+    // Solids: the Transformations panel's operation editor (solids/operation_editor_members.cpp)
+    void operationListSelectionChanged();
+    void operationAmountFieldEdited();
+    void commitOperationAmount();
+    void addUpdateOperationClick();
+    void deleteOperationClick();
+    void moveOperationUpClick();
+    void moveOperationDownClick();
+    void rotateModeIconClick();
+    void moveModeIconClick();
+    void xAxisIconClick();
+    void yAxisIconClick();
+    void zAxisIconClick();
+    void orientationFrontRadio();
+    void orientationLeftRadio();
+    void orientationRightRadio();
+    void orientationTopRadio();
+    void orientationKynLeftRadio();
+    void orientationKynRightRadio();
+    void orientationKynTopLeftRadio();
+    void orientationKynTopRightRadio();
+    void orientationKynBottomLeftRadio();
+    void orientationKynBottomRightRadio();
+    /// Builds an operation from the editor's mode, axis and amount field and stores it in the
+    /// selected row, or after the last operation with append (or with no row selected).
+    void addOrUpdateOperation(bool append);
+    /// Rebuilds the panel's list, fields and radios from editedObject.
+    void refreshOperationList();
+    /// Empties the panel and sets the editor back to rotate about X, orientation Front.
+    void resetTransformationsPanel();
+    /// Sets the Add/Update caption, the mode and axis icons and the axis markers.
+    void updateOperationEditor();
+    /// Enables the Kyn top radios for a tilt above 0, the bottom ones for a tilt below 0,
+    /// only while the editing widgets are enabled.
+    void updateOrientationButtons();
+    /// Writes the amount field's entry in the mode's form: an angle, a length, or "0" when it
+    /// cannot be read.
+    void formatOperationAmount();
+    /// Sets the editor's axis (1 X, 2 Y, 3 Z) and rewrites the selected row with it.
+    void chooseOperationAxis(std::int32_t axis);
+    /// The orientation radios in code order, 1 to 10.
+    std::array<hdi::core::RadioButton*, 10> orientationRadios();
+    /// Checks the radio of an orientation code; Front for a code outside 1 to 10.
+    void checkOrientationRadio(std::int64_t orientation);
+    /// Stores an orientation code (1 to 10) in the selected object.
+    void chooseOrientation(std::int64_t orientation);
+
+    // Solids: the Transformations panel's extrusion field and rotation dial
+    // (solids/rotation_dial.cpp)
+    void extrusionFieldEdited();
+    void commitExtrusionDistance();
+    void rotationDialDraw();
+    void rotationDialMouseDown();
+    void rotationDialMouseDrag();
+    void rotationDialMouseUp();
+    void rotationDialRefresh();
+    void rotationDialCancelDrag();
 
     // Panels: post-start-up construction (panels/post_startup.cpp)
     void postStartup();
@@ -595,7 +650,6 @@ public:
     // Panels: windows built empty, in their place in the construction order, until their
     // layouts exist (panels/window_builders.cpp)
     void buildTransformationsPanel();
-    void buildAuxProjectionPanel();
     void buildLightingAndInformationPanels();
     void buildFlyouts();
     void buildSetupDialog();
@@ -634,6 +688,30 @@ public:
     void detailWidthFieldChanged();
     void drawSettingsFlyoutChosen();
     void drawSettingsFlyoutBeforeShow();
+    // Panels: Transformations panel layout (panels/transformations_panel_layout.cpp) and the
+    // handlers of its caption and presets (panels/transformation_presets.cpp)
+    void extrusionLabelClick();
+    void transformationPresetChosen();
+    void saveTransformationPresetClick();
+    void deleteTransformationPresetClick();
+
+    // Panels: Auxiliary Projection panel layout (panels/aux_projection_panel_layout.cpp) and
+    // its handlers (panels/aux_projection_panel.cpp)
+    void buildAuxProjectionPanel();
+    void auxPreviewDraw();
+    void auxEvaluateClick();
+    void auxProjectClick();
+    void auxFlattenClick();
+    void auxDistanceFieldChanged();
+    void auxDistanceFieldEdited();
+    void auxExtrudeClick();
+    void auxForeshortenCheckbox();
+    void auxMoveClick();
+    void useAuxProjectionCheckbox();
+    void auxSummaryLabelDoubleClick();
+    void auxPresetChosen();
+    void saveAuxPresetClick();
+    void deleteAuxPresetClick();
 
     // Panels: the tools' numeric dialogs (panels/tool_dialog_layouts.cpp)
     /// Builds the rectangle, ellipse, arc, move, scale, rotate and shear dialogs, in that
@@ -1034,6 +1112,57 @@ public:
     hdi::core::Checkbox extrudeProjectOrthoBox;
     hdi::core::Button extrudeMoveButton;
     hdi::core::Button extrudeExtrudeButton;
+    /// The Transformations panel's widgets. All but the Create button and the four Kyn top and
+    /// bottom radios are in xformEditGroup.
+    hdi::core::Button xformCreateButton;
+    hdi::core::Button xformEditOriginalButton;
+    hdi::core::Button xformExpandButton;
+    hdi::core::Button xformReleaseButton;
+    hdi::core::ListView xformOpList;
+    hdi::core::Label xformRotateIcon;
+    hdi::core::Label xformMoveIcon;
+    hdi::core::Label xformXIcon;
+    hdi::core::Label xformYIcon;
+    hdi::core::Label xformZIcon;
+    hdi::core::TextField xformAmountField;
+    hdi::core::CustomWidget xformRotationDial;
+    hdi::core::Button xformAddUpdateButton;
+    hdi::core::Label xformScaleLabel;
+    hdi::core::TextField xformExtrusionField;
+    hdi::core::RadioButton xformOrientFrontRadio;
+    hdi::core::RadioButton xformOrientLeftRadio;
+    hdi::core::RadioButton xformOrientRightRadio;
+    hdi::core::RadioButton xformOrientTopRadio;
+    hdi::core::RadioButton xformOrientKynTopLeftRadio;
+    hdi::core::RadioButton xformOrientKynTopRightRadio;
+    hdi::core::RadioButton xformOrientKynLeftRadio;
+    hdi::core::RadioButton xformOrientKynRightRadio;
+    hdi::core::RadioButton xformOrientKynBottomLeftRadio;
+    hdi::core::RadioButton xformOrientKynBottomRightRadio;
+    hdi::core::PopupMenu xformPresetPopup;
+    /// True while the rotation dial is dragged.
+    bool xformDialDragging = false;
+    /// The amount field's value when the dial drag began.
+    double xformDialStart = 0.0;
+    /// The Information panel's measured distance and angle read-outs, which the amount field's
+    /// shortcut keys copy.
+    hdi::core::TextField infoOrthoDistanceField;
+    hdi::core::TextField infoOrthoAngleField;
+
+    /// The Auxiliary Projection panel's widgets, all in auxGroup.
+    hdi::core::WidgetGroup auxGroup;
+    hdi::core::CustomWidget auxPreview;
+    hdi::core::Button auxEvaluateButton;
+    hdi::core::Button auxProjectButton;
+    hdi::core::Button auxFlattenButton;
+    hdi::core::Label auxScaleLabel;
+    hdi::core::TextField auxDistanceField;
+    hdi::core::Button auxExtrudeButton;
+    hdi::core::Checkbox auxForeshortenBox;
+    hdi::core::Button auxMoveButton;
+    hdi::core::Checkbox auxUseForToolsCheckbox;
+    hdi::core::Label auxSummaryLabel;
+    hdi::core::PopupMenu auxPresetPopup;
 };
 
 /// The raw host message by which a script sets the projection from tilt and turn.

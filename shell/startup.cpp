@@ -396,7 +396,6 @@ void Plugin::startup() {
     }
     // Transformation objects are plug-in groups of this class.
     hdi::core::registerPluginGroupClass("Kynetra Transformation Object");
-    registerObjectButtons();
 
     // The tools activate the annotator when they are selected.
     annotator = hdi::core::Annotator(kAnnotatorName, bind(this, &Plugin::drawAnnotations));

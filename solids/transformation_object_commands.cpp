@@ -10,7 +10,6 @@
 #include "host/sdk/undo_suite.h"
 #include "kit/callback.h"
 #include "kit/current_document.h"
-#include "kit/dispatcher.h"
 #include "kit/host_app.h"
 #include "kit/input.h"
 #include "kit/plugin.h"
@@ -219,16 +218,6 @@ void Plugin::releaseTransformationObjectClick() {
         editedObject.operations.clear();
         editedObject.art = hdi::core::kNoArt;
     }
-}
-
-void Plugin::registerObjectButtons() {
-    using Button = hdi::core::__Callback<Plugin>;
-    hdi::core::Dispatcher* dispatcher = kitPlugin->dispatcher();
-    dispatcher->addButton("Create Transformation Object",
-                          Button(this, &Plugin::createTransformationObjectClick));
-    dispatcher->addButton("Edit Original", Button(this, &Plugin::editOriginalClick));
-    dispatcher->addButton("Expand", Button(this, &Plugin::expandTransformationObjectClick));
-    dispatcher->addButton("Release", Button(this, &Plugin::releaseTransformationObjectClick));
 }
 
 void Plugin::resumeAfterObjectEditing() {

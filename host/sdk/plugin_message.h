@@ -50,8 +50,6 @@ inline constexpr const char* kSelectorMenuUpdate = "MenuUpdate";
 inline constexpr const char* kSelectorWidget = "Widget";
 /// An annotation pass: the plug-in's active annotator draws.
 inline constexpr const char* kSelectorAnnotate = "Annotate";
-/// A panel button was clicked: Application::clickedButton names it.
-inline constexpr const char* kSelectorButton = "Button";
 
 /// Tool events, in the id of a Tool message.
 enum class ToolEvent : std::uint64_t {

@@ -46,11 +46,15 @@ std::vector<ArtboardPoint> anchorsOf(const Art& path) {
 
 class TransformationObjectTest : public kyn::test::ToolHostTest {
 protected:
+    bool clickObjectButton(const char* title, int modifiers = 0) {
+        return clickPanelWidget("Kynetra Transformations", title, modifiers);
+    }
+
     // A square selected alone and wrapped into a new object, brought up to date.
     Art makeObject(ArtboardPoint at = {100, 100}, double side = 40) {
         Art square = hdi::core::newRectArt(at, side, side);
         selectOnly(square);
-        EXPECT_TRUE(app->clickButton(kCreate));
+        EXPECT_TRUE(clickObjectButton(kCreate));
         app->runPendingUpdates();
         return Art::Art_handle(plugin().editedObject.art);
     }
@@ -101,7 +105,7 @@ TEST_F(TransformationObjectTest, CreateWrapsTheSelectionAndRegeneratesFlatFront)
 TEST_F(TransformationObjectTest, CreateWithCopyLeavesTheArtAndStopsOnALockedLayer) {
     Art square = hdi::core::newRectArt({0, 0}, 10, 10);
     selectOnly(square);
-    ASSERT_TRUE(app->clickButton(kCreate, host::kAltKey));
+    ASSERT_TRUE(clickObjectButton(kCreate, host::kAltKey));
     const Art object = Art::Art_handle(plugin().editedObject.art);
     EXPECT_EQ(square.parent(), hdi::core::app->currentDocument()->currentLayer());
     EXPECT_EQ(object.pluginGroup().editArt().childCount(), 1U);
@@ -145,7 +149,8 @@ TEST_F(TransformationObjectTest, AMoveGoesAlongItsAxisAsTheRotationsBeforeItLeav
     EXPECT_TRUE(isNear(first.moveSum, {0, 0}, kExact));
     // Turned about Y by 90 degrees Z lies in the page, along the line X ran on.
     EXPECT_TRUE(isNear(second.moveSum, {-10, 0}, kExact));
-    EXPECT_EQ(second.markerPoints, (std::vector<ArtboardPoint>{{50, 50}, second.anchor + second.moveSum}));
+    EXPECT_EQ(second.markerPoints,
+              (std::vector<ArtboardPoint>{{50, 50}, second.anchor + second.moveSum}));
 
     // The regenerated art carries the same move, exactly.
     const Art object = makeObject({0, 0}, 20);
@@ -179,7 +184,7 @@ TEST_F(TransformationObjectTest, OneUpdatePerMarkedObjectPerTurn) {
     Art a = makeObject({0, 0});
     Art b = hdi::core::newRectArt({200, 0}, 10, 10);
     selectOnly(b);
-    ASSERT_TRUE(app->clickButton(kCreate));
+    ASSERT_TRUE(clickObjectButton(kCreate));
     const Art objectB = Art::Art_handle(plugin().editedObject.art);
     app->runPendingUpdates();
 
@@ -233,8 +238,7 @@ TEST_F(TransformationObjectTest, EditOriginalFreezesTheResultUntilIsolationEnds)
 TEST_F(TransformationObjectTest, IsolatingTheObjectAnotherWayEndsInEditOriginal) {
     const Art object = makeObject();
     const host::ArtHandle hostObject = document().firstChild(document().layer(0)->group);
-    const host::ArtHandle member =
-        document().firstChild(document().pluginGroupEditArt(hostObject));
+    const host::ArtHandle member = document().firstChild(document().pluginGroupEditArt(hostObject));
     ASSERT_FALSE(member.isNull());
     ASSERT_TRUE(app->enterIsolation(member));
     EXPECT_TRUE(plugin().isolationFlag);
@@ -275,7 +279,7 @@ TEST_F(TransformationObjectTest, ExpandLeavesPlainProjectedArtWithoutAWrapper) {
     const std::vector<ArtboardPoint> shown = anchorsOf(resultPath(object));
     const Art layer = hdi::core::app->currentDocument()->currentLayer();
     const std::size_t before = layer.childCount();
-    ASSERT_TRUE(app->clickButton("Expand"));
+    ASSERT_TRUE(clickObjectButton("Expand"));
     EXPECT_FALSE(object.valid());
     EXPECT_EQ(layer.childCount(), before) << "the art takes the object's place";
     const Art art = layer.firstChild();
@@ -297,7 +301,7 @@ TEST_F(TransformationObjectTest, ExtrusionShowsWireframesAndExpandsIntoSolids) {
 
     const kyn::ProjectionRecord working = kyn::projectionFromTiltTurnSpin(10, 20, 0);
     gGlobals.activeFaceProjection = working;
-    ASSERT_TRUE(app->clickButton("Expand"));
+    ASSERT_TRUE(clickObjectButton("Expand"));
     EXPECT_FALSE(object.valid());
     EXPECT_FALSE(document().artNamed("Kyn Extrusion").isNull()) << "real solids";
     EXPECT_EQ(gGlobals.activeFaceProjection, working) << "the working projection is restored";
@@ -310,15 +314,14 @@ TEST_F(TransformationObjectTest, ReleaseGivesTheContentsBackInOrder) {
     document().deselectAll();
     top.select();
     bottom.select();
-    ASSERT_TRUE(app->clickButton(kCreate));
+    ASSERT_TRUE(clickObjectButton(kCreate));
     const Art object = Art::Art_handle(plugin().editedObject.art);
     app->runPendingUpdates();
     setOperations(object, {{1, 2, 45.0, "45°"}});
-    ASSERT_TRUE(app->clickButton("Release"));
+    ASSERT_TRUE(clickObjectButton("Release"));
     EXPECT_FALSE(object.valid());
     EXPECT_EQ(top.nextSibling(), bottom);
-    EXPECT_EQ(anchorsOf(top),
-              (std::vector<ArtboardPoint>{{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
+    EXPECT_EQ(anchorsOf(top), (std::vector<ArtboardPoint>{{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
     EXPECT_TRUE(top.selected() && bottom.selected());
 }
 

@@ -1,5 +1,7 @@
 #include "tests/support/tool_host.h"
 
+#include "host/widget_driver.h"
+
 #include <gtest/gtest.h>
 
 namespace kyn::test {
@@ -60,6 +62,28 @@ std::vector<host::Vec2> ToolHostTest::anchors(host::ArtHandle path) const {
         out.push_back(s.p);
     }
     return out;
+}
+
+bool ToolHostTest::clickPanelWidget(const std::string& panel, const std::string& widget,
+                                    int modifiers) {
+    host::WindowRecord* window = app->windows().findWindow(panel);
+    std::string error;
+    if (window == nullptr ||
+        (!window->visible && !app->chooseMenuItem("Tool Palettes/Kynetra/" + panel, error))) {
+        ADD_FAILURE() << panel << ": " << error;
+        return false;
+    }
+    host::WidgetRecord* found = app->windows().findWidget(*window, widget);
+    if (found == nullptr) {
+        ADD_FAILURE() << panel << " has no widget " << widget;
+        return false;
+    }
+    const int held = app->modifierKeys();
+    app->setModifierKeys(modifiers);
+    const bool done = host::WidgetDriver(*app).click(*found, error);
+    app->setModifierKeys(held);
+    EXPECT_TRUE(done) << widget << ": " << error;
+    return done;
 }
 
 } // namespace kyn::test

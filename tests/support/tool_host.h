@@ -31,6 +31,9 @@ protected:
     bool click(host::Vec2 at, int modifiers = 0);
     /// The anchors of a path.
     [[nodiscard]] std::vector<host::Vec2> anchors(host::ArtHandle path) const;
+    /// Clicks a widget (by name or text) of one of the plug-in's panels with the modifier keys
+    /// held, showing the panel first from the Window menu when it is hidden.
+    bool clickPanelWidget(const std::string& panel, const std::string& widget, int modifiers = 0);
 };
 
 } // namespace kyn::test
