@@ -133,7 +133,7 @@ protected:
         Art square = hdi::core::newRectArt(ArtboardPoint{100, 100}, 40, 40);
         document().deselectAll();
         square.select();
-        EXPECT_TRUE(app->clickButton("Create Transformation Object"));
+        EXPECT_TRUE(clickPanelWidget("Kynetra Transformations", "Create Transformation Object"));
         app->runPendingUpdates();
         const Art object = Art::Art_handle(plugin().editedObject.art);
         kyn::TransformationObject record = plugin().readTransformationObject(object);
