@@ -50,6 +50,7 @@ void Plugin::documentChanged() {
     clearDragFlags();
     readPreferenceValues();
     readDocumentData();
+    loadDocumentPresets();
     // Setting the projection by hand stops taking it from the partner plug-in; a document
     // change is no such setting, so the preference is kept across it.
     // The document keeps its tilt and turn as the Y inclination and the Y azimuth.
@@ -59,6 +60,7 @@ void Plugin::documentChanged() {
     gGlobals.useCADtoolsKyn = useCADtools;
     updateProjectionButtonTooltips();
     gGlobals.auxProjection = gGlobals.currentProjection;
+    refreshAuxProjectionSummary();
     gGlobals.scaleFactor = drawingScaleFactor(gGlobals.scaleRatio);
     refreshPanels();
     gGlobals.lightProjection =

@@ -120,6 +120,7 @@ void Plugin::updateProjectionButtonTooltips() {
     projTiltDial.redraw();
     projTurnDial.redraw();
     projCompactReadout.setText(compactReadoutText(texts));
+    findProjectionPreset();
 }
 
 void Plugin::turnFieldChanged() {

@@ -25,13 +25,6 @@ void Plugin::buildExtrudePanel() {
     panels[kExtrudePanel].setSize(Size{panelWidth, 201.0});
 }
 
-void Plugin::buildNamePrompt() {
-    const hdi::core::__Callback<Plugin> none(this, &Plugin::doNothing);
-    const hdi::core::ModalDialog::ButtonOptions cancel(true, none, true, "");
-    const hdi::core::ModalDialog::ButtonOptions ok(true, none, true, "");
-    dialogs[kDialogName] = hdi::core::ModalDialog("", Size{300.0, 50.0}, ok, cancel);
-}
-
 void Plugin::buildUtilityDialogs() {
     const hdi::core::__Callback<Plugin> none(this, &Plugin::doNothing);
     const hdi::core::ModalDialog::ButtonOptions cancel(true, none, true, "");

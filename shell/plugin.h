@@ -594,8 +594,47 @@ public:
     void projectionPresetChosen();
     void saveProjectionPresetClick();
     void deleteProjectionPresetClick();
+    /// Stores the popup's presets in the preferences file.
+    void saveProjectionPresets();
+    /// Makes the preset of the current projection current, or shows the blank placeholder;
+    /// true when one matches.
+    bool findProjectionPreset();
+    /// Shows the name prompt with prompt and the name proposed; the caller reads
+    /// nameDialogField afterwards (empty: no name given).
+    void promptForName(std::string_view prompt, std::string_view initialName);
+    void namePromptCancel();
     void leftAxisLabelClick();
     void rightAxisLabelClick();
+
+    // Panels: Auxiliary Projection panel behaviour and its preview
+    // (panels/aux_projection_panel.cpp)
+    /// Writes the summary, redraws the preview, shows the matching auxiliary preset and the
+    /// scale description.
+    void refreshAuxProjectionSummary();
+    void auxSummaryLabelDoubleClick();
+    void auxProjectClick();
+    void auxFlattenClick();
+    void auxDistanceFieldChanged();
+    void auxDistanceFieldEdited();
+    void auxExtrudeClick();
+    void auxMoveClick();
+    void auxForeshortenCheckbox();
+    void useAuxProjectionCheckbox();
+    void auxFlyoutChosen();
+    void auxPreviewDraw();
+
+    // Panels: Evaluate (panels/aux_evaluate.cpp)
+    void auxEvaluateClick();
+
+    // Panels: Transformations and Auxiliary Projection presets (panels/tag_presets.cpp)
+    void saveTransformationPresetClick();
+    void deleteTransformationPresetClick();
+    void transformationPresetChosen();
+    void saveAuxPresetClick();
+    void deleteAuxPresetClick();
+    void auxPresetChosen();
+    /// Fills both preset popups from the document's stored lists.
+    void loadDocumentPresets();
 
     // Panels: tilt and turn dials and the preview (panels/projection_dials.cpp)
     void projectionPreviewDraw();
@@ -699,6 +738,8 @@ public:
     hdi::core::ArtboardPoint lastShapeCenter;
     hdi::core::Time lastClickTime;
     kyn::ProjectionRecord auxToolProjection;
+    /// The Auxiliary Axis Tool's press hit projected art: its gesture may set the projection.
+    bool auxToolPressed = false;
     /// 0 ortho, 1 left, 2 top, 3 right, 4 auxiliary depth.
     std::int32_t measureFace = 0;
     std::string measureHistory;
@@ -816,6 +857,29 @@ public:
     hdi::core::Label projRotateEllipsesToggle;
     hdi::core::Label projDrawSettingsToggle;
     hdi::core::PopupMenu projPresetPopup;
+    hdi::core::Label nameDialogPrompt;
+    hdi::core::TextField nameDialogField;
+    // The Auxiliary Projection panel's widgets and the Transformations panel's preset popup,
+    // operation list and extrusion field.
+    hdi::core::CustomWidget auxPreview;
+    hdi::core::Button auxEvaluateButton;
+    hdi::core::Button auxProjectButton;
+    hdi::core::Button auxFlattenButton;
+    hdi::core::Label auxScaleLabel;
+    hdi::core::TextField auxDistanceField;
+    hdi::core::Button auxExtrudeButton;
+    hdi::core::Checkbox auxForeshortenBox;
+    hdi::core::Button auxMoveButton;
+    hdi::core::Checkbox auxUseForToolsCheckbox;
+    hdi::core::Label auxSummaryLabel;
+    hdi::core::PopupMenu auxPresetPopup;
+    hdi::core::PopupMenu xformPresetPopup;
+    hdi::core::ListView xformOpList;
+    hdi::core::TextField xformExtrusionField;
+    /// The first line of the auxiliary summary, set by Evaluate.
+    std::string auxStatusText;
+    /// The transformation tag of the last Evaluate that found a rotation, else empty.
+    std::string auxEvaluatedTag;
     bool projTiltDialDragging = false;
     bool projTurnDialDragging = false;
     /// Tilt and turn (degrees) at the mouse down on the dials.
