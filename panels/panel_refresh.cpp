@@ -29,6 +29,7 @@ void Plugin::refreshPanels() {
     const bool documentOpen = hdi::core::app->documentCount() > 0;
     extrudeGroup.setEnabled(documentOpen);
     projRegularGroup.setEnabled(documentOpen);
+    auxGroup.setEnabled(documentOpen);
     lightGroup.setEnabled(documentOpen);
     drawGroup.setEnabled(documentOpen);
     xformEditGroup.setEnabled(documentOpen && editedObject.art != hdi::core::kNoArt);

@@ -49,12 +49,6 @@ void Plugin::buildTransformationsPanel() {
         hdi::core::__Callback<Plugin>(this, &Plugin::refreshPanels));
 }
 
-void Plugin::buildAuxProjectionPanel() {
-    panels[kAuxPanel] = hdi::core::Panel("Kynetra Auxiliary Projection", Size{panelWidth, 220.0},
-                                         nullptr, false, threeResolutions(19050, 19055));
-    panels[kAuxPanel].setStateCallback(hdi::core::__Callback<Plugin>(this, &Plugin::refreshPanels));
-}
-
 void Plugin::buildLightingAndInformationPanels() {
     panels[kLightPanel] = hdi::core::Panel("Kynetra Lighting", Size{panelWidth, 220.0}, nullptr,
                                            false, threeResolutions(19060, 19065));

@@ -526,13 +526,30 @@ public:
     void buildUtilityDialogs();
     void buildCadtoolsAndPrimitiveDialogs();
     void buildTransformationsPanel();
-    void buildAuxProjectionPanel();
     void buildLightingAndInformationPanels();
     void buildFlyouts();
     void buildSetupDialog();
 
     // Panels: Projection panel layout (panels/projection_panel_layout.cpp)
     void buildProjectionPanel();
+
+    // Panels: Auxiliary Projection panel layout (panels/aux_projection_panel_layout.cpp) and
+    // its handlers (panels/aux_projection_panel.cpp)
+    void buildAuxProjectionPanel();
+    void auxPreviewDraw();
+    void auxEvaluateClick();
+    void auxProjectClick();
+    void auxFlattenClick();
+    void auxDistanceFieldChanged();
+    void auxDistanceFieldEdited();
+    void auxExtrudeClick();
+    void auxForeshortenCheckbox();
+    void auxMoveClick();
+    void useAuxProjectionCheckbox();
+    void auxSummaryLabelDoubleClick();
+    void auxPresetChosen();
+    void saveAuxPresetClick();
+    void deleteAuxPresetClick();
 
     // Panels: the tools' numeric dialogs (panels/tool_dialog_layouts.cpp)
     /// Builds the rectangle, ellipse, arc, move, scale, rotate and shear dialogs, in that
@@ -606,33 +623,16 @@ public:
     void leftAxisLabelClick();
     void rightAxisLabelClick();
 
-    // Panels: Auxiliary Projection panel behaviour and its preview
-    // (panels/aux_projection_panel.cpp)
+    // Panels: the Auxiliary Projection summary and flyout (panels/aux_projection_panel.cpp)
     /// Writes the summary, redraws the preview, shows the matching auxiliary preset and the
     /// scale description.
     void refreshAuxProjectionSummary();
-    void auxSummaryLabelDoubleClick();
-    void auxProjectClick();
-    void auxFlattenClick();
-    void auxDistanceFieldChanged();
-    void auxDistanceFieldEdited();
-    void auxExtrudeClick();
-    void auxMoveClick();
-    void auxForeshortenCheckbox();
-    void useAuxProjectionCheckbox();
     void auxFlyoutChosen();
-    void auxPreviewDraw();
-
-    // Panels: Evaluate (panels/aux_evaluate.cpp)
-    void auxEvaluateClick();
 
     // Panels: Transformations and Auxiliary Projection presets (panels/tag_presets.cpp)
     void saveTransformationPresetClick();
     void deleteTransformationPresetClick();
     void transformationPresetChosen();
-    void saveAuxPresetClick();
-    void deleteAuxPresetClick();
-    void auxPresetChosen();
     /// Fills both preset popups from the document's stored lists.
     void loadDocumentPresets();
 
@@ -859,20 +859,7 @@ public:
     hdi::core::PopupMenu projPresetPopup;
     hdi::core::Label nameDialogPrompt;
     hdi::core::TextField nameDialogField;
-    // The Auxiliary Projection panel's widgets and the Transformations panel's preset popup,
-    // operation list and extrusion field.
-    hdi::core::CustomWidget auxPreview;
-    hdi::core::Button auxEvaluateButton;
-    hdi::core::Button auxProjectButton;
-    hdi::core::Button auxFlattenButton;
-    hdi::core::Label auxScaleLabel;
-    hdi::core::TextField auxDistanceField;
-    hdi::core::Button auxExtrudeButton;
-    hdi::core::Checkbox auxForeshortenBox;
-    hdi::core::Button auxMoveButton;
-    hdi::core::Checkbox auxUseForToolsCheckbox;
-    hdi::core::Label auxSummaryLabel;
-    hdi::core::PopupMenu auxPresetPopup;
+    // The Transformations panel's preset popup, operation list and extrusion field.
     hdi::core::PopupMenu xformPresetPopup;
     hdi::core::ListView xformOpList;
     hdi::core::TextField xformExtrusionField;
@@ -885,6 +872,21 @@ public:
     /// Tilt and turn (degrees) at the mouse down on the dials.
     double projTiltDragStart = 0.0;
     double projTurnDragStart = 0.0;
+
+    /// The Auxiliary Projection panel's widgets, all in auxGroup.
+    hdi::core::WidgetGroup auxGroup;
+    hdi::core::CustomWidget auxPreview;
+    hdi::core::Button auxEvaluateButton;
+    hdi::core::Button auxProjectButton;
+    hdi::core::Button auxFlattenButton;
+    hdi::core::Label auxScaleLabel;
+    hdi::core::TextField auxDistanceField;
+    hdi::core::Button auxExtrudeButton;
+    hdi::core::Checkbox auxForeshortenBox;
+    hdi::core::Button auxMoveButton;
+    hdi::core::Checkbox auxUseForToolsCheckbox;
+    hdi::core::Label auxSummaryLabel;
+    hdi::core::PopupMenu auxPresetPopup;
 };
 
 /// The raw host message by which a script sets the projection from tilt and turn.

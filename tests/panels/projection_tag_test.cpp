@@ -38,7 +38,7 @@ TEST(ProjectionTagTest, TagsReadBackAsWritten) {
          {{'R', 'X', "30\u00B0"}, {'M', 'Z', "10 pt"}}, true},
         {"transformation without operations", kyn::transformationTag(1, 2, 3, object, "", {}),
          "1~2~3|12~-4~100~0~~6", {}, true},
-        {"projection only", "1.5~-2~0", {}, false},
+        {"projection only", "1.5~-2~0", "1.5~-2~0", {}, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
