@@ -1,6 +1,9 @@
 #include "panels/preset_text.h"
 #include "panels/projection_tag.h"
+#include "panels/aux_projection_model.h"
 #include "projection/art_dictionary_io.h"
+#include "projection/projection_builders.h"
+#include "projection/projection_rotation.h"
 #include "shell/globals.h"
 #include "shell/plugin.h"
 #include "shell/prefs.h"
@@ -168,6 +171,151 @@ TEST_F(PresetsTest, ProjectionPresetsChooseSaveAndDelete) {
     ASSERT_TRUE(start());
     showPanels();
     EXPECT_EQ(entryTexts(kProjPanel, "projPresetPopup").back(), "Low view");
+}
+
+constexpr int kShift = 1;
+constexpr int kAlt = 2;
+
+TEST_F(PresetsTest, TheSummaryIsCopiedAndWrittenWithoutADocument) {
+    gGlobals.auxProjection = kyn::projectionFromTiltTurnSpin(30.0, 45.0, 0.0);
+    plug().refreshAuxProjectionSummary();
+    const std::string summary = widget(kAuxPanel, "auxSummaryLabel").text;
+    EXPECT_EQ(summary.rfind("\nX: ", 0), 0U) << summary;
+    EXPECT_NE(summary.find("\nTilt: 30\u00B0, Turn: 45\u00B0, Spin: 0\u00B0"), std::string::npos)
+        << summary;
+    std::string error;
+    EXPECT_TRUE(host::WidgetDriver(*app).doubleClick(widget(kAuxPanel, "auxSummaryLabel"), error))
+        << error;
+    EXPECT_EQ(app->clipboardText(), summary);
+    EXPECT_EQ(alerts(), (std::vector<std::string>{"This text has been copied to the clipboard"}));
+
+    ASSERT_TRUE(app->closeDocument());
+    gGlobals.auxProjection = kyn::projectionFromTiltTurnSpin(20.0, 45.0, 0.0);
+    plug().refreshAuxProjectionSummary();
+    EXPECT_NE(widget(kAuxPanel, "auxSummaryLabel").text.find("Tilt: 20\u00B0"), std::string::npos);
+}
+
+TEST_F(PresetsTest, ProjectCopiesOnlyWithAltAndMoveScalesLikeExtrude) {
+    addPolyline("plate", {{0, 0}, {40, 0}, {40, 40}, {0, 40}});
+    document().setSelected(document().artNamed("plate"), true);
+    gGlobals.copyArt = true;
+    gGlobals.useRefPts = true;
+    const std::size_t before = document().artCount();
+    click(kAuxPanel, "auxProjectButton");
+    EXPECT_EQ(document().artCount(), before);
+    EXPECT_TRUE(gGlobals.copyArt);
+    EXPECT_TRUE(gGlobals.useRefPts);
+    click(kAuxPanel, "auxProjectButton", kAlt);
+    EXPECT_EQ(document().artCount(), before + 1);
+
+    // At 1:4 a distance of 8 moves 2 points along the auxiliary Z axis.
+    gGlobals.scaleUnits = "pt";
+    gGlobals.scaleFactor = 0.25;
+    const auto start = anchors(document().artNamed("plate"));
+    type(kAuxPanel, "auxDistanceField", "8");
+    click(kAuxPanel, "auxMoveButton");
+    const auto moved = anchors(document().artNamed("plate"));
+    ASSERT_EQ(moved.size(), start.size());
+    EXPECT_NEAR(std::hypot(moved[0].x - start[0].x, moved[0].y - start[0].y), 2.0, 1e-9);
+    type(kAuxPanel, "auxDistanceField", "oops");
+    click(kAuxPanel, "auxMoveButton");
+    EXPECT_EQ(alerts().back(), "Please enter a valid distance to move.");
+}
+
+TEST_F(PresetsTest, AuxiliaryPresetsAreSavedChosenAndShown) {
+    gGlobals.auxProjection = kyn::projectionFromTiltTurnSpin(20.0, 30.0, 10.0);
+    answerName("Side|view");
+    click(kAuxPanel, "auxSavePresetIcon");
+    EXPECT_EQ(qv::gPrefs->auxPopMenuData, "Side view\t20~30~10|0~0~0~0~0~1");
+    plug().refreshAuxProjectionSummary();
+    EXPECT_EQ(currentText(kAuxPanel, "auxPresetPopup"), "Side view");
+
+    gGlobals.auxProjection = kyn::projectionFromTiltTurnSpin(5.0, 6.0, 0.0);
+    plug().refreshAuxProjectionSummary();
+    EXPECT_EQ(currentText(kAuxPanel, "auxPresetPopup"), "");
+    const kyn::ProjectionRecord current = gGlobals.currentProjection;
+    choose(kAuxPanel, "auxPresetPopup", "Side view");
+    EXPECT_NEAR(gGlobals.auxProjection.tilt, 20.0, 1e-9);
+    EXPECT_NEAR(gGlobals.auxProjection.spin, 10.0, 1e-9);
+    EXPECT_EQ(gGlobals.currentProjection, current);
+    EXPECT_EQ(currentText(kAuxPanel, "auxPresetPopup"), "Side view");
+
+    // The document keeps the list; deleting the last entry leaves it empty.
+    click(kAuxPanel, "auxDeletePresetIcon");
+    EXPECT_EQ(qv::gPrefs->auxPopMenuData, "");
+    EXPECT_TRUE(entryTexts(kAuxPanel, "auxPresetPopup").empty());
+}
+
+TEST_F(PresetsTest, EvaluateReadsTagsDerivesFromEdgesAndWritesWithAlt) {
+    const kyn::ProjectionRecord current = gGlobals.currentProjection;
+    const kyn::ProjectionRecord target =
+        kyn::rotateProjection(current, 1, 25.0, kyn::kAuxReference);
+    const host::Vec2 o{200, 200};
+    auto along = [&](host::Vec2 p, hdi::core::Angle a, double length) {
+        const hdi::core::ArtboardPoint q = hdi::core::ArtboardPoint{p.x, p.y}.movedPolar(length, a);
+        return host::Vec2{q.x, q.y};
+    };
+    // A face of a box drawn in the target: its long edge along X, its short edge along the
+    // turned Y axis.
+    const host::Vec2 a = along(o, current.xAxisAngle, 120.0);
+    const host::Vec2 b = along(a, target.yAxisAngle, 60.0);
+    const host::Vec2 c = along(o, target.yAxisAngle, 60.0);
+    const host::ArtHandle face = addPolyline("face", {o, a, b, c, o});
+    document().setSelected(face, true);
+    click(kAuxPanel, "auxEvaluateButton");
+    EXPECT_NEAR(gGlobals.auxProjection.tilt, target.tilt, 1e-6);
+    EXPECT_NEAR(gGlobals.auxProjection.turn, target.turn, 1e-6);
+    EXPECT_EQ(plug().auxStatusText, "Rotated 25\u00B0 on X");
+    EXPECT_FALSE(plug().auxEvaluatedTag.empty());
+
+    // The path now carries the derived projection: Evaluate reads it, without a tag to save.
+    gGlobals.auxProjection = current;
+    click(kAuxPanel, "auxEvaluateButton");
+    EXPECT_EQ(plug().auxStatusText, "Projection read from object tag");
+    EXPECT_TRUE(plug().auxEvaluatedTag.empty());
+    EXPECT_NEAR(gGlobals.auxProjection.tilt, target.tilt, 1e-6);
+
+    // Alt writes the auxiliary projection into the tag and changes neither it nor the summary.
+    gGlobals.auxProjection = kyn::projectionFromTiltTurnSpin(10.0, 20.0, 0.0);
+    const std::string summary = widget(kAuxPanel, "auxSummaryLabel").text;
+    click(kAuxPanel, "auxEvaluateButton", kAlt);
+    EXPECT_EQ(widget(kAuxPanel, "auxSummaryLabel").text, summary);
+    EXPECT_NEAR(gGlobals.auxProjection.tilt, 10.0, 1e-9);
+    gGlobals.auxProjection = current;
+    click(kAuxPanel, "auxEvaluateButton");
+    EXPECT_NEAR(gGlobals.auxProjection.tilt, 10.0, 1e-9);
+    EXPECT_NEAR(gGlobals.auxProjection.turn, 20.0, 1e-9);
+
+    // Shift ignores the tag and derives from the edges again.
+    click(kAuxPanel, "auxEvaluateButton", kShift);
+    EXPECT_NEAR(gGlobals.auxProjection.tilt, target.tilt, 1e-6);
+    EXPECT_EQ(plug().auxStatusText, "Rotated 25\u00B0 on X");
+
+    // A path with fewer than two usable edges says so and changes nothing.
+    document().setSelected(face, false);
+    document().setSelected(addPolyline("line", {{0, 0}, {50, 0}}), true);
+    click(kAuxPanel, "auxEvaluateButton", kShift);
+    EXPECT_EQ(alerts().back(), "Could not determine a projection from this art");
+    EXPECT_TRUE(plug().auxEvaluatedTag.empty());
+}
+
+TEST_F(PresetsTest, TheAxisToolSetsTheProjectionFromADragOnArt) {
+    const kyn::ProjectionRecord aux = kyn::projectionFromTiltTurnSpin(35.26439, 45.0, 0.0);
+    gGlobals.auxProjection = aux;
+    addPolyline("edge", {{100, 100}, {300, 100}});
+    ASSERT_TRUE(selectTool(kyn::Plugin::kAuxAxisTool));
+    // A press that hits nothing changes nothing.
+    ASSERT_TRUE(drag({100, 400}, {{140, 370}}));
+    EXPECT_EQ(gGlobals.auxProjection, aux);
+
+    const hdi::core::ArtboardPoint start{200, 100};
+    const hdi::core::ArtboardPoint to =
+        start.movedPolar(60.0, aux.zAxisAngle + hdi::core::Angle::fromDegrees(10.0));
+    ASSERT_TRUE(drag({200, 100}, {{to.x, to.y}}));
+    const kyn::AuxAxisStep expected = kyn::auxAxisDragStep(start, to, aux);
+    ASSERT_TRUE(expected.accepted);
+    EXPECT_NEAR(gGlobals.auxProjection.tilt, expected.projection.tilt, 1e-9);
+    EXPECT_NEAR(gGlobals.auxProjection.spin, expected.projection.spin, 1e-9);
 }
 
 } // namespace
