@@ -217,9 +217,11 @@ TEST_F(PresetsTest, ProjectCopiesOnlyWithAltAndMoveScalesLikeExtrude) {
     const auto moved = anchors(document().artNamed("plate"));
     ASSERT_EQ(moved.size(), start.size());
     EXPECT_NEAR(std::hypot(moved[0].x - start[0].x, moved[0].y - start[0].y), 2.0, 1e-9);
+    // An entry that does not evaluate is written back as 0, which moves nothing.
     type(kAuxPanel, "auxDistanceField", "oops");
+    EXPECT_EQ(widget(kAuxPanel, "auxDistanceField").text, "0 pt");
     click(kAuxPanel, "auxMoveButton");
-    EXPECT_EQ(alerts().back(), "Please enter a valid distance to move.");
+    EXPECT_EQ(anchors(document().artNamed("plate")), moved);
 }
 
 TEST_F(PresetsTest, AuxiliaryPresetsAreSavedChosenAndShown) {
@@ -295,7 +297,8 @@ TEST_F(PresetsTest, EvaluateReadsTagsDerivesFromEdgesAndWritesWithAlt) {
     document().setSelected(face, false);
     document().setSelected(addPolyline("line", {{0, 0}, {50, 0}}), true);
     click(kAuxPanel, "auxEvaluateButton", kShift);
-    EXPECT_EQ(alerts().back(), "Could not determine a projection from this art");
+    EXPECT_EQ(alerts(),
+              (std::vector<std::string>{"Could not determine a projection from this art"}));
     EXPECT_TRUE(plug().auxEvaluatedTag.empty());
 }
 
