@@ -153,7 +153,8 @@ void Plugin::saveAuxPresetClick() {
     if (name.empty()) {
         return;
     }
-    if (!auxEvaluatedTag.empty()) {
+    // Without the Transformations panel built there is no popup to offer the derived tag to.
+    if (!auxEvaluatedTag.empty() && !xformPresetPopup.isEmpty()) {
         if (appendPreset(xformPresetPopup, auxEvaluatedTag, name)) {
             if (prefs) {
                 prefs->xformPopMenuData = storageText(xformPresetPopup);
