@@ -1,3 +1,4 @@
+#include "panels/preset_popup.h"
 #include "panels/preset_text.h"
 #include "panels/projection_tag.h"
 #include "projection/projection_builders.h"
@@ -33,11 +34,6 @@ std::optional<std::string> matchingPresetId(const hdi::core::PopupMenu& popup,
     return std::nullopt;
 }
 
-bool validIndex(const hdi::core::PopupMenu& popup) {
-    const int index = popup.currentIndex();
-    return index >= 0 && static_cast<std::size_t>(index) < popup.entries().size();
-}
-
 } // namespace
 
 // The name prompt: its prompt line and the name field, which Cancel empties.
@@ -46,8 +42,9 @@ void Plugin::buildNamePrompt() {
     const hdi::core::__Callback<Plugin> cancelAction(this, &Plugin::namePromptCancel);
     const hdi::core::ModalDialog::ButtonOptions cancel(true, cancelAction, true, "");
     const hdi::core::ModalDialog::ButtonOptions ok(true, none, true, "");
-    // The field below the prompt ends at 62: the dialog is made tall enough to show it.
-    dialogs[kDialogName] = hdi::core::ModalDialog("", hdi::core::Size{300.0, 72.0}, ok, cancel);
+    // The field below the prompt ends at 62: the dialog is made tall enough to show it above
+    // the kit's buttons, which stand 10 points above its bottom edge.
+    dialogs[kDialogName] = hdi::core::ModalDialog("", hdi::core::Size{300.0, 100.0}, ok, cancel);
     nameDialogPrompt = hdi::core::Label(hdi::core::Point{20.0, 10.0}, "", 260.0);
     nameDialogPrompt.setName("nameDialogPrompt");
     nameDialogField = hdi::core::TextField(hdi::core::Point{20.0, 40.0}, "", 260.0);
@@ -80,7 +77,7 @@ bool Plugin::findProjectionPreset() {
 }
 
 void Plugin::projectionPresetChosen() {
-    if (!validIndex(projPresetPopup)) {
+    if (!hasCurrentPreset(projPresetPopup)) {
         return;
     }
     const std::string id = projPresetPopup.currentEntry().id();
@@ -129,26 +126,10 @@ void Plugin::saveProjectionPresetClick() {
 }
 
 void Plugin::deleteProjectionPresetClick() {
-    // The blank placeholder is no preset: there is nothing to delete then.
-    if (!validIndex(projPresetPopup) || projPresetPopup.currentEntry().id().empty()) {
-        return;
+    if (deleteCurrentPreset(projPresetPopup, false)) {
+        saveProjectionPresets();
+        findProjectionPreset();
     }
-    const hdi::core::PopupEntry entry = projPresetPopup.currentEntry();
-    if (hdi::core::alerts::okCancel("Are you sure you want to delete the menu item \u201C" +
-                                    entry.value() + "\u201D ?") != hdi::core::alerts::kOk) {
-        return;
-    }
-    if (!projPresetPopup.removeEntry(entry.id())) {
-        hdi::core::alerts::message("The menu item could not be deleted.");
-        return;
-    }
-    const std::size_t count = projPresetPopup.entries().size();
-    if (count > 0 && !validIndex(projPresetPopup)) {
-        projPresetPopup.setCurrentIndex(static_cast<int>(count) - 1);
-    }
-    projPresetPopup.update();
-    saveProjectionPresets();
-    findProjectionPreset();
 }
 
 void Plugin::saveProjectionPresets() {

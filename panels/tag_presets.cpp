@@ -1,3 +1,4 @@
+#include "panels/preset_popup.h"
 #include "panels/preset_text.h"
 #include "panels/projection_tag.h"
 #include "projection/art_dictionary_io.h"
@@ -25,11 +26,6 @@ constexpr char kXformRefused[] =
 constexpr char kAuxRefused[] =
     "The preset could not be added to the Auxiliary Projection panel menu \u2014 this may be "
     "caused by an item with the same settings already saved under a different name.";
-
-bool validIndex(const hdi::core::PopupMenu& popup) {
-    const int index = popup.currentIndex();
-    return index >= 0 && static_cast<std::size_t>(index) < popup.entries().size();
-}
 
 // The popup's entries in their stored form.
 std::string storageText(const hdi::core::PopupMenu& popup) {
@@ -63,28 +59,6 @@ bool appendPreset(hdi::core::PopupMenu& popup, const std::string& tag, const std
 std::string askName(Plugin& plugin, std::string_view prompt) {
     plugin.promptForName(prompt, "");
     return cleanPresetName(plugin.nameDialogField.text());
-}
-
-// Deletes the current entry of popup after confirmation; true when one was deleted.
-bool deletePreset(hdi::core::PopupMenu& popup) {
-    if (popup.entries().empty() || !validIndex(popup)) {
-        return false;
-    }
-    const hdi::core::PopupEntry entry = popup.currentEntry();
-    if (hdi::core::alerts::okCancel("Are you sure you want to delete the menu item \u201C" +
-                                    entry.value() + "\u201D ?") < hdi::core::alerts::kOk) {
-        return false;
-    }
-    if (!popup.removeEntry(entry.id())) {
-        hdi::core::alerts::warning("The menu item could not be deleted.");
-        return false;
-    }
-    const std::size_t count = popup.entries().size();
-    if (count > 0 && !validIndex(popup)) {
-        popup.setCurrentIndex(static_cast<int>(count) - 1);
-    }
-    popup.update();
-    return true;
 }
 
 // Makes the chosen entry current again, without the blank placeholder.
@@ -177,7 +151,7 @@ void Plugin::saveAuxPresetClick() {
 }
 
 void Plugin::deleteTransformationPresetClick() {
-    if (deletePreset(xformPresetPopup)) {
+    if (deleteCurrentPreset(xformPresetPopup, true)) {
         if (prefs) {
             prefs->xformPopMenuData = storageText(xformPresetPopup);
         }
@@ -186,7 +160,7 @@ void Plugin::deleteTransformationPresetClick() {
 }
 
 void Plugin::deleteAuxPresetClick() {
-    if (deletePreset(auxPresetPopup)) {
+    if (deleteCurrentPreset(auxPresetPopup, true)) {
         if (prefs) {
             prefs->auxPopMenuData = storageText(auxPresetPopup);
         }
@@ -196,7 +170,7 @@ void Plugin::deleteAuxPresetClick() {
 
 void Plugin::auxPresetChosen() {
     const int index = auxPresetPopup.currentIndex();
-    if (!validIndex(auxPresetPopup)) {
+    if (!hasCurrentPreset(auxPresetPopup)) {
         auxPresetPopup.showBlankPlaceholder();
         auxPresetPopup.giveUpFocus();
         return;
@@ -217,7 +191,7 @@ void Plugin::transformationPresetChosen() {
         return;
     }
     const int index = xformPresetPopup.currentIndex();
-    if (!validIndex(xformPresetPopup)) {
+    if (!hasCurrentPreset(xformPresetPopup)) {
         xformPresetPopup.showBlankPlaceholder();
         xformPresetPopup.giveUpFocus();
         return;

@@ -14,6 +14,7 @@
 #include "host/widget_driver.h"
 #include "host/windows.h"
 #include "kit/art.h"
+#include "kit/art_builders.h"
 
 #include <gtest/gtest.h>
 
@@ -319,6 +320,56 @@ TEST_F(PresetsTest, TheAxisToolSetsTheProjectionFromADragOnArt) {
     ASSERT_TRUE(expected.accepted);
     EXPECT_NEAR(gGlobals.auxProjection.tilt, expected.projection.tilt, 1e-9);
     EXPECT_NEAR(gGlobals.auxProjection.spin, expected.projection.spin, 1e-9);
+}
+
+// Saved on an object, a transformation preset joins both popups; when the auxiliary popup
+// refuses it (it holds that tag already) the document still keeps the transformation preset.
+TEST_F(PresetsTest, TransformationPresetsAreKeptAndApplied) {
+    using hdi::core::Point;
+    plug().xformPresetPopup = hdi::core::PopupMenu(Point{6, 6}, 176, {}, -1);
+    plug().xformOpList = hdi::core::ListView(hdi::core::Rect{Point{6, 40}, {228, 80}});
+    plug().xformExtrusionField = hdi::core::TextField(Point{6, 130}, "10 pt", 80);
+    plug().xformOpList.appendEntry("R X 30\u00B0", "");
+    plug().xformOpList.appendEntry("M Z 12 pt", "");
+
+    // Without a selected object the name is asked for, then nothing happens.
+    answerName("Nothing");
+    plug().saveTransformationPresetClick();
+    EXPECT_TRUE(plug().xformPresetPopup.entries().empty());
+
+    hdi::core::Art square = hdi::core::newRectArt({0, 0}, 10, 10);
+    square.select();
+    ASSERT_TRUE(plug().createTransformationObject(false));
+    answerName("Turn|and move");
+    plug().saveTransformationPresetClick();
+    ASSERT_EQ(plug().xformPresetPopup.entries().size(), 1U);
+    const std::string tag = plug().xformPresetPopup.entries()[0].id();
+    EXPECT_NE(tag.find("~10 pt~"), std::string::npos) << tag;
+    EXPECT_NE(tag.find("|R X 30\u00B0~M Z 12 pt"), std::string::npos) << tag;
+    EXPECT_EQ(qv::gPrefs->xformPopMenuData, "Turn and move\t" + tag);
+    EXPECT_EQ(qv::gPrefs->auxPopMenuData, "Turn and move\t" + tag);
+
+    app->alerts().queueAnswer(3);
+    plug().deleteTransformationPresetClick();
+    EXPECT_EQ(qv::gPrefs->xformPopMenuData, "");
+    answerName("Again");
+    plug().saveTransformationPresetClick();
+    EXPECT_EQ(alerts().back(),
+              "The preset could not be added to the Auxiliary Projection panel menu \u2014 this may "
+              "be caused by an item with the same settings already saved under a different name.");
+    const auto stored = app->currentDocument()->dictionary().getDictionary("qvKynDataDict");
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->getString("xformPopMenuData"), "Again\t" + tag);
+
+    // Choosing it applies its placement and operations to the object, not its projection.
+    plug().xformOpList.clear();
+    plug().xformPresetPopup.setCurrentIndex(0);
+    plug().transformationPresetChosen();
+    ASSERT_EQ(plug().editedObject.operations.size(), 2U);
+    EXPECT_EQ(plug().editedObject.operations[1].kind, kyn::kOpMove);
+    EXPECT_DOUBLE_EQ(plug().editedObject.operations[1].amount, 12.0);
+    EXPECT_EQ(plug().editedObject.extrusionText, "10 pt");
+    EXPECT_DOUBLE_EQ(plug().editedObject.extrusion, 10.0);
 }
 
 } // namespace
