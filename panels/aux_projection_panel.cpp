@@ -17,6 +17,7 @@
 #include "kit/host_app.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <algorithm>
@@ -53,6 +54,23 @@ std::optional<double> auxDistance(const hdi::core::TextField& field) {
         return std::nullopt;
     }
     return value;
+}
+
+// The distance Extrude and Move go on the page: the entry in the drawing's scale, foreshortened
+// along the auxiliary Z axis when asked. Nothing for 0, and for an entry that does not evaluate
+// after the message naming the command.
+std::optional<double> auxPageDistance(const hdi::core::TextField& field, bool foreshorten,
+                                      std::string_view invalidMessage) {
+    const auto value = auxDistance(field);
+    if (!value) {
+        hdi::core::alerts::message(invalidMessage);
+        return std::nullopt;
+    }
+    if (*value == 0.0) {
+        return std::nullopt;
+    }
+    const double distance = *value * gGlobals.scaleFactor;
+    return foreshorten ? distance * gGlobals.auxProjection.zScaler : distance;
 }
 
 constexpr hdi::core::Color kRed{1.0, 0.0, 0.0, 1.0};
@@ -145,19 +163,13 @@ void Plugin::auxExtrudeClick() {
     if (collectSelectedArt().empty()) {
         return;
     }
-    const auto value = auxDistance(auxDistanceField);
-    if (!value) {
-        hdi::core::alerts::message("Please enter a valid distance to extrude.");
-        return;
-    }
-    if (*value == 0.0) {
-        return;
-    }
     const bool foreshorten = auxForeshortenBox.isChecked();
-    double distance = *value * gGlobals.scaleFactor;
-    if (foreshorten) {
-        distance *= gGlobals.auxProjection.zScaler;
+    const auto page = auxPageDistance(auxDistanceField, foreshorten,
+                                      "Please enter a valid distance to extrude.");
+    if (!page) {
+        return;
     }
+    const double distance = *page;
     const RestoreOnExit keepWorking(gGlobals.activeFaceProjection, gGlobals.auxProjection);
     const RestoreOnExit keepCopy(gGlobals.copyArt, false);
     for (const hdi::core::ArtHandle made : extrudeArtList(distance, true, distance, foreshorten)) {
@@ -175,21 +187,15 @@ void Plugin::auxMoveClick() {
     }
     readModifierKeys();
     const bool copy = gGlobals.altKey;
-    const auto value = auxDistance(auxDistanceField);
-    if (!value) {
-        hdi::core::alerts::message("Please enter a valid distance to move.");
-        return;
-    }
-    if (*value == 0.0) {
-        return;
-    }
     // A typed length is a length in the drawing's scale: on the page it is scaled as the
     // Extrude button's is.
-    double distance = *value * gGlobals.scaleFactor;
-    const ProjectionRecord& aux = gGlobals.auxProjection;
-    if (auxForeshortenBox.isChecked()) {
-        distance *= aux.zScaler;
+    const auto page = auxPageDistance(auxDistanceField, auxForeshortenBox.isChecked(),
+                                      "Please enter a valid distance to move.");
+    if (!page) {
+        return;
     }
+    double distance = *page;
+    const ProjectionRecord& aux = gGlobals.auxProjection;
     if (aux.zAxisAngle.isInThirdQuadrant() || aux.zAxisAngle.isInFourthQuadrant()) {
         distance = -distance;
     }

@@ -11,6 +11,7 @@
 #include "kit/alerts.h"
 #include "kit/art.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,14 +62,21 @@ std::string askName(Plugin& plugin, std::string_view prompt) {
     return cleanPresetName(plugin.nameDialogField.text());
 }
 
-// Makes the chosen entry current again, without the blank placeholder.
-void keepChosen(hdi::core::PopupMenu& popup, int index) {
-    popup.setCurrentIndex(index);
-    if (popup.currentIndex() == index) {
-        popup.removeBlankPlaceholder();
-        popup.setCurrentIndex(index);
+// The tag of the popup's chosen preset, its entry made current again without the blank
+// placeholder; nothing (the placeholder shown) when no preset is chosen or its tag is unreadable.
+std::optional<ParsedTag> chosenPresetTag(hdi::core::PopupMenu& popup) {
+    const int index = popup.currentIndex();
+    const auto tag = hasCurrentPreset(popup) ? parseProjectionTag(popup.currentEntry().id())
+                                             : std::nullopt;
+    if (!tag) {
+        popup.showBlankPlaceholder();
+        popup.giveUpFocus();
+        return std::nullopt;
     }
+    popup.setCurrentIndex(index);
+    popup.removeBlankPlaceholder();
     popup.giveUpFocus();
+    return tag;
 }
 
 } // namespace
@@ -169,19 +177,10 @@ void Plugin::deleteAuxPresetClick() {
 }
 
 void Plugin::auxPresetChosen() {
-    const int index = auxPresetPopup.currentIndex();
-    if (!hasCurrentPreset(auxPresetPopup)) {
-        auxPresetPopup.showBlankPlaceholder();
-        auxPresetPopup.giveUpFocus();
-        return;
+    if (const auto tag = chosenPresetTag(auxPresetPopup)) {
+        gGlobals.auxProjection = projectionFromTiltTurnSpin(tag->tilt, tag->turn, tag->spin);
+        refreshAuxProjectionSummary();
     }
-    const auto tag = parseProjectionTag(auxPresetPopup.currentEntry().id());
-    if (!tag) {
-        return;
-    }
-    gGlobals.auxProjection = projectionFromTiltTurnSpin(tag->tilt, tag->turn, tag->spin);
-    keepChosen(auxPresetPopup, index);
-    refreshAuxProjectionSummary();
 }
 
 // Applies the chosen preset's placement and operations to the selected object; the object
@@ -190,20 +189,10 @@ void Plugin::transformationPresetChosen() {
     if (editedObject.art == hdi::core::kNoArt) {
         return;
     }
-    const int index = xformPresetPopup.currentIndex();
-    if (!hasCurrentPreset(xformPresetPopup)) {
-        xformPresetPopup.showBlankPlaceholder();
-        xformPresetPopup.giveUpFocus();
-        return;
+    if (const auto tag = chosenPresetTag(xformPresetPopup)) {
+        editedObject = transformationFromTag(*tag, editedObject.art);
+        writeTransformationObject(editedObject, editedObject.art);
     }
-    const auto tag = parseProjectionTag(xformPresetPopup.currentEntry().id());
-    if (!tag) {
-        return;
-    }
-    const TransformationObject record = transformationFromTag(*tag, editedObject.art);
-    keepChosen(xformPresetPopup, index);
-    editedObject = record;
-    writeTransformationObject(record, record.art);
 }
 
 } // namespace kyn

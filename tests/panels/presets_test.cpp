@@ -223,6 +223,16 @@ TEST_F(PresetsTest, ProjectCopiesOnlyWithAltAndMoveScalesLikeExtrude) {
     EXPECT_EQ(widget(kAuxPanel, "auxDistanceField").text, "0 pt");
     click(kAuxPanel, "auxMoveButton");
     EXPECT_EQ(anchors(document().artNamed("plate")), moved);
+
+    // Extrude works in the auxiliary projection and puts the working projection and the copy
+    // option back.
+    const kyn::ProjectionRecord working = gGlobals.activeFaceProjection;
+    const std::size_t beforeExtrude = document().artCount();
+    type(kAuxPanel, "auxDistanceField", "10");
+    click(kAuxPanel, "auxExtrudeButton");
+    EXPECT_GT(document().artCount(), beforeExtrude);
+    EXPECT_EQ(gGlobals.activeFaceProjection, working);
+    EXPECT_TRUE(gGlobals.copyArt);
 }
 
 TEST_F(PresetsTest, AuxiliaryPresetsAreSavedChosenAndShown) {
