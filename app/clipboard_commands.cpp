@@ -26,9 +26,8 @@ bool expectClipboardCommand(Session& session, WordReader& words) {
         return false;
     }
     const std::string& held = session.app().clipboardText();
-    return held == *text ||
-           words.fail("expected the clipboard to hold " + inQuotes(*text) + ", got " +
-                      inQuotes(held));
+    return held == *text || words.fail("expected the clipboard to hold " + inQuotes(*text) +
+                                       ", got " + inQuotes(held));
 }
 
 } // namespace

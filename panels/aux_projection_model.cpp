@@ -121,9 +121,8 @@ std::optional<EdgeDerivation> deriveFromEdges(Angle first, Angle second,
     switch (*found) {
     case EdgeCase::AlongZ:
         rotation = halfTurn(90.0 - d);
-        result.projection = rotateProjection(
-            rotateProjection(current, kAxisY, 90.0, kAuxReference), kAxisX, rotation,
-            kAuxReference);
+        result.projection = rotateProjection(rotateProjection(current, kAxisY, 90.0, kAuxReference),
+                                             kAxisX, rotation, kAuxReference);
         result.status = "Rotated " + angleText(rotation) + " on Z";
         axisLetter = "X";
         orientation = 6;

@@ -42,8 +42,7 @@ deriveFromEdges(hdi::core::Angle first, hdi::core::Angle second, const Projectio
 
 /// The auxiliary summary: the status line, the three axis directions and the tilt, turn and
 /// spin, angles with 5 decimals.
-[[nodiscard]] std::string auxSummaryText(const std::string& status,
-                                         const ProjectionRecord& aux);
+[[nodiscard]] std::string auxSummaryText(const std::string& status, const ProjectionRecord& aux);
 
 /// The tilt and turn "Apply to Projection panel" gives the main projection, or the message
 /// refusing it.

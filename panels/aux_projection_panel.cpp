@@ -16,14 +16,13 @@
 #include "kit/clipboard.h"
 #include "kit/host_app.h"
 
-#include <string>
-#include <string_view>
-#include <utility>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace kyn {
 
@@ -164,8 +163,8 @@ void Plugin::auxExtrudeClick() {
         return;
     }
     const bool foreshorten = auxForeshortenBox.isChecked();
-    const auto page = auxPageDistance(auxDistanceField, foreshorten,
-                                      "Please enter a valid distance to extrude.");
+    const auto page =
+        auxPageDistance(auxDistanceField, foreshorten, "Please enter a valid distance to extrude.");
     if (!page) {
         return;
     }

@@ -87,8 +87,7 @@ void Plugin::projectionPresetChosen() {
     }
     if (axes->x < 0.0) {
         // A view from below: the same projection as from above, its tilt's sign inverted.
-        const ProjectionRecord fromAbove =
-            projectionRecordFromAxes(-axes->x, std::fabs(axes->z));
+        const ProjectionRecord fromAbove = projectionRecordFromAxes(-axes->x, std::fabs(axes->z));
         gGlobals.currentProjection = fromAbove;
         setProjectionFromTiltTurn(-fromAbove.tilt, fromAbove.turn);
     } else {

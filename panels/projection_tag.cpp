@@ -160,8 +160,8 @@ std::string transformationTag(double tilt, double turn, double spin,
                               const std::vector<std::string>& operationRows) {
     std::string tag = tagAngles(tilt, turn, spin);
     tag += "|" + tagNumber(object.anchorOffset.x, 0) + "~" + tagNumber(object.anchorOffset.y, 0) +
-           "~" + tagNumber(object.moveOffset.x, 0) + "~" + tagNumber(object.moveOffset.y, 0) +
-           "~" + stripTagSeparators(extrusionText) + "~" +
+           "~" + tagNumber(object.moveOffset.x, 0) + "~" + tagNumber(object.moveOffset.y, 0) + "~" +
+           stripTagSeparators(extrusionText) + "~" +
            tagNumber(static_cast<double>(object.orientation), -1);
     for (std::size_t i = 0; i < operationRows.size(); ++i) {
         tag += (i == 0 ? "|" : "~") + stripTagSeparators(operationRows[i]);

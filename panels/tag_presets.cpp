@@ -66,8 +66,8 @@ std::string askName(Plugin& plugin, std::string_view prompt) {
 // placeholder; nothing (the placeholder shown) when no preset is chosen or its tag is unreadable.
 std::optional<ParsedTag> chosenPresetTag(hdi::core::PopupMenu& popup) {
     const int index = popup.currentIndex();
-    const auto tag = hasCurrentPreset(popup) ? parseProjectionTag(popup.currentEntry().id())
-                                             : std::nullopt;
+    const auto tag =
+        hasCurrentPreset(popup) ? parseProjectionTag(popup.currentEntry().id()) : std::nullopt;
     if (!tag) {
         popup.showBlankPlaceholder();
         popup.giveUpFocus();

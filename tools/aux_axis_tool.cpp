@@ -12,7 +12,8 @@ namespace kyn {
 
 namespace {
 
-constexpr char kTrackHelp[] = "Click in projected auxiliary art\nand drag to establish its depth axis";
+constexpr char kTrackHelp[] =
+    "Click in projected auxiliary art\nand drag to establish its depth axis";
 /// Shorter drags (screen pixels) show nothing.
 constexpr double kMinDragPixels = 10.0;
 

@@ -26,9 +26,9 @@ void requireFinite(double value) {
 }
 
 void requireFinite(const kyn::ProjectionRecord& r) {
-    for (const double v : {r.tilt, r.turn, r.spin, r.xScaler, r.yScaler, r.zScaler,
-                           r.xAxisAngle.asRadians(), r.yAxisAngle.asRadians(),
-                           r.zAxisAngle.asRadians()}) {
+    for (const double v :
+         {r.tilt, r.turn, r.spin, r.xScaler, r.yScaler, r.zScaler, r.xAxisAngle.asRadians(),
+          r.yAxisAngle.asRadians(), r.zAxisAngle.asRadians()}) {
         requireFinite(v);
     }
 }

@@ -41,9 +41,9 @@ TEST(AuxProjectionModelTest, EdgesAlongAnAxisGiveBackTheTurnAboutIt) {
         Angle otherEdge;
         switch (row.edgeCase) {
         case EdgeCase::AlongZ:
-            target = kyn::rotateProjection(
-                kyn::rotateProjection(current, 2, 90.0, kyn::kAuxReference), 1, row.turn,
-                kyn::kAuxReference);
+            target =
+                kyn::rotateProjection(kyn::rotateProjection(current, 2, 90.0, kyn::kAuxReference),
+                                      1, row.turn, kyn::kAuxReference);
             axisEdge = current.zAxisAngle;
             otherEdge = target.yAxisAngle;
             break;
@@ -84,8 +84,8 @@ TEST(AuxProjectionModelTest, EdgesAlongNoAxisLeaveTheRotationUndetermined) {
     EXPECT_TRUE(derived->tag.empty());
     const ProjectionRecord base = kyn::projectionRecordFromAxes(45.0, 45.0);
     const ProjectionRecord expected =
-        kyn::rotateProjection(kyn::projectionFromTiltTurnSpin(base.tilt, base.turn, 15.0 - 90.0),
-                              1, -90.0, kyn::kAuxReference);
+        kyn::rotateProjection(kyn::projectionFromTiltTurnSpin(base.tilt, base.turn, 15.0 - 90.0), 1,
+                              -90.0, kyn::kAuxReference);
     EXPECT_NEAR(derived->projection.tilt, expected.tilt, kRecovered);
     EXPECT_NEAR(derived->projection.turn, expected.turn, kRecovered);
     EXPECT_NEAR(derived->projection.spin, expected.spin, kRecovered);
@@ -107,8 +107,7 @@ TEST(AuxProjectionModelTest, ApplyingToTheProjectionPanelFoldsOrRefuses) {
         {30.0, -10.0, 0.0, 0.0, 0.0, "Cannot apply a main projection with Turn value -10"},
         {30.0, 200.0, 0.0, 0.0, 0.0, "Cannot apply a main projection with Turn value 110"},
         {200.0, 45.0, 0.0, 0.0, 0.0, "Cannot apply a main projection with Tilt value 110"},
-        {30.0, 45.0, 0.0001, 0.0, 0.0,
-         "Cannot apply a main projection without a vertical Y axis"},
+        {30.0, 45.0, 0.0001, 0.0, 0.0, "Cannot apply a main projection without a vertical Y axis"},
     };
     for (const Row& row : rows) {
         ProjectionRecord aux;

@@ -38,9 +38,9 @@ TEST(PresetTextTest, DocumentPresetLinesNeedANameATabAndATag) {
               (std::vector<PresetEntry>{{"1~2~3", "A"}, {"4~5~6|0~0~0~0~0~1", "B"}}));
     // No tab, an empty line, an empty or unreadable tag and a repeated tag are skipped; a
     // second tab ends the tag.
-    EXPECT_EQ(kyn::parseDocumentPresets(
-                  "no tab\rC\t1~2~3\r\rD\t\rE\t1~2~3\rF\t7~8~9\textra\rG\tnan~1~2"),
-              (std::vector<PresetEntry>{{"1~2~3", "C"}, {"7~8~9", "F"}}));
+    EXPECT_EQ(
+        kyn::parseDocumentPresets("no tab\rC\t1~2~3\r\rD\t\rE\t1~2~3\rF\t7~8~9\textra\rG\tnan~1~2"),
+        (std::vector<PresetEntry>{{"1~2~3", "C"}, {"7~8~9", "F"}}));
     EXPECT_TRUE(kyn::parseDocumentPresets("").empty());
 }
 

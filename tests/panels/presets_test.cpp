@@ -1,6 +1,6 @@
+#include "panels/aux_projection_model.h"
 #include "panels/preset_text.h"
 #include "panels/projection_tag.h"
-#include "panels/aux_projection_model.h"
 #include "projection/art_dictionary_io.h"
 #include "projection/projection_builders.h"
 #include "projection/projection_rotation.h"
@@ -23,8 +23,6 @@
 #include <vector>
 
 namespace {
-
-
 
 constexpr const char* kProjPanel = "Kynetra Projection";
 constexpr const char* kAuxPanel = "Kynetra Auxiliary Projection";
@@ -109,10 +107,10 @@ protected:
 
 TEST_F(PresetsTest, ProjectionPresetsChooseSaveAndDelete) {
     EXPECT_EQ(entryTexts(kProjPanel, "projPresetPopup"),
-              (std::vector<std::string>{"Isometric (30\u00B0/30\u00B0)", "Dimetric (15\u00B0/15\u00B0)",
-                                        "Dimetric (15\u00B0/45\u00B0)", "Trimetric (25\u00B0/35\u00B0)",
-                                        "Off axis right", "Off axis left", "Tilt-turn 30/30",
-                                        "Isometric below (-30\u00B0/-30\u00B0)"}));
+              (std::vector<std::string>{
+                  "Isometric (30\u00B0/30\u00B0)", "Dimetric (15\u00B0/15\u00B0)",
+                  "Dimetric (15\u00B0/45\u00B0)", "Trimetric (25\u00B0/35\u00B0)", "Off axis right",
+                  "Off axis left", "Tilt-turn 30/30", "Isometric below (-30\u00B0/-30\u00B0)"}));
 
     choose(kProjPanel, "projPresetPopup", "Isometric below (-30\u00B0/-30\u00B0)");
     const double belowTurn = gGlobals.currentProjection.turn;
@@ -155,7 +153,8 @@ TEST_F(PresetsTest, ProjectionPresetsChooseSaveAndDelete) {
     click(kProjPanel, "deletePresetIcon");
     EXPECT_EQ(entryTexts(kProjPanel, "projPresetPopup").size(), 9U);
     click(kProjPanel, "deletePresetIcon");
-    EXPECT_EQ(alerts().back(), "Are you sure you want to delete the menu item \u201CLow view\u201D ?");
+    EXPECT_EQ(alerts().back(),
+              "Are you sure you want to delete the menu item \u201CLow view\u201D ?");
     EXPECT_EQ(entryTexts(kProjPanel, "projPresetPopup").size(), 8U);
     EXPECT_EQ(currentText(kProjPanel, "projPresetPopup"), "");
     EXPECT_EQ(qv::gPrefs->projectionMenuText.find("Low view"), std::string::npos);
@@ -364,9 +363,10 @@ TEST_F(PresetsTest, TransformationPresetsAreKeptAndApplied) {
     EXPECT_EQ(qv::gPrefs->xformPopMenuData, "");
     answerName("Again");
     plug().saveTransformationPresetClick();
-    EXPECT_EQ(alerts().back(),
-              "The preset could not be added to the Auxiliary Projection panel menu \u2014 this may "
-              "be caused by an item with the same settings already saved under a different name.");
+    EXPECT_EQ(
+        alerts().back(),
+        "The preset could not be added to the Auxiliary Projection panel menu \u2014 this may "
+        "be caused by an item with the same settings already saved under a different name.");
     const auto stored = app->currentDocument()->dictionary().getDictionary("qvKynDataDict");
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->getString("xformPopMenuData"), "Again\t" + tag);

@@ -26,18 +26,27 @@ TEST(ProjectionTagTest, TagsReadBackAsWritten) {
         bool hasPlacement;
     };
     const Row rows[] = {
-        {"auxiliary summary", kyn::auxSummaryTag(35.2644, 45.0, 0.0),
+        {"auxiliary summary",
+         kyn::auxSummaryTag(35.2644, 45.0, 0.0),
          "35.2644~45~0|0~0~0~0~0~1|R X 35.2644~R Y 45",
-         {{'R', 'X', "35.2644"}, {'R', 'Y', "45"}}, true},
-        {"auxiliary preset: no third group", kyn::auxPresetTag(-30.5, 12.25, 200.0),
-         "-30.5~12.25~200|0~0~0~0~0~1", {}, true},
+         {{'R', 'X', "35.2644"}, {'R', 'Y', "45"}},
+         true},
+        {"auxiliary preset: no third group",
+         kyn::auxPresetTag(-30.5, 12.25, 200.0),
+         "-30.5~12.25~200|0~0~0~0~0~1",
+         {},
+         true},
         {"transformation with \"|\", \"~\" and line breaks in its texts",
          kyn::transformationTag(30.0, 45.0, 0.0, object, "1|2~ in\r\n",
                                 {"R X 30\u00B0", "M Z 1|0 pt"}),
          "30~45~0|12~-4~100~0~12 in~6|R X 30\u00B0~M Z 10 pt",
-         {{'R', 'X', "30\u00B0"}, {'M', 'Z', "10 pt"}}, true},
-        {"transformation without operations", kyn::transformationTag(1, 2, 3, object, "", {}),
-         "1~2~3|12~-4~100~0~~6", {}, true},
+         {{'R', 'X', "30\u00B0"}, {'M', 'Z', "10 pt"}},
+         true},
+        {"transformation without operations",
+         kyn::transformationTag(1, 2, 3, object, "", {}),
+         "1~2~3|12~-4~100~0~~6",
+         {},
+         true},
         {"projection only", "1.5~-2~0", "1.5~-2~0", {}, false},
     };
     for (const Row& row : rows) {
@@ -144,9 +153,9 @@ TEST(ProjectionTagTest, PresetIdsIgnoreTheLocaleAndKeepTheAxisLimits) {
         bool read;
     };
     const Row rows[] = {
-        {"88/1", true},   {"-44.5/-44.5", true}, {"89/0.5", false}, {"50/40", false},
-        {"0/30", false},  {"30/-30", false},     {"1e400/1", false}, {"30/x", false},
-        {"39,211/11,54", true},
+        {"88/1", true},     {"-44.5/-44.5", true}, {"89/0.5", false},
+        {"50/40", false},   {"0/30", false},       {"30/-30", false},
+        {"1e400/1", false}, {"30/x", false},       {"39,211/11,54", true},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(kyn::projectionPresetAxes(row.id).has_value(), row.read) << row.id;
