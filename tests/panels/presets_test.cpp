@@ -382,4 +382,26 @@ TEST_F(PresetsTest, TransformationPresetsAreKeptAndApplied) {
     EXPECT_DOUBLE_EQ(plug().editedObject.extrusion, 10.0);
 }
 
+// With a decimal comma in the fields the built-in presets are still found, and a new preset's
+// id is written with a point.
+TEST_F(PresetsTest, PresetsAreFoundWhateverTheDecimalSeparator) {
+    host::sdk::UserSuite* const hostSuite = kyn::sUser;
+    {
+        const kyn::test::ScopedUserSuite comma(",");
+        choose(kProjPanel, "projPresetPopup", "Off axis right");
+        EXPECT_EQ(widget(kProjPanel, "projLeftAxisField").text, "39,211\u00B0");
+        EXPECT_EQ(currentText(kProjPanel, "projPresetPopup"), "Off axis right");
+        click(kProjPanel, "savePresetIcon");
+        EXPECT_EQ(alerts().size(), 1U);
+        plug().setProjectionFromTiltTurn(12.5, 40.0);
+        answerName("Comma");
+        click(kProjPanel, "savePresetIcon");
+        const std::string stored = qv::gPrefs->projectionMenuText;
+        const std::string last = stored.substr(stored.rfind('\t') + 1);
+        EXPECT_EQ(last.find(','), std::string::npos) << last;
+        EXPECT_EQ(currentText(kProjPanel, "projPresetPopup"), "Comma");
+    }
+    kyn::sUser = hostSuite;
+}
+
 } // namespace
