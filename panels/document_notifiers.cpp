@@ -60,6 +60,7 @@ void Plugin::documentChanged() {
     gGlobals.useCADtoolsKyn = useCADtools;
     updateProjectionButtonTooltips();
     gGlobals.auxProjection = gGlobals.currentProjection;
+    auxToolProjection = gGlobals.auxProjection;
     refreshAuxProjectionSummary();
     gGlobals.scaleFactor = drawingScaleFactor(gGlobals.scaleRatio);
     refreshPanels();
