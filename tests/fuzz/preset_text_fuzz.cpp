@@ -1,13 +1,18 @@
 // Feeds arbitrary text to the readers of the stored preset lists (the Projection panel's list
 // and a document's Transformations and Auxiliary Projection lists), then every preset read to
 // the tag reader, the object-record builder and the projection builders, with and without a
-// host that writes a decimal comma. Traps when a value that is not finite reaches a record, or
+// host that writes a decimal comma, and last through the popups of a started plug-in, choosing
+// each preset in turn. Stops when a value that is not finite reaches a record, or
 // when a list written again does not read back the same.
 
 #include "panels/preset_text.h"
 #include "panels/projection_tag.h"
 #include "projection/projection_builders.h"
+#include "shell/globals.h"
 #include "shell/host_suites.h"
+#include "shell/plugin.h"
+#include "shell/prefs.h"
+#include "tests/fuzz/fuzz_support.h"
 
 #include "host/user_suite.h"
 
@@ -19,10 +24,10 @@
 
 namespace {
 
+using kyn::fuzz::require;
+
 void requireFinite(double value) {
-    if (!std::isfinite(value)) {
-        __builtin_trap();
-    }
+    require(std::isfinite(value));
 }
 
 void requireFinite(const kyn::ProjectionRecord& r) {
@@ -34,9 +39,7 @@ void requireFinite(const kyn::ProjectionRecord& r) {
 }
 
 void requireSame(const std::vector<kyn::PresetEntry>& a, const std::vector<kyn::PresetEntry>& b) {
-    if (a != b) {
-        __builtin_trap();
-    }
+    require(a == b);
 }
 
 } // namespace
@@ -53,9 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<kyn::PresetEntry> projection = kyn::parseProjectionPresets(text);
     for (const kyn::PresetEntry& entry : projection) {
         const auto axes = kyn::projectionPresetAxes(entry.id);
-        if (!axes) {
-            __builtin_trap();
-        }
+        require(axes.has_value());
         requireFinite(kyn::projectionRecordFromAxes(std::fabs(axes->x), std::fabs(axes->z)));
     }
     requireSame(kyn::parseProjectionPresets(kyn::projectionPresetsText(projection)), projection);
@@ -63,9 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<kyn::PresetEntry> document = kyn::parseDocumentPresets(text);
     for (const kyn::PresetEntry& entry : document) {
         const auto tag = kyn::parseProjectionTag(entry.id);
-        if (!tag) {
-            __builtin_trap();
-        }
+        require(tag.has_value());
         requireFinite(kyn::projectionFromTiltTurnSpin(tag->tilt, tag->turn, tag->spin));
         const kyn::TransformationObject object = kyn::transformationFromTag(*tag, 1);
         for (const double v : {object.anchorOffset.x, object.anchorOffset.y, object.moveOffset.x,
@@ -78,5 +77,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     requireSame(kyn::parseDocumentPresets(kyn::documentPresetsText(document)), document);
     kyn::sUser = nullptr;
+
+    // The same text as a document's lists and as the Projection panel's list, each preset chosen
+    // from its popup in a started plug-in.
+    static_cast<void>(kyn::fuzz::runningHost(true));
+    kyn::Plugin& plugin = *kyn::gPlugin;
+    qv::gPrefs->auxPopMenuData = text;
+    qv::gPrefs->xformPopMenuData = text;
+    plugin.loadDocumentPresets();
+    const std::size_t auxCount = plugin.auxPresetPopup.entries().size();
+    require(auxCount == document.size());
+    for (std::size_t i = 0; i < auxCount; ++i) {
+        plugin.auxPresetPopup.setCurrentIndex(static_cast<int>(i));
+        plugin.auxPresetChosen();
+        requireFinite(kyn::gGlobals.auxProjection);
+    }
+    plugin.projPresetPopup.removeAll();
+    for (const kyn::PresetEntry& entry : projection) {
+        require(plugin.projPresetPopup.appendEntry(hdi::core::PopupEntry(entry.id, entry.text)));
+    }
+    for (std::size_t i = 0; i < projection.size(); ++i) {
+        plugin.projPresetPopup.setCurrentIndex(static_cast<int>(i));
+        plugin.projectionPresetChosen();
+        requireFinite(kyn::gGlobals.currentProjection);
+    }
     return 0;
 }
