@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < auxCount; ++i) {
         plugin.auxPresetPopup.setCurrentIndex(static_cast<int>(i));
         plugin.auxPresetChosen();
-        requireFinite(kyn::gGlobals.auxProjection);
+        requireFinite(gGlobals.auxProjection);
     }
     plugin.projPresetPopup.removeAll();
     for (const kyn::PresetEntry& entry : projection) {
@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < projection.size(); ++i) {
         plugin.projPresetPopup.setCurrentIndex(static_cast<int>(i));
         plugin.projectionPresetChosen();
-        requireFinite(kyn::gGlobals.currentProjection);
+        requireFinite(gGlobals.currentProjection);
     }
     return 0;
 }
