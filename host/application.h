@@ -155,6 +155,9 @@ public:
 
     [[nodiscard]] int modifierKeys() const noexcept { return modifiers; }
     void setModifierKeys(int bits) noexcept { modifiers = bits; }
+    /// The primary screen's size in pixels.
+    [[nodiscard]] Vec2 screenSize() const noexcept { return screen; }
+    void setScreenSize(Vec2 pixels) noexcept { screen = pixels; }
 
     [[nodiscard]] AlertLog& alerts() noexcept { return alertLog; }
 
@@ -386,6 +389,7 @@ private:
     CalendarDate firstDay;
     Scheduler scheduler;
     int modifiers = 0;
+    Vec2 screen{1920.0, 1080.0};
     AlertLog alertLog;
     std::string clipboard;
     std::optional<CursorRecord> cursor;

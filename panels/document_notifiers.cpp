@@ -77,7 +77,9 @@ void Plugin::documentAboutToClose() {
     }
 }
 
-void Plugin::rulerUnitChanged() {}
+void Plugin::rulerUnitChanged() {
+    updateMeasurementText(true);
+}
 
 void Plugin::artSelectionChanged() {
     loadSelectedTransformationObject();

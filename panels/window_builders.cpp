@@ -25,6 +25,7 @@ void Plugin::buildExtrudePanel() {
     panels[kExtrudePanel].setSize(Size{panelWidth, 201.0});
 }
 
+<<<<<<< HEAD
 void Plugin::buildUtilityDialogs() {
     const hdi::core::__Callback<Plugin> none(this, &Plugin::doNothing);
     const hdi::core::ModalDialog::ButtonOptions cancel(true, none, true, "");
@@ -42,6 +43,8 @@ void Plugin::buildCadtoolsAndPrimitiveDialogs() {
         hdi::core::ModalDialog("Create Primitive Object", Size{280.0, 114.0});
 }
 
+=======
+>>>>>>> main
 void Plugin::buildTransformationsPanel() {
     panels[kXformPanel] = hdi::core::Panel("Kynetra Transformations", Size{panelWidth, 372.0},
                                            nullptr, false, ImageIDs{19010, 19011, 19015, 19016});
