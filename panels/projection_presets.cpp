@@ -36,31 +36,10 @@ std::optional<std::string> matchingPresetId(const hdi::core::PopupMenu& popup,
 
 } // namespace
 
-// The name prompt: its prompt line and the name field, which Cancel empties.
-void Plugin::buildNamePrompt() {
-    const hdi::core::__Callback<Plugin> none(this, &Plugin::doNothing);
-    const hdi::core::__Callback<Plugin> cancelAction(this, &Plugin::namePromptCancel);
-    const hdi::core::ModalDialog::ButtonOptions cancel(true, cancelAction, true, "");
-    const hdi::core::ModalDialog::ButtonOptions ok(true, none, true, "");
-    // The field below the prompt ends at 62: the dialog is made tall enough to show it above
-    // the kit's buttons, which stand 10 points above its bottom edge.
-    dialogs[kDialogName] = hdi::core::ModalDialog("", hdi::core::Size{300.0, 100.0}, ok, cancel);
-    nameDialogPrompt = hdi::core::Label(hdi::core::Point{20.0, 10.0}, "", 260.0);
-    nameDialogPrompt.setName("nameDialogPrompt");
-    nameDialogField = hdi::core::TextField(hdi::core::Point{20.0, 40.0}, "", 260.0);
-    nameDialogField.setName("nameDialogField");
-    dialogs[kDialogName].addWidget(nameDialogPrompt);
-    dialogs[kDialogName].addWidget(nameDialogField);
-}
-
 void Plugin::promptForName(std::string_view prompt, std::string_view initialName) {
     nameDialogPrompt.setText(prompt);
     nameDialogField.setText(initialName);
     dialogs[kDialogName].show();
-}
-
-void Plugin::namePromptCancel() {
-    nameDialogField.setText("");
 }
 
 bool Plugin::findProjectionPreset() {

@@ -674,7 +674,6 @@ public:
     /// Shows the name prompt with prompt and the name proposed; the caller reads
     /// nameDialogField afterwards (empty: no name given).
     void promptForName(std::string_view prompt, std::string_view initialName);
-    void namePromptCancel();
     void leftAxisLabelClick();
     void rightAxisLabelClick();
 
@@ -955,8 +954,6 @@ public:
     hdi::core::Label projRotateEllipsesToggle;
     hdi::core::Label projDrawSettingsToggle;
     hdi::core::PopupMenu projPresetPopup;
-    hdi::core::Label nameDialogPrompt;
-    hdi::core::TextField nameDialogField;
     // The Transformations panel's preset popup, operation list and extrusion field.
     hdi::core::PopupMenu xformPresetPopup;
     hdi::core::ListView xformOpList;

@@ -72,7 +72,7 @@ protected:
             step.action = host::ModalStep::Action::Cancel;
         } else {
             step.action = host::ModalStep::Action::Type;
-            step.widget = "nameDialogField";
+            step.widget = "Name";
             step.text = name;
         }
         app->windows().modalSteps.push_back(step);
