@@ -51,6 +51,7 @@ CommandTable standardCommands() {
     addStyleCommands(table);
     addSolidsCommands(table);
     addObjectCommands(table);
+    addClipboardCommands(table);
     return table;
 }
 

@@ -51,6 +51,7 @@ void addWidgetCommands(CommandTable& table);     // app/widget_commands.cpp
 void addStyleCommands(CommandTable& table);      // app/style_commands.cpp
 void addSolidsCommands(CommandTable& table);     // app/solids_commands.cpp
 void addObjectCommands(CommandTable& table);     // app/object_commands.cpp
+void addClipboardCommands(CommandTable& table);  // app/clipboard_commands.cpp
 
 /// Runs a script line by line. On the first line that cannot be read or whose command fails,
 /// writes "<scriptName>:<line>: <message>" to err and returns 1; returns 0 when every line ran.

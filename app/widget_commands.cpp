@@ -269,13 +269,13 @@ bool expectWidgetCommand(Session& session, WordReader& words) {
         if (!expected || !words.finish()) {
             return false;
         }
-        // A popup shows its current entry's text.
+        // A popup shows its current entry's text, and nothing over its blank placeholder.
         std::string shown = w.text;
         if (w.kind == host::WidgetKind::PopupMenu || w.kind == host::WidgetKind::ListView) {
-            shown =
-                w.currentIndex >= 0 && static_cast<std::size_t>(w.currentIndex) < w.entries.size()
-                    ? w.entries[static_cast<std::size_t>(w.currentIndex)].text
-                    : std::string();
+            shown = !w.blankPlaceholder && w.currentIndex >= 0 &&
+                            static_cast<std::size_t>(w.currentIndex) < w.entries.size()
+                        ? w.entries[static_cast<std::size_t>(w.currentIndex)].text
+                        : std::string();
         }
         return shown == *expected ||
                words.fail("expected text \"" + *expected + "\", got \"" + shown + "\"");

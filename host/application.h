@@ -161,6 +161,10 @@ public:
 
     [[nodiscard]] AlertLog& alerts() noexcept { return alertLog; }
 
+    /// The system clipboard's text, as the last copy left it.
+    [[nodiscard]] const std::string& clipboardText() const noexcept { return clipboard; }
+    void setClipboardText(std::string text) { clipboard = std::move(text); }
+
     [[nodiscard]] const std::optional<CursorRecord>& lastCursor() const noexcept { return cursor; }
     void setCursor(const CursorRecord& applied) { cursor = applied; }
 
@@ -382,6 +386,7 @@ private:
     int modifiers = 0;
     Vec2 screen{1920.0, 1080.0};
     AlertLog alertLog;
+    std::string clipboard;
     std::optional<CursorRecord> cursor;
     std::vector<std::string> errorLog;
     ToolRegistry toolbox;

@@ -52,6 +52,7 @@ void Plugin::documentChanged() {
     clearDragFlags();
     readPreferenceValues();
     readDocumentData();
+    loadDocumentPresets();
     // Setting the projection by hand stops taking it from the partner plug-in; a document
     // change is no such setting, so the preference is kept across it.
     // The document keeps its tilt and turn as the Y inclination and the Y azimuth.
@@ -62,6 +63,8 @@ void Plugin::documentChanged() {
     updateProjectionButtonTooltips();
     refreshExtrudePanel();
     gGlobals.auxProjection = gGlobals.currentProjection;
+    auxToolProjection = gGlobals.auxProjection;
+    refreshAuxProjectionSummary();
     gGlobals.scaleFactor = drawingScaleFactor(gGlobals.scaleRatio);
     refreshPanels();
     if (countSelectedTransformationObjects() != hdi::core::kNoArt) {

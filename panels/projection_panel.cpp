@@ -125,6 +125,7 @@ void Plugin::updateProjectionButtonTooltips() {
     projTiltDial.redraw();
     projTurnDial.redraw();
     projCompactReadout.setText(compactReadoutText(texts));
+    findProjectionPreset();
 }
 
 // A field that has been used watches the arrow keys, so that they step it while it has the

@@ -1,13 +1,10 @@
 #include "shell/plugin.h"
 
-// The Transformations panel's preset popup and icons and the extrusion caption's double
-// click. They do nothing yet: the panel is laid out with them bound.
+// The extrusion caption's double click on the Transformations panel. It does nothing: the
+// panel is laid out with it bound.
 
 namespace kyn {
 
 void Plugin::extrusionLabelClick() {}
-void Plugin::transformationPresetChosen() {}
-void Plugin::saveTransformationPresetClick() {}
-void Plugin::deleteTransformationPresetClick() {}
 
 } // namespace kyn

@@ -773,6 +773,24 @@ public:
     void projectionPresetChosen();
     void saveProjectionPresetClick();
     void deleteProjectionPresetClick();
+    /// Stores the popup's presets in the preferences file.
+    void saveProjectionPresets();
+    /// Makes the preset of the current projection current, or shows the blank placeholder;
+    /// true when one matches.
+    bool findProjectionPreset();
+    /// Shows the name prompt with prompt and the name proposed; the caller reads
+    /// nameDialogField afterwards (empty: no name given).
+    void promptForName(std::string_view prompt, std::string_view initialName);
+
+    // Panels: the Auxiliary Projection summary and flyout (panels/aux_projection_panel.cpp)
+    /// Writes the summary, redraws the preview, shows the matching auxiliary preset and the
+    /// scale description.
+    void refreshAuxProjectionSummary();
+    void auxFlyoutChosen();
+
+    // Panels: Transformations and Auxiliary Projection presets (panels/tag_presets.cpp)
+    /// Fills both preset popups from the document's stored lists.
+    void loadDocumentPresets();
 
     // Panels: tilt and turn dials and the preview (panels/projection_dials.cpp)
     void projectionPreviewDraw();
@@ -853,10 +871,6 @@ public:
     /// Offers the Transformations flyout's entries while one transformation object is selected.
     void enableTransformationsFlyout();
 
-    // Panels: the Auxiliary Projection flyout's handler, defined with its panel's behaviour
-    // (panels/flyout_handlers.cpp until then)
-    void auxFlyoutChosen();
-
     // Shell members ----------------------------------------------------------------------
 
     hdi::core::Plugin* kitPlugin = nullptr;
@@ -930,6 +944,8 @@ public:
     hdi::core::ArtboardPoint lastShapeCenter;
     hdi::core::Time lastClickTime;
     kyn::ProjectionRecord auxToolProjection;
+    /// The Auxiliary Axis Tool's press hit projected art: its gesture may set the projection.
+    bool auxToolPressed = false;
     /// 0 ortho, 1 left, 2 top, 3 right, 4 auxiliary depth.
     std::int32_t measureFace = 0;
     std::string measureHistory;
@@ -1056,6 +1072,10 @@ public:
     hdi::core::Label projRotateEllipsesToggle;
     hdi::core::Label projDrawSettingsToggle;
     hdi::core::PopupMenu projPresetPopup;
+    /// The first line of the auxiliary summary, set by Evaluate.
+    std::string auxStatusText;
+    /// The transformation tag of the last Evaluate that found a rotation, else empty.
+    std::string auxEvaluatedTag;
     bool projTiltDialDragging = false;
     bool projTurnDialDragging = false;
     /// Tilt and turn (degrees) at the mouse down on the dials.

@@ -34,10 +34,13 @@ TEST(PresetTextTest, ProjectionPresetsKeepTheirOrderAndSkipWhatCannotBeRead) {
 }
 
 TEST(PresetTextTest, DocumentPresetLinesNeedANameATabAndATag) {
-    EXPECT_EQ(kyn::parseDocumentPresets("A\tT1\rB\tT2"),
-              (std::vector<PresetEntry>{{"T1", "A"}, {"T2", "B"}}));
-    EXPECT_EQ(kyn::parseDocumentPresets("no tab\rC\tT3\r\rD\t\rE\tT3\rF\tT4\textra"),
-              (std::vector<PresetEntry>{{"T3", "C"}, {"T4", "F"}}));
+    EXPECT_EQ(kyn::parseDocumentPresets("A\t1~2~3\rB\t4~5~6|0~0~0~0~0~1"),
+              (std::vector<PresetEntry>{{"1~2~3", "A"}, {"4~5~6|0~0~0~0~0~1", "B"}}));
+    // No tab, an empty line, an empty or unreadable tag and a repeated tag are skipped; a
+    // second tab ends the tag.
+    EXPECT_EQ(
+        kyn::parseDocumentPresets("no tab\rC\t1~2~3\r\rD\t\rE\t1~2~3\rF\t7~8~9\textra\rG\tnan~1~2"),
+        (std::vector<PresetEntry>{{"1~2~3", "C"}, {"7~8~9", "F"}}));
     EXPECT_TRUE(kyn::parseDocumentPresets("").empty());
 }
 
