@@ -334,13 +334,6 @@ TEST_F(PresetsTest, TheAxisToolSetsTheProjectionFromADragOnArt) {
 // Saved on an object, a transformation preset joins both popups; when the auxiliary popup
 // refuses it (it holds that tag already) the document still keeps the transformation preset.
 TEST_F(PresetsTest, TransformationPresetsAreKeptAndApplied) {
-    using hdi::core::Point;
-    plug().xformPresetPopup = hdi::core::PopupMenu(Point{6, 6}, 176, {}, -1);
-    plug().xformOpList = hdi::core::ListView(hdi::core::Rect{Point{6, 40}, {228, 80}});
-    plug().xformExtrusionField = hdi::core::TextField(Point{6, 130}, "10 pt", 80);
-    plug().xformOpList.appendEntry("R X 30\u00B0", "");
-    plug().xformOpList.appendEntry("M Z 12 pt", "");
-
     // Without a selected object the name is asked for, then nothing happens.
     answerName("Nothing");
     plug().saveTransformationPresetClick();
@@ -349,6 +342,11 @@ TEST_F(PresetsTest, TransformationPresetsAreKeptAndApplied) {
     hdi::core::Art square = hdi::core::newRectArt({0, 0}, 10, 10);
     square.select();
     ASSERT_TRUE(plug().createTransformationObject(false));
+    // The panel's rows and extrusion as the user left them.
+    plug().xformExtrusionField.setText("10 pt");
+    plug().xformOpList.clear();
+    plug().xformOpList.appendEntry("R X 30\u00B0", "");
+    plug().xformOpList.appendEntry("M Z 12 pt", "");
     answerName("Turn|and move");
     plug().saveTransformationPresetClick();
     ASSERT_EQ(plug().xformPresetPopup.entries().size(), 1U);
