@@ -32,6 +32,7 @@ CommandTable standardCommands() {
     addZoneCommands(table);
     addToolCommands(table);
     addProjectionCommands(table);
+    addWidgetCommands(table);
     return table;
 }
 

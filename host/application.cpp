@@ -190,6 +190,11 @@ bool Application::sendRawMessage(std::int64_t code) {
            send(sdk::kCallerDispatch, sdk::kSelectorMessage, code) == sdk::kNoError;
 }
 
+bool Application::sendUiEvent(std::uint64_t id, UiEvent event) {
+    return eventsAllowed() && send(sdk::kCallerDispatch, sdk::kSelectorWidget,
+                                   static_cast<std::int64_t>(event), id) == sdk::kNoError;
+}
+
 bool Application::pressKey(std::int64_t keyCode) {
     return eventsAllowed() && pluginRegistrations.monitorsKey(keyCode) &&
            send(sdk::kCallerDispatch, sdk::kSelectorKeyDown, keyCode) == sdk::kNoError;

@@ -13,6 +13,7 @@
 #include "host/served_suites.h"
 #include "host/suite_registry.h"
 #include "host/tool_registry.h"
+#include "host/windows.h"
 
 #include <array>
 #include <cstdint>
@@ -236,6 +237,12 @@ public:
     bool openMenus();
     bool chooseMenuItem(std::string_view path, std::string& error);
 
+    /// The plug-in's windows and widgets (see host/widget_driver.h for the user's actions).
+    [[nodiscard]] WindowModel& windows() noexcept { return windowModel; }
+    /// Sends the plug-in one event of a window, widget or flyout; false when none is
+    /// delivered.
+    bool sendUiEvent(std::uint64_t id, UiEvent event);
+
     /// The plug-in's event registrations, kept current by the kit.
     [[nodiscard]] PluginRegistrations& registrations() noexcept { return pluginRegistrations; }
 
@@ -315,6 +322,7 @@ private:
     std::vector<std::string> errorLog;
     ToolRegistry toolbox;
     MenuModel menuModel;
+    WindowModel windowModel;
     PluginRegistrations pluginRegistrations;
 
     LifeCycleState lifeCycle = LifeCycleState::NotLoaded;

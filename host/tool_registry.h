@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -27,6 +28,8 @@ struct ToolRecord {
     std::uint16_t toolset = 0;
     /// The plug-in that made the tool; 0 for the host's own tools and other plug-ins' tools.
     sdk::PluginRef owner = 0;
+    /// The window id of the tool's options dialog (double-clicking the tool shows it); 0 none.
+    std::uint64_t optionsDialog = 0;
 };
 
 /// The host's toolbox: every tool in creation order and the current tool.
@@ -42,6 +45,9 @@ public:
     void removeOwnedBy(sdk::PluginRef owner);
 
     [[nodiscard]] const ToolRecord* find(std::uint16_t number) const noexcept;
+    [[nodiscard]] ToolRecord* find(std::uint16_t number) noexcept {
+        return const_cast<ToolRecord*>(std::as_const(*this).find(number));
+    }
     [[nodiscard]] const ToolRecord* findByTitle(std::string_view title) const noexcept;
     [[nodiscard]] const std::vector<ToolRecord>& tools() const noexcept { return records; }
 

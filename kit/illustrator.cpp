@@ -29,6 +29,33 @@ CurrentDocument* Illustrator::currentDocument() const noexcept {
     return host != nullptr && host->currentDocument() != nullptr ? &theDocument : nullptr;
 }
 
+double Illustrator::uiScaleFactor() const noexcept {
+    host::Application* host = internal::hostApp();
+    if (host == nullptr) {
+        return 1.0;
+    }
+    const auto factor = host->preferences().getReal("UIPreferences", "appScaleFactor");
+    return factor && *factor > 0.0 ? *factor : 1.0;
+}
+
+bool Illustrator::uiThemeFlag() const noexcept {
+    host::Application* host = internal::hostApp();
+    return host != nullptr && host->windows().darkTheme;
+}
+
+void Illustrator::pushAppContext() const noexcept {
+    if (host::Application* host = internal::hostApp()) {
+        ++host->windows().appContextDepth;
+    }
+}
+
+void Illustrator::popAppContext() const noexcept {
+    if (host::Application* host = internal::hostApp();
+        host && host->windows().appContextDepth > 0) {
+        --host->windows().appContextDepth;
+    }
+}
+
 std::size_t Illustrator::menuGroupCount() const noexcept {
     host::Application* host = internal::hostApp();
     return host != nullptr ? host->menus().groups().size() : 0;

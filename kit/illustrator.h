@@ -21,6 +21,14 @@ public:
     [[nodiscard]] std::size_t menuGroupCount() const noexcept;
     /// The group at index, or an empty group when index is out of range.
     [[nodiscard]] MenuGroup menuGroupAtIndex(std::size_t index) const;
+    /// The host's interface scale (preference "UIPreferences/appScaleFactor"), 1.0 when absent.
+    [[nodiscard]] double uiScaleFactor() const noexcept;
+    /// The host's theme flag: true for the dark interface.
+    [[nodiscard]] bool uiThemeFlag() const noexcept;
+    /// The application context that widget events need before they change the document; the
+    /// pair nests and must be balanced.
+    void pushAppContext() const noexcept;
+    void popAppContext() const noexcept;
 };
 
 /// The kit's one host-application object.

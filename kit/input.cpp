@@ -10,4 +10,13 @@ std::uint32_t currentModifierKeys() noexcept {
     return app != nullptr ? static_cast<std::uint32_t>(app->modifierKeys()) & 7U : 0U;
 }
 
+std::uint32_t currentMouseButtons() noexcept {
+    host::Application* app = internal::hostApp();
+    if (app == nullptr) {
+        return 0U;
+    }
+    // A drag on a widget holds the button as a tool gesture does.
+    return app->mouseButtonDown() || app->windows().mouseHeld ? 1U : 0U;
+}
+
 } // namespace hdi::core

@@ -12,4 +12,7 @@ inline constexpr std::uint32_t kCtrlModifier = 4;
 /// The modifier keys held now, as a bit set of the constants above.
 [[nodiscard]] std::uint32_t currentModifierKeys() noexcept;
 
+/// The mouse buttons held now: bit 1 for the primary button.
+[[nodiscard]] std::uint32_t currentMouseButtons() noexcept;
+
 } // namespace hdi::core

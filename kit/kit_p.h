@@ -36,6 +36,12 @@ struct MenuEntryState {
     std::shared_ptr<const Callback> callback;
 };
 
+/// Callbacks of one window, widget or flyout, by host::UiEvent code. Shared by every copy of
+/// its wrapper; the kit keeps them until the window is destroyed.
+struct UiCallbacks {
+    std::array<std::shared_ptr<const Callback>, 20> byEvent;
+};
+
 /// The kit's one connection to the host: the application that loaded the plug-in, the kit
 /// plug-in object handed to the creation hook, and the plug-in's tools and menu items by host
 /// number, through which the host's events find their callbacks. Set by the Load message,
@@ -45,7 +51,13 @@ struct Connection {
     std::unique_ptr<Plugin> plugin;
     std::map<std::uint16_t, std::shared_ptr<ToolState>> tools;
     std::map<std::uint64_t, std::shared_ptr<MenuEntryState>> menuItems;
+    std::map<std::uint64_t, UiCallbacks> ui;
 };
+
+/// Binds event of the window, widget or flyout id (see window.cpp).
+void bindUi(std::uint64_t id, std::int64_t event, const Callback& callback);
+/// Runs what is bound to event of id; false when nothing is.
+bool runUi(std::uint64_t id, std::int64_t event) noexcept;
 
 /// The one connection (plugin_main.cpp).
 extern Connection gConnection;

@@ -60,6 +60,7 @@ struct Delivery {
         gConnection.plugin.reset();
         gConnection.tools.clear();
         gConnection.menuItems.clear();
+        gConnection.ui.clear();
         gConnection.app = nullptr;
         detail::setAppDataRoot({});
         detail::setTodayProvider({});
@@ -123,6 +124,8 @@ struct Delivery {
                 it != gConnection.menuItems.end() && it->second->callback) {
                 toRun.push_back(it->second->callback);
             }
+        } else if (selector == host::sdk::kSelectorWidget) {
+            runUi(message.id, message.code);
         } else if (selector == host::sdk::kSelectorAnnotate) {
             // A copy keeps the annotator's state alive while its own callback runs.
             const Annotator annotator = d.annotator;

@@ -4,6 +4,7 @@
 #include "kit/host_values_p.h"
 #include "kit/kit_p.h"
 #include "kit/plugin.h"
+#include "kit/window.h"
 
 #include <string>
 
@@ -83,6 +84,23 @@ void Tool::setCallback(host::sdk::ToolEvent event, const Callback& callback) {
     if (!isEmpty()) {
         state->callbacks[slot(event)] = callback.clone();
     }
+}
+
+void Tool::setOptionsDialog(const ModalDialog& dialog) {
+    host::Application* app = internal::hostApp();
+    if (app == nullptr || isEmpty()) {
+        return;
+    }
+    if (host::ToolRecord* record = app->tools().find(number())) {
+        record->optionsDialog = dialog.id();
+    }
+}
+
+std::uint64_t Tool::optionsDialogId() const noexcept {
+    host::Application* app = internal::hostApp();
+    const host::ToolRecord* record =
+        app != nullptr && !isEmpty() ? app->tools().find(number()) : nullptr;
+    return record != nullptr ? record->optionsDialog : 0;
 }
 
 void Tool::setSelectCallback(const Callback& callback) {

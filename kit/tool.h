@@ -12,6 +12,8 @@
 
 namespace hdi::core {
 
+class ModalDialog;
+
 namespace internal {
 struct ToolState;
 } // namespace internal
@@ -45,6 +47,10 @@ public:
     /// Removes the tool from the toolbox and makes every copy empty.
     void destroy() noexcept;
 
+    /// The dialog the host shows when the user double-clicks the tool; the host keeps a copy.
+    void setOptionsDialog(const ModalDialog& dialog);
+    /// The window id of the options dialog, 0 when none is set.
+    [[nodiscard]] std::uint64_t optionsDialogId() const noexcept;
     void setSelectCallback(const Callback& callback);
     void setReselectCallback(const Callback& callback);
     void setDeselectCallback(const Callback& callback);

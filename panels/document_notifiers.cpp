@@ -1,30 +1,64 @@
-#include "projection/projection_builders.h"
+#include "projection/face_projection.h"
 #include "shell/document_data.h"
 #include "shell/globals.h"
 #include "shell/plugin.h"
+#include "shell/prefs.h"
 
-#include "kit/current_document.h"
-#include "kit/dictionary.h"
-#include "kit/illustrator.h"
+#include <cmath>
 
 namespace kyn {
 
-void Plugin::documentClosed() {}
+namespace {
 
-// The document in front brings its own projection, scale, zones and common points; the
-// projection is rebuilt from the document's tilt and turn.
-void Plugin::documentChanged() {
-    gGlobals.resetToolDragState();
-    readDocumentData();
-    const hdi::core::CurrentDocument* doc = hdi::core::app->currentDocument();
-    if (doc != nullptr && doc->dictionary().containsKey(kDocumentDataKey)) {
-        const ProjectionRecord& read = gGlobals.currentProjection;
-        gGlobals.currentProjection =
-            projectionFromTiltTurnSpin(read.yInclination, read.baseYAzimuth, 0.0);
+// The drawing scale factor of a document's 1 : ratio scale; a ratio that gives no usable scale
+// (0 or less, or not finite) draws at 1.
+double drawingScaleFactor(double ratio) {
+    const double factor = 1.0 / ratio;
+    return std::isfinite(ratio) && ratio > 0.0 && std::isfinite(factor) ? factor : 1.0;
+}
+
+void readPreferenceValues() {
+    if (qv::gPrefs != nullptr) {
+        qv::gPrefs->readPrefs();
     }
 }
 
-void Plugin::documentAboutToClose() {}
+} // namespace
+
+void Plugin::documentClosed() {
+    readPreferenceValues();
+    refreshPanels();
+}
+
+// The document in front brings its own settings: the preference values first, then the
+// document's own over them, then the projection rebuilt from its tilt and turn.
+void Plugin::documentChanged() {
+    clearDragFlags();
+    readPreferenceValues();
+    readDocumentData();
+    // Setting the projection by hand stops taking it from the partner plug-in; a document
+    // change is no such setting, so the preference is kept across it.
+    // The document keeps its tilt and turn as the Y inclination and the Y azimuth.
+    const bool useCADtools = gGlobals.useCADtoolsKyn;
+    const ProjectionRecord& read = gGlobals.currentProjection;
+    setProjectionFromTiltTurn(read.yInclination, read.baseYAzimuth);
+    gGlobals.useCADtoolsKyn = useCADtools;
+    updateProjectionButtonTooltips();
+    gGlobals.auxProjection = gGlobals.currentProjection;
+    gGlobals.scaleFactor = drawingScaleFactor(gGlobals.scaleRatio);
+    refreshPanels();
+    gGlobals.lightProjection =
+        lightFaceProjection(gGlobals.currentProjection, gGlobals.lightTilt, gGlobals.lightTurn,
+                            FaceCode::ProjectLeft, hdi::core::Angle(), gGlobals.currentProjection);
+}
+
+void Plugin::documentAboutToClose() {
+    refreshPanels();
+    if (prefs) {
+        prefs->auxPopMenuData.clear();
+        prefs->xformPopMenuData.clear();
+    }
+}
 
 void Plugin::rulerUnitChanged() {}
 

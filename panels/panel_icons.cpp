@@ -1,18 +1,32 @@
+#include "panels/image_sets.h"
 #include "shell/plugin.h"
 
 namespace kyn {
 
-// Setters of the panel controls that show the options the drag hot keys toggle. The controls
-// belong to the panels' build; while a panel does not hold them there is nothing to set.
+// Each option toggle shows its five-resolution "off" or "on" set (light base, dark base).
 
-void Plugin::setAlwaysCopyIcon(bool /*on*/) {}
+void Plugin::setAlwaysCopyIcon(bool on) {
+    projAlwaysCopyToggle.setImageIDs(on ? fiveResolutions(23020, 23030)
+                                        : fiveResolutions(23000, 23010));
+}
 
-void Plugin::setRefPointsIcon(bool /*on*/) {}
+void Plugin::setRefPointsIcon(bool on) {
+    projRefPointsToggle.setImageIDs(on ? fiveResolutions(23060, 23070)
+                                       : fiveResolutions(23040, 23050));
+}
 
-void Plugin::setRotateEllipsesIcon(bool /*on*/) {}
+void Plugin::setRotateEllipsesIcon(bool on) {
+    projRotateEllipsesToggle.setImageIDs(on ? fiveResolutions(23100, 23110)
+                                            : fiveResolutions(23080, 23090));
+}
 
-void Plugin::setDrawSettingsIcon(bool /*on*/) {}
+void Plugin::setDrawSettingsIcon(bool on) {
+    projDrawSettingsToggle.setImageIDs(on ? fiveResolutions(23130, 23135)
+                                          : fiveResolutions(23120, 23125));
+}
 
+// The Auxiliary Projection panel's check box belongs to that panel's layout; while the panel
+// holds no widgets there is nothing to set.
 void Plugin::setAuxForToolsCheckBox(bool /*on*/) {}
 
 } // namespace kyn

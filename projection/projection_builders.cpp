@@ -96,6 +96,12 @@ ProjectionRecord projectionRecordFromAxes(double xAxisDegrees, double zAxisDegre
     return p;
 }
 
+bool axisAnglesInDomain(double xAxisDegrees, double zAxisDegrees) noexcept {
+    constexpr double kMaxAxisDegrees = 90.0;
+    return std::isfinite(xAxisDegrees) && std::isfinite(zAxisDegrees) &&
+           std::fabs(xAxisDegrees) <= kMaxAxisDegrees && std::fabs(zAxisDegrees) <= kMaxAxisDegrees;
+}
+
 ProjectionRecord lightProjection(const ProjectionRecord& record, double lightTilt,
                                  double lightTurn) noexcept {
     return projectionFromTiltTurnSpin(record.tilt + lightTilt, record.turn - lightTurn,

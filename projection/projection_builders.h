@@ -24,6 +24,10 @@ namespace kyn {
 [[nodiscard]] ProjectionRecord projectionRecordFromAxes(double xAxisDegrees,
                                                         double zAxisDegrees) noexcept;
 
+/// Whether projectionRecordFromAxes gives a usable record for the two on-page angles: both
+/// finite and at most 90 degrees in magnitude.
+[[nodiscard]] bool axisAnglesInDomain(double xAxisDegrees, double zAxisDegrees) noexcept;
+
 /// The projection of the light direction for record: its tilt raised by lightTilt and its
 /// turn lowered by lightTurn (the global light settings, degrees), with the record's spin.
 [[nodiscard]] ProjectionRecord lightProjection(const ProjectionRecord& record, double lightTilt,

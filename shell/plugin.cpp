@@ -107,6 +107,12 @@ Plugin::~Plugin() {
 }
 
 void Plugin::preShutdown() {
+    // The setup window's one-shot must not run against a destroyed window.
+    if (setupCloseCallbackId != 0) {
+        kitPlugin->dispatcher()->cancelScheduledCallback(setupCloseCallbackId);
+        setupCloseCallbackId = 0;
+    }
+    panelsBuilt = false;
     if (about) {
         about->helpPanel.destroy();
         about->aboutDialog.destroy();

@@ -26,6 +26,7 @@
 #include "kit/tool.h"
 #include "kit/uid.h"
 #include "kit/view_geometry.h"
+#include "kit/widgets.h"
 #include "kit/window.h"
 
 #include <array>
@@ -347,6 +348,33 @@ public:
 
     // Panels: post-start-up construction (panels/post_startup.cpp)
     void postStartup();
+    /// Closes the first-run setup window if it is still open (the 180-second one-shot).
+    void setupDialogClose();
+    /// Bound to events that need no work.
+    void doNothing();
+
+    // Panels: windows built empty, in their place in the construction order, until their
+    // layouts exist (panels/window_builders.cpp)
+    void buildDrawSettingsPanel();
+    void buildExtrudePanel();
+    void buildNamePrompt();
+    void buildUtilityDialogs();
+    void buildNumericDialogs();
+    void buildCadtoolsAndPrimitiveDialogs();
+    void buildTransformationsPanel();
+    void buildAuxProjectionPanel();
+    void buildLightingAndInformationPanels();
+    void buildFlyouts();
+    void buildSetupDialog();
+
+    // Panels: Projection panel layout (panels/projection_panel_layout.cpp)
+    void buildProjectionPanel();
+
+    // Panels: panel refresh and the Projection panel's layouts (panels/panel_refresh.cpp)
+    /// Enables the panels' groups while a document is open and brings each panel up to date;
+    /// does nothing before construction has ended or while it runs already.
+    void refreshPanels();
+    void setProjectionPanelLayout(bool compact);
 
     // Panels: menu update and panel menus (panels/panel_menus.cpp)
     void updateMenus();
@@ -369,10 +397,51 @@ public:
     void toolSuspendedBySpacebar();
     void toolResumedBySpacebar();
 
-    // Panels: projection settings (panels/projection_settings.cpp)
-    /// Makes the projection of tilt and turn (degrees, spin 0) the current one and writes the
-    /// document's settings.
+    // Panels: Projection panel behaviour (panels/projection_panel.cpp)
+    /// Makes the projection of tilt and turn (degrees, spin 0) the current one, refreshes the
+    /// Projection panel and writes the document's settings.
     void setProjectionFromTiltTurn(double tilt, double turn);
+    /// The same for the on-page X and Z axis angles (degrees, positive from above).
+    void setProjectionFromAxisAngles(double xAxis, double zAxis);
+    /// Refreshes the Projection panel from currentProjection and the option flags.
+    void updateProjectionButtonTooltips();
+    void turnFieldChanged();
+    void tiltFieldChanged();
+    void leftAxisFieldChanged();
+    void rightAxisFieldChanged();
+    /// Applies the left (X) or right (Z) axis field; false when its text is no valid entry.
+    bool applyXAxisEntry();
+    bool applyZAxisEntry();
+    void projectTopLeftButtonClick();
+    void projectTopRightButtonClick();
+    void projectLeftButtonClick();
+    void projectRightButtonClick();
+    void alwaysCopyToggleClick();
+    void refPointsToggleClick();
+    void rotateEllipsesToggleClick();
+    void drawSettingsToggleClick();
+
+    // Panels: Projection panel presets and caption clicks (panels/projection_presets.cpp)
+    void projectionPresetChosen();
+    void saveProjectionPresetClick();
+    void deleteProjectionPresetClick();
+    void leftAxisLabelClick();
+    void rightAxisLabelClick();
+
+    // Panels: tilt and turn dials and the preview (panels/projection_dials.cpp)
+    void projectionPreviewDraw();
+    void tiltDialDraw();
+    void turnDialDraw();
+    void tiltDialMouseDown();
+    void turnDialMouseDown();
+    void tiltDialMouseDrag();
+    void turnDialMouseDrag();
+    void tiltDialMouseUp();
+    void turnDialMouseUp();
+    void tiltDialRefresh();
+    void turnDialRefresh();
+    void tiltDialCancelDrag();
+    void turnDialCancelDrag();
 
     // Panels: option icons of the Projection and Auxiliary Projection panels
     // (panels/panel_icons.cpp)
@@ -481,10 +550,20 @@ public:
 
     // Panels members ----------------------------------------------------------------------
 
+    /// Positions in panels.
+    enum PanelIndex : std::size_t {
+        kProjPanel,
+        kDrawPanel,
+        kExtrudePanel,
+        kXformPanel,
+        kAuxPanel,
+        kInfoPanel,
+        kLightPanel,
+    };
     /// Projection, Draw Settings, Extrude, Transformations, Auxiliary Projection, Information,
     /// Lighting.
     std::array<hdi::core::Panel, 7> panels;
-    /// Positions in dialogs, in build order.
+    /// Positions in dialogs.
     enum DialogIndex : std::size_t {
         kDialogRect,
         kDialogEllipse,
@@ -495,9 +574,65 @@ public:
         kDialogShear,
         kDialogCommonPoint,
         kDialogZone,
+        kDialogName,
+        kDialogHistory,
+        kDialogPrimitive,
     };
     std::array<hdi::core::ModalDialog, 12> dialogs;
     hdi::core::FloatingDialog setupDialog;
+    /// Positions in flyouts.
+    enum FlyoutIndex : std::size_t {
+        kProjFlyout,
+        kXformFlyout,
+        kAuxFlyout,
+        kInfoFlyout,
+        kLightFlyout,
+        kDrawFlyout,
+    };
+    std::array<hdi::core::Flyout, 6> flyouts;
+    /// True once post-start-up construction has ended; refreshPanels waits for it.
+    bool panelsBuilt = false;
+    /// True while refreshPanels runs, so that a state callback it causes returns at once.
+    bool refreshingPanels = false;
+    /// The setup window's 180-second one-shot, 0 when none is pending.
+    std::uint64_t setupCloseCallbackId = 0;
+    hdi::core::Time lastCaptionClickTime;
+
+    /// The Projection panel's regular size (240 x 210 after construction) and the compact
+    /// group's top-left corner in the regular and compact layouts.
+    hdi::core::Size projRegularSize{240.0, 220.0};
+    hdi::core::Point projRegularOrigin{6.0, 85.0};
+    hdi::core::Point projCompactOrigin{6.0, 6.0};
+    hdi::core::WidgetGroup projRegularGroup;
+    hdi::core::WidgetGroup projCompactGroup;
+    hdi::core::WidgetGroup xformEditGroup;
+    hdi::core::WidgetGroup extrudeGroup;
+    hdi::core::WidgetGroup infoGridGroup;
+    hdi::core::WidgetGroup infoTextGroup;
+    hdi::core::WidgetGroup lightGroup;
+    hdi::core::WidgetGroup drawGroup;
+    hdi::core::CustomWidget projPreview;
+    hdi::core::CustomWidget projTiltDial;
+    hdi::core::CustomWidget projTurnDial;
+    hdi::core::Button projTopLeftButton;
+    hdi::core::Button projTopRightButton;
+    hdi::core::Button projLeftButton;
+    hdi::core::Button projRightButton;
+    hdi::core::TextField projTurnField;
+    hdi::core::TextField projTiltField;
+    hdi::core::TextField projLeftAxisField;
+    hdi::core::TextField projRightAxisField;
+    hdi::core::Label projCompactReadout;
+    hdi::core::Label projRefPointsToggle;
+    hdi::core::Label projAlwaysCopyToggle;
+    hdi::core::Label projRotateEllipsesToggle;
+    hdi::core::Label projDrawSettingsToggle;
+    hdi::core::PopupMenu projPresetPopup;
+    bool projTiltDialDragging = false;
+    bool projTurnDialDragging = false;
+    /// Tilt and turn (degrees) at the mouse down on the dials.
+    double projTiltDragStart = 0.0;
+    double projTurnDragStart = 0.0;
 };
 
 /// The raw host message by which a script sets the projection from tilt and turn.

@@ -45,6 +45,8 @@ inline constexpr const char* kSelectorTool = "Tool";
 inline constexpr const char* kSelectorMenuItem = "MenuItem";
 /// The menus are about to be shown.
 inline constexpr const char* kSelectorMenuUpdate = "MenuUpdate";
+/// A window, widget or flyout event: code is a host::UiEvent, id the object's id.
+inline constexpr const char* kSelectorWidget = "Widget";
 /// An annotation pass: the plug-in's active annotator draws.
 inline constexpr const char* kSelectorAnnotate = "Annotate";
 

@@ -30,7 +30,8 @@ ScriptRun runLines(const std::string& script) {
 
 TEST(MenuCommandsTest, ChecksAndChoosesMenusAndPrintsRegistrations) {
     const ScriptRun run =
-        runLines("menu \"View/Go to Axonometric View/Left View\"\n"
+        runLines("new Doc\n"
+                 "menu \"View/Go to Axonometric View/Left View\"\n"
                  "expect menu \"Tool Palettes/Kynetra/Kynetra Lighting\" enabled\n"
                  "expect menu \"Tool Palettes/Kynetra/Kynetra Lighting\" unchecked\n"
                  "expect menu \"Tool Palettes/Kynetra/Lighting\" absent\n"

@@ -65,8 +65,10 @@ TEST_F(ZoneCommandsTest, ChecksNameTheDifference) {
 }
 
 TEST_F(ZoneCommandsTest, ADocumentWithoutSettingsIsNamed) {
-    EXPECT_EQ(run("new d\nexpect zone 0 empty\n"),
-              "test.kyn:2: the document holds no Kynetra settings\n");
+    // The plug-in writes its settings into every document that comes to the front while it
+    // runs; one made after it stopped has none.
+    EXPECT_EQ(run("stop\nnew d\nexpect zone 0 empty\n"),
+              "test.kyn:3: the document holds no Kynetra settings\n");
     EXPECT_EQ(run("close\nexpect common-point 0 unset\n"), "test.kyn:2: no document is open\n");
 }
 

@@ -44,6 +44,8 @@ TEST_F(DispatcherTest, KeyCallbacksRunByCodeUntilRemoved) {
 }
 
 TEST_F(DispatcherTest, OneShotsRunOnceAfterTheirDelayUnlessCancelled) {
+    // A first run schedules the setup window's close after 180 seconds.
+    app->advanceClock(200.0);
     dispatcher->scheduleCallback(run, 60.0);
     const std::uint64_t cancelled = dispatcher->scheduleCallback(run, 90.0);
     dispatcher->cancelScheduledCallback(cancelled);

@@ -184,13 +184,18 @@ TEST_F(ViewZoneMenusTest, ACommonPointInsideTheNewZoneStaysAndTheLastClickWinsUn
     }
 }
 
-TEST_F(ViewZoneMenusTest, WithoutADocumentTheItemsDoNothing) {
+TEST_F(ViewZoneMenusTest, WithoutADocumentTheItemsAreDisabled) {
     app->closeDocument();
     const qvGlobals before = gGlobals;
     for (std::size_t view = 0; view < kViews.size(); ++view) {
         SCOPED_TRACE(kViews[view].defineItem);
-        define(view);
-        visit(view);
+        for (const std::string& path :
+             {std::string("Document Utilities/Kynetra/") + kViews[view].defineItem,
+              std::string("View/Go to Axonometric View/") + kViews[view].visitItem}) {
+            std::string error;
+            EXPECT_FALSE(app->chooseMenuItem(path, error));
+            EXPECT_EQ(error, "\"" + path + "\" is disabled");
+        }
     }
     EXPECT_EQ(gGlobals.viewZones, before.viewZones);
     EXPECT_EQ(gGlobals.commonPoints, before.commonPoints);

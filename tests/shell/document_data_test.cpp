@@ -1,3 +1,4 @@
+#include "projection/projection_builders.h"
 #include "projection/unset_point.h"
 #include "shell/document_data.h"
 #include "shell/globals.h"
@@ -78,6 +79,8 @@ TEST(DocumentDataNoDocumentTest, EveryOperationIsWithoutEffect) {
 }
 
 TEST_F(DocumentDataTest, ADocumentWithoutSettingsGetsTheIsometricProjectionAndNoDictionary) {
+    // Bringing the document to the front wrote the plug-in's settings; start without them.
+    document().setDictionary(host::Dictionary());
     gGlobals.currentProjection.yInclination = 12.0;
     gGlobals.currentProjection.xScaler = 0.5;
     gGlobals.auxOffsetX = 3.0;
@@ -134,11 +137,14 @@ TEST_F(DocumentDataTest, SavedSettingsComeBackWhenTheDocumentIsOpenedAgain) {
     ASSERT_TRUE(app->openDocument(file, error)) << error;
     kyn::readDocumentData();
 
+    // Tilt and turn come back; opening the document rebuilt the rest of the projection from
+    // them, so its axes and scalers agree with its tilt and turn.
+    const kyn::ProjectionRecord rebuilt = kyn::projectionFromTiltTurnSpin(20.0, 30.0, 0.0);
     EXPECT_EQ(g.currentProjection.yInclination, 20.0);
-    EXPECT_EQ(g.currentProjection.baseYAzimuth, 30.0);
-    EXPECT_EQ(g.currentProjection.baseXDirection, -15.0);
-    EXPECT_EQ(g.currentProjection.baseZDirection, 40.0);
-    EXPECT_EQ(g.currentProjection.zScaler, 0.7);
+    EXPECT_NEAR(g.currentProjection.baseYAzimuth, 30.0, 1e-9);
+    EXPECT_EQ(g.currentProjection.baseXDirection, rebuilt.baseXDirection);
+    EXPECT_EQ(g.currentProjection.baseZDirection, rebuilt.baseZDirection);
+    EXPECT_EQ(g.currentProjection.zScaler, rebuilt.zScaler);
     EXPECT_EQ(g.auxOffsetZ, 3.0);
     EXPECT_EQ(g.commonPoints, saved.commonPoints);
     EXPECT_EQ(g.viewZones, saved.viewZones);

@@ -59,14 +59,15 @@ struct Probe {
 TEST_F(PluginTest, ShutdownCancelsThePreferencesOneShots) {
     ASSERT_TRUE(start());
     hdi::core::Dispatcher* dispatcher = hdi::core::Plugin::instance()->dispatcher();
-    // Start-up scheduled the message display and the update check.
-    EXPECT_EQ(dispatcher->scheduledCount(), 2U);
+    // Start-up scheduled the message display and the update check, and on this first run
+    // post-start-up the setup window's close.
+    EXPECT_EQ(dispatcher->scheduledCount(), 3U);
     Probe probe;
     ASSERT_NE(qv::gPrefs->scheduleCallback(hdi::core::__Callback<Probe>(&probe, &Probe::run), 60.0),
               0U);
     ASSERT_NE(qv::gPrefs->scheduleCallback(hdi::core::__Callback<Probe>(&probe, &Probe::run), 90.0),
               0U);
-    EXPECT_EQ(dispatcher->scheduledCount(), 4U);
+    EXPECT_EQ(dispatcher->scheduledCount(), 5U);
     ASSERT_TRUE(app->preShutdown());
     ASSERT_TRUE(app->shutdown());
     EXPECT_EQ(dispatcher->scheduledCount(), 0U) << "cancelled before the object was deleted";

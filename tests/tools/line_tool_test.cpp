@@ -58,7 +58,8 @@ TEST_F(LineToolTest, DragIsConstrainedToTheNearestAxisOrTo45DegreesWithShift) {
         int modifiers;
         double lineDegrees;
     };
-    const kyn::ProjectionRecord iso = gGlobals.currentProjection;
+    // The literal isometric record, whose axes run at exactly 30 degrees.
+    const kyn::ProjectionRecord iso = qvGlobals().currentProjection;
     const kyn::ProjectionRecord dimetric = kyn::projectionFromTiltTurnSpin(20.0, 45.0, 0.0);
     const double dimX = dimetric.xAxisAngle.asDegrees();
     const double dimZ = dimetric.zAxisAngle.asDegrees();
@@ -245,7 +246,8 @@ TEST_F(LineToolTest, AMiddleAnchorOrAClosedPathIsNoStartForAJoin) {
 }
 
 TEST_F(LineToolTest, ALineContinuingAStraightEndMakesOneSegment) {
-    // Along the isometric X axis.
+    // Along the isometric X axis, exactly at 30 degrees.
+    gGlobals.currentProjection = qvGlobals().currentProjection;
     const Vec2 a{0, 0};
     const Vec2 b = towards(a, -30.0, 100.0);
     const host::ArtHandle path = addPolyline("p", {a, b});

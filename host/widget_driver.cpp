@@ -1,0 +1,445 @@
+#include "host/widget_driver.h"
+
+#include "host/application.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace host {
+
+namespace {
+
+// Enough rounds for any dialog whose buttons work; a dialog that refuses to close after its
+// default button and Escape is closed by the host.
+constexpr int kModalRoundLimit = 64;
+
+std::optional<double> readNumber(std::string_view text) {
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+bool WidgetDriver::reachable(const WidgetRecord& widget, std::string& error) {
+    const WindowRecord* window = app.windows().window(widget.window);
+    if (window == nullptr) {
+        error = "the widget is in no window";
+        return false;
+    }
+    if (!window->visible) {
+        error = "\"" + window->title + "\" is not shown";
+        return false;
+    }
+    if (!widget.visible) {
+        error = "the widget is hidden";
+        return false;
+    }
+    if (!widget.enabled) {
+        error = "the widget is disabled";
+        return false;
+    }
+    return true;
+}
+
+void WidgetDriver::setFocus(std::uint64_t widgetId) {
+    WindowModel& model = app.windows();
+    const std::uint64_t old = model.focus;
+    if (old == widgetId) {
+        return;
+    }
+    model.focus = widgetId;
+    if (WidgetRecord* previous = model.widget(old);
+        previous != nullptr && previous->kind == WidgetKind::TextField && previous->edited) {
+        previous->edited = false;
+        app.sendUiEvent(previous->id, UiEvent::Commit);
+    }
+}
+
+bool WidgetDriver::click(WidgetRecord& widget, std::string& error) {
+    if (!reachable(widget, error)) {
+        return false;
+    }
+    const std::uint64_t id = widget.id;
+    setFocus(id);
+    WidgetRecord* w = app.windows().widget(id);
+    if (w == nullptr) {
+        return true;
+    }
+    switch (w->kind) {
+    case WidgetKind::Checkbox:
+        w->state = w->state == 1 ? 0 : 1;
+        break;
+    case WidgetKind::RadioButton:
+        app.windows().checkRadio(*w);
+        break;
+    case WidgetKind::CustomWidget: {
+        const Vec2 centre{w->frame.width / 2.0, w->frame.height / 2.0};
+        return drag(*w, centre, centre, 0, false, error);
+    }
+    default:
+        break;
+    }
+    app.sendUiEvent(id, UiEvent::Click);
+    return true;
+}
+
+bool WidgetDriver::doubleClick(WidgetRecord& widget, std::string& error) {
+    const std::uint64_t id = widget.id;
+    if (!click(widget, error)) {
+        return false;
+    }
+    WidgetRecord* w = app.windows().widget(id);
+    if (w == nullptr) {
+        return true;
+    }
+    if (w->binds(UiEvent::DoubleClick)) {
+        if (!reachable(*w, error)) {
+            return false;
+        }
+        app.sendUiEvent(id, UiEvent::DoubleClick);
+        return true;
+    }
+    return click(*w, error);
+}
+
+bool WidgetDriver::type(WidgetRecord& field, std::string_view text, std::string& error) {
+    if (field.kind != WidgetKind::TextField && field.kind != WidgetKind::TextView) {
+        error = "the widget is a " + std::string(widgetKindName(field.kind)) + ", not a field";
+        return false;
+    }
+    if (!reachable(field, error)) {
+        return false;
+    }
+    const std::uint64_t id = field.id;
+    setFocus(id);
+    WindowModel& model = app.windows();
+    if (WidgetRecord* f = model.widget(id)) {
+        f->text.clear();
+        f->edited = true;
+    }
+    for (const char c : text) {
+        WidgetRecord* f = model.widget(id);
+        if (f == nullptr) {
+            return true;
+        }
+        f->text.push_back(c);
+        f->lastInput.assign(1, c);
+        f->edited = true;
+        app.sendUiEvent(id, UiEvent::Edit);
+    }
+    if (WidgetRecord* f = model.widget(id); f != nullptr && f->kind == WidgetKind::TextField) {
+        f->lastInput = "\r";
+        f->edited = false;
+        app.sendUiEvent(id, UiEvent::Commit);
+    }
+    return true;
+}
+
+bool WidgetDriver::choose(WidgetRecord& widget, std::string_view entry, std::string& error) {
+    if (!reachable(widget, error)) {
+        return false;
+    }
+    const std::uint64_t id = widget.id;
+    setFocus(id);
+    WidgetRecord* w = app.windows().widget(id);
+    if (w == nullptr) {
+        return true;
+    }
+    if (w->kind == WidgetKind::PopupMenu || w->kind == WidgetKind::ListView) {
+        const auto found = std::find_if(w->entries.begin(), w->entries.end(), [&](const auto& e) {
+            return e.id == entry || e.text == entry;
+        });
+        if (found == w->entries.end()) {
+            error = "no entry \"" + std::string(entry) + "\"";
+            return false;
+        }
+        if (!found->enabled) {
+            error = "the entry \"" + std::string(entry) + "\" is disabled";
+            return false;
+        }
+        w->currentIndex = static_cast<int>(found - w->entries.begin());
+        w->blankPlaceholder = false;
+    } else if (w->kind == WidgetKind::Slider) {
+        const auto value = readNumber(entry);
+        if (!value || *value < 0.0 || *value > 1.0) {
+            error = "a slider takes a number from 0 to 1, not \"" + std::string(entry) + "\"";
+            return false;
+        }
+        w->value = *value;
+    } else if (w->kind == WidgetKind::ColorWell) {
+        double channels[3] = {};
+        std::string_view rest = entry;
+        for (int i = 0; i < 3; ++i) {
+            const std::size_t comma = i < 2 ? rest.find(',') : rest.size();
+            const auto value = readNumber(rest.substr(0, comma));
+            if (comma == std::string_view::npos || !value || *value < 0.0 || *value > 1.0) {
+                error = "a colour is \"r,g,b\" from 0 to 1, not \"" + std::string(entry) + "\"";
+                return false;
+            }
+            channels[i] = *value;
+            rest = comma < rest.size() ? rest.substr(comma + 1) : std::string_view();
+        }
+        w->red = channels[0];
+        w->green = channels[1];
+        w->blue = channels[2];
+    } else {
+        error = "a " + std::string(widgetKindName(w->kind)) + " has nothing to choose";
+        return false;
+    }
+    app.sendUiEvent(id, UiEvent::ValueChanged);
+    return true;
+}
+
+bool WidgetDriver::drag(WidgetRecord& widget, Vec2 from, Vec2 to, int steps, bool keepDown,
+                        std::string& error) {
+    if (widget.kind != WidgetKind::CustomWidget) {
+        error = "only a custom widget takes a drag";
+        return false;
+    }
+    if (!reachable(widget, error)) {
+        return false;
+    }
+    const std::uint64_t id = widget.id;
+    WindowModel& model = app.windows();
+    widget.mouseOver = true;
+    widget.dragging = true;
+    widget.dragDown = from;
+    widget.dragCurrent = from;
+    model.mouseHeld = true;
+    app.sendUiEvent(id, UiEvent::MouseDown);
+    for (int i = 1; i <= steps; ++i) {
+        WidgetRecord* w = model.widget(id);
+        if (w == nullptr || !w->dragging) {
+            model.mouseHeld = false;
+            return true;
+        }
+        const double t = static_cast<double>(i) / steps;
+        w->dragCurrent = from + (to - from) * t;
+        app.sendUiEvent(id, UiEvent::Drag);
+    }
+    if (!keepDown) {
+        model.mouseHeld = false;
+        if (WidgetRecord* w = model.widget(id); w != nullptr && w->dragging) {
+            w->dragCurrent = to;
+            w->dragging = false;
+            app.sendUiEvent(id, UiEvent::MouseUp);
+        }
+    }
+    return true;
+}
+
+bool WidgetDriver::hover(WidgetRecord& widget, Vec2 at, std::string& error) {
+    if (widget.kind != WidgetKind::CustomWidget) {
+        error = "only a custom widget follows the pointer";
+        return false;
+    }
+    if (!reachable(widget, error)) {
+        return false;
+    }
+    widget.mouseOver = true;
+    widget.dragCurrent = at;
+    app.sendUiEvent(widget.id, UiEvent::MouseMove);
+    return true;
+}
+
+bool WidgetDriver::leave(WidgetRecord& widget, std::string& error) {
+    if (widget.kind != WidgetKind::CustomWidget) {
+        error = "only a custom widget follows the pointer";
+        return false;
+    }
+    widget.mouseOver = false;
+    app.sendUiEvent(widget.id, UiEvent::MouseLeave);
+    // Leaving ends the drag whether or not the plug-in listens.
+    if (WidgetRecord* w = app.windows().widget(widget.id)) {
+        w->dragging = false;
+    }
+    app.windows().mouseHeld = false;
+    return true;
+}
+
+bool WidgetDriver::chooseFlyoutEntry(WindowRecord& window, std::string_view entry,
+                                     std::string& error) {
+    WindowModel& model = app.windows();
+    FlyoutRecord* menu = model.flyout(window.flyout);
+    if (menu == nullptr) {
+        error = "\"" + window.title + "\" has no flyout menu";
+        return false;
+    }
+    const std::uint64_t id = menu->id;
+    ++menu->timesShown;
+    app.sendUiEvent(id, UiEvent::FlyoutBeforeShow);
+    menu = model.flyout(id);
+    if (menu == nullptr) {
+        return true;
+    }
+    const auto found = std::find_if(menu->entries.begin(), menu->entries.end(), [&](const auto& e) {
+        return e.text != "-" && (e.id == entry || e.text == entry);
+    });
+    if (found == menu->entries.end()) {
+        error =
+            "the flyout of \"" + window.title + "\" has no entry \"" + std::string(entry) + "\"";
+        return false;
+    }
+    if (!found->enabled) {
+        error = "the flyout entry \"" + std::string(entry) + "\" is disabled";
+        return false;
+    }
+    menu->chosen = found->id;
+    app.sendUiEvent(id, UiEvent::FlyoutChosen);
+    return true;
+}
+
+bool WidgetDriver::pressKey(WidgetRecord* widget, std::string_view key, std::string& error) {
+    WindowModel& model = app.windows();
+    WindowRecord* window = widget != nullptr ? model.window(widget->window) : nullptr;
+    if (widget != nullptr && !reachable(*widget, error)) {
+        return false;
+    }
+    if (widget != nullptr) {
+        setFocus(widget->id);
+    }
+    if (key == "Tab") {
+        if (window == nullptr || window->tabOrder.empty()) {
+            error = "no tab order to follow";
+            return false;
+        }
+        const auto at = std::find(window->tabOrder.begin(), window->tabOrder.end(), widget->id);
+        const std::size_t next =
+            at == window->tabOrder.end()
+                ? 0
+                : (static_cast<std::size_t>(at - window->tabOrder.begin()) + 1) %
+                      window->tabOrder.size();
+        setFocus(window->tabOrder[next]);
+        return true;
+    }
+    if (key == "Enter" || key == "Return") {
+        if (widget != nullptr && widget->kind == WidgetKind::TextField) {
+            const std::uint64_t id = widget->id;
+            widget->lastInput = "\r";
+            widget->edited = false;
+            app.sendUiEvent(id, UiEvent::Commit);
+            return true;
+        }
+        if (window != nullptr && window->kind == WindowKind::ModalDialog && window->modalOpen) {
+            answerModal(*window, true);
+            return true;
+        }
+        error = "Enter does nothing here";
+        return false;
+    }
+    if (key == "Escape") {
+        if (window != nullptr && window->kind == WindowKind::ModalDialog && window->modalOpen) {
+            answerModal(*window, false);
+            return true;
+        }
+        error = "Escape does nothing here";
+        return false;
+    }
+    error = "not a key of the windows: \"" + std::string(key) + "\"";
+    return false;
+}
+
+void WidgetDriver::paint(WidgetRecord& widget) {
+    if (widget.kind == WidgetKind::CustomWidget) {
+        app.sendUiEvent(widget.id, UiEvent::Draw);
+    }
+}
+
+void WidgetDriver::paintWindow(WindowRecord& window) {
+    const std::vector<std::uint64_t> ids = window.widgets;
+    for (const std::uint64_t id : ids) {
+        if (WidgetRecord* w = app.windows().widget(id)) {
+            paint(*w);
+        }
+    }
+}
+
+void WidgetDriver::answerModal(WindowRecord& dialog, bool ok) {
+    const std::uint64_t id = dialog.id;
+    WindowModel& model = app.windows();
+    const std::uint64_t kitButton = ok ? dialog.defaultButton : dialog.cancelButton;
+    if (kitButton != 0) {
+        app.sendUiEvent(id, ok ? UiEvent::DialogDefault : UiEvent::DialogCancel);
+        if (WindowRecord* d = model.window(id)) {
+            d->modalOpen = false;
+            d->visible = false;
+        }
+        return;
+    }
+    // A dialog with buttons of its own: the user clicks the one with that title.
+    WindowRecord* d = model.window(id);
+    WidgetRecord* button = d != nullptr ? model.findWidget(*d, ok ? "OK" : "Cancel") : nullptr;
+    std::string ignored;
+    if (button != nullptr && button->kind == WidgetKind::Button) {
+        click(*button, ignored);
+    }
+    if (!ok) {
+        if (WindowRecord* still = model.window(id)) {
+            still->modalOpen = false;
+            still->visible = false;
+        }
+    }
+}
+
+bool WidgetDriver::performStep(WindowRecord& dialog, const ModalStep& step, std::string& error) {
+    using Action = ModalStep::Action;
+    if (step.action == Action::Ok || step.action == Action::Cancel) {
+        answerModal(dialog, step.action == Action::Ok);
+        return true;
+    }
+    WidgetRecord* widget = app.windows().findWidget(dialog, step.widget);
+    if (widget == nullptr) {
+        error = "\"" + dialog.title + "\" has no widget \"" + step.widget + "\"";
+        return false;
+    }
+    switch (step.action) {
+    case Action::Type:
+        return type(*widget, step.text, error);
+    case Action::Click:
+        return click(*widget, error);
+    case Action::Choose:
+        return choose(*widget, step.text, error);
+    default:
+        return false;
+    }
+}
+
+void WidgetDriver::runModal(WindowRecord& dialog) {
+    const std::uint64_t id = dialog.id;
+    WindowModel& model = app.windows();
+    dialog.visible = true;
+    dialog.modalOpen = true;
+    ++dialog.timesShown;
+    for (int round = 0; round < kModalRoundLimit; ++round) {
+        WindowRecord* d = model.window(id);
+        if (d == nullptr || !d->modalOpen) {
+            return;
+        }
+        if (!model.modalSteps.empty() && model.modalSteps.front().dialog == d->title) {
+            const ModalStep step = model.modalSteps.front();
+            model.modalSteps.pop_front();
+            std::string error;
+            if (!performStep(*d, step, error)) {
+                app.reportError("answering \"" + step.dialog + "\": " + error);
+            }
+            continue;
+        }
+        // Nothing scripted for it: Enter takes the default button; a dialog that stays open
+        // after that is dismissed with Escape.
+        answerModal(*d, true);
+        if (WindowRecord* still = model.window(id); still != nullptr && still->modalOpen) {
+            answerModal(*still, false);
+        }
+    }
+    if (WindowRecord* d = model.window(id)) {
+        d->modalOpen = false;
+        d->visible = false;
+    }
+}
+
+} // namespace host

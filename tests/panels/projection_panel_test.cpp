@@ -1,0 +1,505 @@
+#include "panels/projection_panel_model.h"
+#include "projection/projection_builders.h"
+#include "shell/globals.h"
+#include "shell/plugin.h"
+#include "shell/prefs.h"
+#include "tests/support/tool_host.h"
+
+#include "host/application.h"
+#include "host/widget_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kyn::Plugin;
+
+constexpr const char* kPanel = "Kynetra Projection";
+
+class ProjectionPanelTest : public kyn::test::ToolHostTest {
+protected:
+    void SetUp() override {
+        ToolHostTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(app->chooseMenuItem("Tool Palettes/Kynetra/Kynetra Projection", error))
+            << error;
+        app->alerts().clear();
+    }
+
+    host::WidgetRecord& widget(const std::string& name) {
+        host::WindowRecord* window = app->windows().findWindow(kPanel);
+        host::WidgetRecord* found =
+            window != nullptr ? app->windows().findWidget(*window, name) : nullptr;
+        EXPECT_NE(found, nullptr) << name;
+        static host::WidgetRecord none;
+        return found != nullptr ? *found : none;
+    }
+    std::string text(const std::string& name) { return widget(name).text; }
+
+    bool type(const std::string& name, const std::string& typed) {
+        std::string error;
+        const bool done = host::WidgetDriver(*app).type(widget(name), typed, error);
+        EXPECT_TRUE(error.empty()) << error;
+        return done;
+    }
+    void click(const std::string& name, int modifiers = 0) {
+        app->setModifierKeys(modifiers);
+        std::string error;
+        EXPECT_TRUE(host::WidgetDriver(*app).click(widget(name), error)) << error;
+        app->setModifierKeys(0);
+    }
+    void dragDial(const std::string& name, host::Vec2 from, host::Vec2 to, bool keepDown = false) {
+        std::string error;
+        EXPECT_TRUE(host::WidgetDriver(*app).drag(widget(name), from, to, 4, keepDown, error))
+            << error;
+    }
+    std::vector<std::string> alerts() {
+        std::vector<std::string> texts;
+        for (const host::AlertRecord& record : app->alerts().records()) {
+            texts.push_back(record.text);
+        }
+        app->alerts().clear();
+        return texts;
+    }
+    void setTiltTurn(double tilt, double turn) { plugin().setProjectionFromTiltTurn(tilt, turn); }
+};
+
+// A moved widget is caught here: every widget of the panel at its place, in creation order.
+TEST_F(ProjectionPanelTest, WidgetsStandWhereTheLayoutPutsThem) {
+    struct Row {
+        const char* name;
+        host::UiFrame frame;
+    };
+    const Row rows[] = {
+        {"projPreview", {6, 6, 62, 62}},
+        {"projTiltDial", {67, 6, 10, 62}},
+        {"projTurnDial", {6, 67, 62, 10}},
+        {"faceBox", {6, 85, 70, 85}},
+        {"projTopLeftButton", {12, 99, 28, 28}},
+        {"projTopRightButton", {43, 99, 28, 28}},
+        {"projLeftButton", {12, 130, 28, 34}},
+        {"projRightButton", {43, 130, 28, 34}},
+        {"spatialBox", {86, 4, 148, 56}},
+        {"turnCaption", {90, 20, 56, 16}},
+        {"tiltCaption", {160, 20, 56, 16}},
+        {"projTurnField", {92, 34, 65, 22}},
+        {"projTiltField", {162, 34, 65, 22}},
+        {"axesBox", {86, 64, 148, 56}},
+        {"leftAxisCaption", {90, 78, 50, 16}},
+        {"rightAxisCaption", {160, 78, 50, 16}},
+        {"projLeftAxisField", {92, 92, 65, 22}},
+        {"projRightAxisField", {162, 92, 65, 22}},
+        {"projCompactReadout", {86, 85, 148, 40}},
+        {"optionsBox", {86, 124, 148, 46}},
+        {"projRefPointsToggle", {94, 139, 26, 26}},
+        {"projAlwaysCopyToggle", {129, 139, 26, 26}},
+        {"projRotateEllipsesToggle", {164, 139, 26, 26}},
+        {"projDrawSettingsToggle", {199, 139, 26, 26}},
+        {"projPresetPopup", {6, 184, 176, 22}},
+        {"savePresetIcon", {190, 188, 20, 13}},
+        {"deletePresetIcon", {214, 188, 20, 13}},
+    };
+    const host::WindowRecord& window = *app->windows().findWindow(kPanel);
+    ASSERT_EQ(window.widgets.size(), std::size(rows));
+    EXPECT_EQ(window.width, 240.0);
+    EXPECT_EQ(window.height, 210.0);
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].name);
+        const host::WidgetRecord& w = *app->windows().widget(window.widgets[i]);
+        EXPECT_EQ(w.name, rows[i].name);
+        EXPECT_EQ(w.frame, rows[i].frame);
+        EXPECT_LE(w.frame.x + w.frame.width, window.width);
+        EXPECT_LE(w.frame.y + w.frame.height, window.height);
+    }
+}
+
+TEST_F(ProjectionPanelTest, FieldEntriesAreHeldToTheirLimitsWithTheirWarnings) {
+    struct Row {
+        const char* field;
+        const char* typed;
+        const char* warning;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"projTurnField", "100", "Turn value must be less than 90", "90°"},
+        {"projTurnField", "-5", "Turn value must be greater than 0", "0°"},
+        {"projTurnField", "30+15", "", "45°"},
+        {"projTiltField", "-95", "Tilt value must be greater than -90", "-89°"},
+        {"projTiltField", "95", "Tilt value must be less than 90", "89°"},
+        {"projTiltField", "20", "", "20°"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.field) + " " + row.typed);
+        type(row.field, row.typed);
+        const std::vector<std::string> shown = alerts();
+        EXPECT_EQ(shown, *row.warning ? std::vector<std::string>{row.warning}
+                                      : std::vector<std::string>{});
+        EXPECT_EQ(text(row.field), row.shown);
+        EXPECT_FALSE(gGlobals.useCADtoolsKyn);
+    }
+}
+
+TEST_F(ProjectionPanelTest, AnUnreadableEntryChangesNothingAndKeepsTheText) {
+    const kyn::ProjectionRecord before = gGlobals.currentProjection;
+    const struct {
+        const char* field;
+        const char* message;
+    } rows[] = {{"projTurnField", "Invalid entry for Turn value"},
+                {"projTiltField", "Invalid entry for tilt value"},
+                {"projLeftAxisField", "Invalid entry for X axis"},
+                {"projRightAxisField", "Invalid entry for Z axis"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.field);
+        type(row.field, "abc");
+        EXPECT_EQ(alerts(), std::vector<std::string>{row.message});
+        EXPECT_EQ(text(row.field), "abc");
+        EXPECT_EQ(app->windows().focus, widget(row.field).id) << "the field keeps the focus";
+        EXPECT_EQ(gGlobals.currentProjection, before);
+    }
+}
+
+TEST_F(ProjectionPanelTest, AxisEntriesFollowThePairRules) {
+    struct Row {
+        const char* name;
+        double tilt;
+        double turn;
+        const char* field;
+        const char* typed;
+        const char* left;
+        const char* right;
+    };
+    const Row rows[] = {
+        {"a second axis is lowered to keep the sum at 89", 35.26439, 45, "projLeftAxisField", "60",
+         "60°", "29°"},
+        {"an entry is held to 88", 35.26439, 45, "projLeftAxisField", "95", "88°", "1°"},
+        {"the Z axis the same way", 35.26439, 45, "projRightAxisField", "70", "19°", "70°"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        setTiltTurn(row.tilt, row.turn);
+        type(row.field, row.typed);
+        EXPECT_EQ(text("projLeftAxisField"), row.left);
+        EXPECT_EQ(text("projRightAxisField"), row.right);
+        EXPECT_EQ(app->windows().focus, 0U) << "the field gave up the focus";
+    }
+
+    setTiltTurn(20.0, 30.0);
+    type("projLeftAxisField", "0");
+    EXPECT_EQ(text("projTiltField"), "0°") << "a level view";
+    EXPECT_NEAR(gGlobals.currentProjection.turn, 30.0, 1e-9);
+
+    // Seen from below: the isometric turn, its tilt with the sign inverted.
+    setTiltTurn(35.26439, 45.0);
+    type("projLeftAxisField", "-30");
+    const kyn::ProjectionRecord iso = kyn::projectionRecordFromAxes(30.0, 30.0);
+    EXPECT_NEAR(gGlobals.currentProjection.tilt, -iso.tilt, 1e-6);
+    EXPECT_NEAR(gGlobals.currentProjection.turn, iso.turn, 1e-6);
+}
+
+TEST_F(ProjectionPanelTest, AxisFieldsAreEmptyWhereAProjectionHasNoAxisPair) {
+    for (const auto& [tilt, turn] : {std::pair{35.0, 0.0}, std::pair{35.0, 90.0},
+                                     std::pair{90.0, 45.0}, std::pair{-90.0, 45.0}}) {
+        SCOPED_TRACE(std::to_string(tilt) + " " + std::to_string(turn));
+        setTiltTurn(tilt, turn);
+        EXPECT_EQ(text("projLeftAxisField"), "");
+        EXPECT_EQ(text("projRightAxisField"), "");
+        EXPECT_FALSE(text("projTiltField").empty());
+    }
+}
+
+TEST_F(ProjectionPanelTest, AViewFromBelowSwapsTheFaceButtonRows) {
+    setTiltTurn(-20.0, 45.0);
+    EXPECT_EQ(widget("projLeftButton").frame.y, 99.0);
+    EXPECT_EQ(widget("projRightButton").frame.y, 99.0);
+    EXPECT_EQ(widget("projTopLeftButton").frame.y, 136.0);
+    EXPECT_EQ(widget("projTopLeftButton").images.front(), 24024) << "the other member's images";
+    EXPECT_EQ(widget("projLeftButton").images.front(), 24008);
+    EXPECT_EQ(widget("projTopLeftButton").tooltip,
+              "Click to project selected art to bottom/left plane, shift click to unproject "
+              "(flatten)");
+    setTiltTurn(-30.0, 45.0);
+    EXPECT_EQ(widget("projTopLeftButton").frame.y, 136.0) << "stays put for another negative tilt";
+    setTiltTurn(20.0, 45.0);
+    EXPECT_EQ(widget("projTopLeftButton").frame.y, 99.0);
+    EXPECT_EQ(widget("projLeftButton").frame.y, 130.0);
+    EXPECT_EQ(widget("projTopLeftButton").images.front(), 24016);
+}
+
+TEST_F(ProjectionPanelTest, EachFaceButtonProjectsAndShiftFlattens) {
+    struct Row {
+        const char* button;
+        kyn::FaceButton face;
+    };
+    const Row rows[] = {{"projTopLeftButton", kyn::FaceButton::TopLeft},
+                        {"projTopRightButton", kyn::FaceButton::TopRight},
+                        {"projLeftButton", kyn::FaceButton::Left},
+                        {"projRightButton", kyn::FaceButton::Right}};
+    for (const double tilt : {35.26439, -35.26439}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.button) + (tilt < 0 ? " from below" : ""));
+            setTiltTurn(tilt, 45.0);
+            const host::ArtHandle square =
+                addPolyline("square", {{0, 0}, {40, 0}, {40, 40}, {0, 40}, {0, 0}});
+            document().setSelected(square, true);
+            const std::vector<host::Vec2> flat = anchors(square);
+            click(row.button);
+            const std::vector<host::Vec2> projected = anchors(square);
+            EXPECT_NE(projected, flat);
+            // The projected square is the flat one mapped by the face's projection.
+            const kyn::FaceButtonAction action = kyn::faceButtonAction(row.face, tilt);
+            ASSERT_FALSE(document().undo().steps().empty());
+            EXPECT_EQ(document().undo().steps().back().undoText, "Undo Kyn Project");
+            click(row.button, host::kShiftKey);
+            const std::vector<host::Vec2> back = anchors(square);
+            ASSERT_EQ(back.size(), flat.size());
+            for (std::size_t i = 0; i < flat.size(); ++i) {
+                EXPECT_NEAR(back[i].x - back[0].x, flat[i].x - flat[0].x, 1e-6);
+                EXPECT_NEAR(back[i].y - back[0].y, flat[i].y - flat[0].y, 1e-6);
+            }
+            EXPECT_NE(action.project, action.flatten);
+            document().dispose(square);
+        }
+    }
+}
+
+TEST_F(ProjectionPanelTest, ProjectionsThatCannotFlattenSayWhyAndChangeNothing) {
+    const host::ArtHandle square = addPolyline("square", {{0, 0}, {40, 0}, {40, 40}});
+    document().setSelected(square, true);
+    setTiltTurn(35.0, 0.5);
+    const std::vector<host::Vec2> before = anchors(square);
+    click("projLeftButton", host::kShiftKey);
+    EXPECT_EQ(alerts(), std::vector<std::string>{"Cannot flatten art using this projection"});
+    EXPECT_EQ(anchors(square), before);
+    click("projLeftButton");
+    EXPECT_TRUE(alerts().empty());
+    EXPECT_NE(anchors(square), before) << "a plain click still projects";
+}
+
+TEST_F(ProjectionPanelTest, TogglesSwitchTheirOptionAndImagesAndStoreThePreferences) {
+    const bool before = gGlobals.copyArt;
+    click("projAlwaysCopyToggle");
+    EXPECT_EQ(gGlobals.copyArt, !before);
+    EXPECT_EQ(widget("projAlwaysCopyToggle").images.front(), before ? 23000 : 23020);
+    click("projAlwaysCopyToggle");
+    EXPECT_EQ(gGlobals.copyArt, before);
+    EXPECT_EQ(widget("projAlwaysCopyToggle").images.front(), before ? 23020 : 23000);
+}
+
+TEST_F(ProjectionPanelTest, CompactAndRegularLayouts) {
+    plugin().setProjectionPanelLayout(true);
+    const host::WindowRecord& window = *app->windows().findWindow(kPanel);
+    EXPECT_EQ(window.height, 104.0);
+    EXPECT_TRUE(gGlobals.compactProjPanel);
+    EXPECT_EQ(widget("projTopLeftButton").frame.y, 20.0);
+    EXPECT_EQ(widget("projLeftButton").frame.y, 51.0);
+    EXPECT_EQ(widget("projRefPointsToggle").frame.y, 60.0);
+    EXPECT_TRUE(widget("projCompactReadout").visible);
+    EXPECT_EQ(widget("projCompactReadout").frame.y, 6.0);
+    for (const char* hidden : {"projPreview", "projTurnField", "axesBox", "projPresetPopup"}) {
+        EXPECT_FALSE(widget(hidden).visible) << hidden;
+    }
+    EXPECT_NE(text("projCompactReadout").find("\nTilt: "), std::string::npos);
+
+    plugin().setProjectionPanelLayout(false);
+    EXPECT_EQ(window.height, 210.0);
+    EXPECT_EQ(widget("projTopLeftButton").frame.y, 99.0);
+    EXPECT_EQ(widget("projRefPointsToggle").frame.y, 139.0);
+    EXPECT_FALSE(widget("projCompactReadout").visible);
+    EXPECT_TRUE(widget("projTurnField").visible);
+}
+
+TEST_F(ProjectionPanelTest, WithoutADocumentThePanelIsInertAndEmpty) {
+    ASSERT_TRUE(app->closeDocument());
+    for (const char* name : {"projTurnField", "projTiltField", "projLeftAxisField",
+                             "projRightAxisField", "projTopLeftButton", "projTurnDial"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(widget(name).enabled);
+    }
+    for (const char* name :
+         {"projTurnField", "projTiltField", "projLeftAxisField", "projRightAxisField"}) {
+        EXPECT_EQ(text(name), "") << name;
+    }
+    EXPECT_TRUE(widget("projPreview").drawing.empty()) << "no preview without a document";
+    const auto& dial = widget("projTiltDial").drawing;
+    ASSERT_EQ(dial.size(), 2U);
+    EXPECT_EQ(dial[1].kind, host::UiDrawCall::Kind::Rect);
+    EXPECT_FALSE(dial[1].filled);
+
+    app->newDocument("again");
+    EXPECT_TRUE(widget("projTurnField").enabled);
+    EXPECT_EQ(text("projTurnField"), "45°");
+}
+
+TEST_F(ProjectionPanelTest, SwitchingDocumentsBringsBackEachOnesProjection) {
+    setTiltTurn(20.0, 30.0);
+    app->newDocument("second");
+    setTiltTurn(-10.0, 60.0);
+    ASSERT_TRUE(app->switchDocument("tools"));
+    EXPECT_EQ(text("projTiltField"), "20°");
+    EXPECT_EQ(text("projTurnField"), "30°");
+    ASSERT_TRUE(app->switchDocument("second"));
+    EXPECT_EQ(text("projTiltField"), "-10°");
+    EXPECT_EQ(widget("projLeftButton").frame.y, 99.0) << "the view from below rearranges";
+}
+
+TEST_F(ProjectionPanelTest, ADocumentChangeKeepsTheCadToolsPreferenceAndAUsableScale) {
+    gGlobals.useCADtoolsKyn = true;
+    qv::gPrefs->storeFromGlobals();
+    host::Dictionary root = document().dictionary();
+    host::Dictionary data = root.getDictionary("qvKynDataDict").value_or(host::Dictionary());
+    data.setReal("tilt", 20.0);
+    data.setReal("turn", 30.0);
+    data.setReal("scaleRatio", -4.0);
+    root.setDictionary("qvKynDataDict", data);
+    document().setDictionary(root);
+    app->newDocument("other");
+    ASSERT_TRUE(app->switchDocument("tools"));
+    EXPECT_TRUE(gGlobals.useCADtoolsKyn);
+    EXPECT_EQ(gGlobals.scaleFactor, 1.0);
+    // The dictionary's axes and scalers now agree with its tilt and turn.
+    const kyn::ProjectionRecord expected = kyn::projectionFromTiltTurnSpin(20.0, 30.0, 0.0);
+    const host::Dictionary stored = *document().dictionary().getDictionary("qvKynDataDict");
+    EXPECT_NEAR(*stored.getReal("xAxis"), expected.xDirection, 1e-9);
+    EXPECT_NEAR(*stored.getReal("zAxis"), expected.zDirection, 1e-9);
+    EXPECT_NEAR(*stored.getReal("zScaler"), expected.zScaler, 1e-9);
+}
+
+TEST_F(ProjectionPanelTest, TheWindowMenuShowsHidesAndChecksThePanels) {
+    std::string error;
+    const auto checked = [&](const char* item) {
+        app->openMenus();
+        const auto id = app->menus().resolve(std::string("Tool Palettes/Kynetra/") + item, error);
+        return id && app->menus().find(*id)->checked;
+    };
+    EXPECT_TRUE(checked("Kynetra Projection"));
+    ASSERT_TRUE(app->chooseMenuItem("Tool Palettes/Kynetra/Kynetra Projection", error));
+    EXPECT_FALSE(checked("Kynetra Projection"));
+    ASSERT_TRUE(app->chooseMenuItem("Tool Palettes/Kynetra/Show all Kynetra panels", error));
+    for (const char* item :
+         {"Kynetra Projection", "Kynetra Draw Settings", "Kynetra Extrude",
+          "Kynetra Transformations", "Kynetra Auxiliary Projection", "Kynetra Information"}) {
+        EXPECT_TRUE(checked(item)) << item;
+    }
+    EXPECT_FALSE(checked("Kynetra Lighting")) << "never checked";
+    EXPECT_TRUE(app->windows().findWindow("Kynetra Lighting")->visible);
+
+    // Items that need a document are disabled without one; "Extrude Path" needs a selection.
+    app->openMenus();
+    EXPECT_FALSE(app->chooseMenuItem("Arrange Transform/Axonometric/Extrude Path", error));
+    ASSERT_TRUE(app->closeDocument());
+    EXPECT_FALSE(app->chooseMenuItem("Arrange Transform/Axonometric/Project to Left", error));
+    EXPECT_EQ(error, "\"Arrange Transform/Axonometric/Project to Left\" is disabled");
+    EXPECT_TRUE(app->chooseMenuItem("Tool Palettes/Kynetra/Kynetra Extrude", error)) << error;
+}
+
+TEST_F(ProjectionPanelTest, DialsDragTheProjectionWithinTheirLimits) {
+    struct Row {
+        const char* dial;
+        double tilt;
+        double turn;
+        host::Vec2 travel;
+        double expectTilt;
+        double expectTurn;
+    };
+    const Row rows[] = {
+        {"projTiltDial", 10, 45, {0, 100}, 89, 45},    {"projTiltDial", 10, 45, {0, -200}, -89, 45},
+        {"projTiltDial", 10, 45, {0, 12.5}, 22.5, 45}, {"projTurnDial", 30, 80, {30, 0}, 30, 90},
+        {"projTurnDial", 30, 20, {-25, 0}, 30, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.dial) + " " + std::to_string(row.travel.x + row.travel.y));
+        setTiltTurn(row.tilt, row.turn);
+        dragDial(row.dial, {5, 5}, host::Vec2{5, 5} + row.travel);
+        EXPECT_NEAR(gGlobals.currentProjection.tilt, row.expectTilt, 1e-9);
+        EXPECT_NEAR(gGlobals.currentProjection.turn, row.expectTurn, 1e-9);
+    }
+}
+
+TEST_F(ProjectionPanelTest, DialsChooseTheirImageByHighlightAndScale) {
+    const auto image = [&](const char* dial) {
+        const auto& drawing = widget(dial).drawing;
+        return drawing.empty() ? std::pair{0, 0.0}
+                               : std::pair{drawing.back().imageId, drawing.back().scale};
+    };
+    dragDial("projTurnDial", {5, 5}, {10, 5}, true);
+    EXPECT_EQ(image("projTurnDial"), (std::pair{25020, 1.0})) << "highlighted while dragging";
+    std::string error;
+    ASSERT_TRUE(host::WidgetDriver(*app).leave(widget("projTurnDial"), error));
+    EXPECT_FALSE(plugin().projTurnDialDragging);
+    EXPECT_EQ(image("projTurnDial"), (std::pair{25000, 1.0})) << "idle once the pointer left";
+
+    for (const auto& [scale, id, drawn] :
+         {std::tuple{1.5, 25010, 1.0}, std::tuple{2.0, 25011, 2.0}}) {
+        app->preferences().setReal("UIPreferences", "appScaleFactor", scale);
+        plugin().projTiltDial.redraw();
+        EXPECT_EQ(image("projTiltDial"), (std::pair{id, drawn})) << scale;
+    }
+}
+
+TEST(ProjectionPreviewTest, TheInnerEdgesMeetInsideTheOutlineFromAboveAndBelow) {
+    for (const double tilt : {35.26439, 10.0, -20.0, -60.0}) {
+        SCOPED_TRACE(tilt);
+        const kyn::PreviewCube cube =
+            kyn::previewCube(kyn::projectionFromTiltTurnSpin(tilt, 30.0, 0.0));
+        EXPECT_EQ(cube.outline.front(), cube.outline.back());
+        // The near corner lies inside the closed outline: every edge turns the same way round it.
+        int sign = 0;
+        for (std::size_t i = 0; i + 1 < cube.outline.size(); ++i) {
+            const hdi::core::Point a = cube.outline[i] - cube.nearCorner;
+            const hdi::core::Point b = cube.outline[i + 1] - cube.nearCorner;
+            const double cross = a.x * b.y - a.y * b.x;
+            const int s = cross > 0 ? 1 : -1;
+            EXPECT_TRUE(sign == 0 || s == sign) << i;
+            sign = s;
+        }
+    }
+}
+
+TEST(ProjectionFromAxesTest, AnglesOutsideTheDomainBuildNoRecord) {
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    for (const auto& [x, z] : {std::pair{nan, 30.0}, std::pair{30.0, inf}, std::pair{95.0, 30.0},
+                               std::pair{30.0, -91.0}}) {
+        EXPECT_FALSE(kyn::axisAnglesInDomain(x, z)) << x << " " << z;
+    }
+    // Tangents multiplying past 1 still give a finite record: the arc sine is clamped.
+    const kyn::ProjectionRecord steep = kyn::projectionRecordFromAxes(45.0, 60.0);
+    EXPECT_TRUE(kyn::axisAnglesInDomain(45.0, 60.0));
+    EXPECT_EQ(steep.tilt, 90.0);
+    EXPECT_TRUE(std::isfinite(steep.yScaler));
+}
+
+class ProjectionFromAxesMemberTest : public kyn::test::ToolHostTest {};
+
+TEST_F(ProjectionFromAxesMemberTest, RefusedAnglesLeaveTheProjectionAndTheDocumentAlone) {
+    kyn::gPlugin->setProjectionFromTiltTurn(20.0, 30.0);
+    const kyn::ProjectionRecord before = gGlobals.currentProjection;
+    const host::Dictionary dictionary = document().dictionary();
+    kyn::gPlugin->setProjectionFromAxisAngles(std::nan(""), 30.0);
+    EXPECT_EQ(kyn::gPlugin->projectionFromAxes(120.0, 30.0), before);
+    EXPECT_EQ(gGlobals.currentProjection, before);
+    EXPECT_EQ(document().dictionary(), dictionary);
+    kyn::gPlugin->setProjectionFromAxisAngles(15.0, 15.0);
+    EXPECT_NEAR(gGlobals.currentProjection.tilt, 15.542268, 1e-6);
+}
+
+TEST_F(ProjectionFromAxesMemberTest, RefreshBeforeConstructionAndFromItsOwnStateCallbackIsSafe) {
+    kyn::Plugin& p = *kyn::gPlugin;
+    p.panelsBuilt = false;
+    p.projTurnField.setText("kept");
+    p.refreshPanels();
+    EXPECT_EQ(p.projTurnField.text(), "kept");
+    p.panelsBuilt = true;
+    // Showing a panel from inside the refresh runs its state callback, which returns at once.
+    p.refreshingPanels = true;
+    p.panels[kyn::Plugin::kInfoPanel].show();
+    p.refreshingPanels = false;
+    p.refreshPanels();
+    EXPECT_EQ(p.projTurnField.text(), "45°");
+}
+
+} // namespace
