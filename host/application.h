@@ -141,6 +141,12 @@ public:
         return scheduler.pendingCount();
     }
 
+    /// Addresses the plug-in asked the default web browser to open, oldest first.
+    [[nodiscard]] const std::vector<std::string>& openedAddresses() const noexcept {
+        return browserLog;
+    }
+    void openInBrowser(std::string address) { browserLog.push_back(std::move(address)); }
+
     [[nodiscard]] int modifierKeys() const noexcept { return modifiers; }
     void setModifierKeys(int bits) noexcept { modifiers = bits; }
 
@@ -317,6 +323,7 @@ private:
     CalendarDate firstDay;
     Scheduler scheduler;
     int modifiers = 0;
+    std::vector<std::string> browserLog;
     AlertLog alertLog;
     std::optional<CursorRecord> cursor;
     std::vector<std::string> errorLog;

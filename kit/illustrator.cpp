@@ -19,6 +19,12 @@ int Illustrator::majorVersion() const noexcept {
     return host != nullptr ? host->majorVersion() : kBuiltForVersion;
 }
 
+void Illustrator::openURL(std::string_view address) const {
+    if (host::Application* host = internal::hostApp()) {
+        host->openInBrowser(std::string(address));
+    }
+}
+
 int Illustrator::documentCount() const noexcept {
     const host::Application* host = internal::hostApp();
     return host != nullptr ? static_cast<int>(host->documentCount()) : 0;

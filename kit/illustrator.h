@@ -4,6 +4,7 @@
 #include "kit/menu.h"
 
 #include <cstddef>
+#include <string_view>
 
 namespace hdi::core {
 
@@ -11,6 +12,8 @@ namespace hdi::core {
 class Illustrator {
 public:
     [[nodiscard]] int majorVersion() const noexcept;
+    /// Opens address in the default web browser.
+    void openURL(std::string_view address) const;
     /// The number of open documents; 0 when none is open.
     [[nodiscard]] int documentCount() const noexcept;
     /// The current document, or null when none is open.

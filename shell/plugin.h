@@ -348,8 +348,11 @@ public:
 
     // Panels: post-start-up construction (panels/post_startup.cpp)
     void postStartup();
-    /// Closes the first-run setup window if it is still open (the 180-second one-shot).
+    /// Closes the first-run setup window if it is still open, opening the getting-started page,
+    /// and shows the Projection panel: the window's close button and its 180-second one-shot.
     void setupDialogClose();
+    /// The setup window's offer: the Projection panel takes its compact layout.
+    void useSimpleProjectionPanelClick();
     /// Bound to events that need no work.
     void doNothing();
 

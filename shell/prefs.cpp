@@ -158,7 +158,9 @@ void qvBasePrefs::keepUnreadableFile() {
     queueMessage(std::string(kUnreadableLeft) + "\n\n" + reason);
 }
 
-void qvBasePrefs::postStartup() {}
+void qvBasePrefs::postStartup() {
+    buildUpdateDialog();
+}
 
 void qvBasePrefs::shutdown() {
     savePrefs();
@@ -252,7 +254,15 @@ void qvBasePrefs::showQueuedMessages() {
     messagesShown = true;
 }
 
-void qvBasePrefs::autoUpdateCheck() {}
+void qvBasePrefs::autoUpdateCheck() {
+    if (autoCheckDone) {
+        return;
+    }
+    autoCheckDone = true;
+    if (autoVCheck && vCheckIsDue) {
+        checkForUpdate(false);
+    }
+}
 
 std::uint64_t qvBasePrefs::scheduleCallback(const hdi::core::Callback& callback,
                                             double delaySeconds) {
@@ -289,6 +299,7 @@ void qvPrefs::startup() {
 
 void qvPrefs::postStartup() {
     qvBasePrefs::postStartup();
+    buildPrefsDialog();
 }
 
 void qvPrefs::shutdown() {
@@ -443,8 +454,5 @@ void qvPrefs::storeFromGlobals() {
     refreshPrefsDialog();
 }
 
-void qvPrefs::refreshPrefsDialog() {}
-
-void qvPrefs::showPrefsDialog() {}
 
 } // namespace qv

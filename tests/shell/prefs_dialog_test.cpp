@@ -1,0 +1,339 @@
+#include "shell/about.h"
+#include "shell/cadtools_blocks.h"
+#include "shell/globals.h"
+#include "shell/prefs.h"
+#include "tests/support/tool_host.h"
+
+#include "host/application.h"
+#include "host/window_svg.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using host::ModalStep;
+using ::gGlobals;
+
+constexpr const char* kPrefs = "Kynetra Preferences";
+
+class SettingsWindowsTest : public kyn::test::ToolHostTest {
+protected:
+    host::WidgetRecord* widget(const std::string& window, const std::string& name) {
+        host::WindowRecord* found = app->windows().findWindow(window);
+        return found != nullptr ? app->windows().findWidget(*found, name) : nullptr;
+    }
+    void step(const char* dialog, ModalStep::Action action, std::string name = "",
+              std::string text = "") {
+        app->windows().modalSteps.push_back(ModalStep{dialog, action, name, text});
+    }
+    std::vector<std::string> alerts() {
+        std::vector<std::string> texts;
+        for (const host::AlertRecord& record : app->alerts().records()) {
+            texts.push_back(record.text);
+        }
+        app->alerts().clear();
+        return texts;
+    }
+    // The window drawn where a person can look at it.
+    void drawWindow(const std::string& title, const std::string& file) {
+        host::WindowRecord* window = app->windows().findWindow(title);
+        ASSERT_NE(window, nullptr) << title;
+        std::ofstream(dir.path() / file) << host::windowSvg(app->windows(), *window);
+    }
+};
+
+// The dialog's widgets where its layout puts them, all inside the window.
+TEST_F(SettingsWindowsTest, PreferencesDialogLayout) {
+    struct Row {
+        const char* name;
+        double x, y, width;
+    };
+    const Row rows[] = {
+        {"useRefPts", 16, 16, 308},       {"rotateEllipses", 16, 40, 308},
+        {"copyArt", 16, 64, 308},         {"helpTextBox", 16, 88, 308},
+        {"helpNone", 28, 112, 268},       {"helpTop", 28, 132, 268},
+        {"helpCursor", 28, 152, 268},     {"helpColorLabel", 46, 173, 40},
+        {"helpColor", 88, 172, 30},       {"helpDim", 140, 175, 60},
+        {"snapLabel", 16, 212, 244},      {"snapDist", 166, 212, 60},
+        {"stepDist", 166, 236, 60},       {"useXhairCursor", 16, 262, 308},
+        {"useCADtoolsKyn", 16, 286, 308}, {"useCADtoolsScale", 16, 310, 308},
+        {"scaleRatioLabel", 16, 334, 85}, {"scaleRatio", 101, 332, 60},
+        {"scaleUnits", 101, 358, 180},    {"strokeWidthLabel", 16, 388, 130},
+        {"defaultWt", 146, 386, 60},      {"useDocDrawSettings", 16, 412, 308},
+        {"useDocLightSettings", 16, 436, 308}, {"useDraggingHotKeys", 16, 460, 308},
+    };
+    host::WindowRecord* window = app->windows().findWindow(kPrefs);
+    ASSERT_NE(window, nullptr);
+    for (const Row& row : rows) {
+        const host::WidgetRecord* found = widget(kPrefs, row.name);
+        ASSERT_NE(found, nullptr) << row.name;
+        EXPECT_EQ(found->frame.x, row.x) << row.name;
+        EXPECT_EQ(found->frame.y, row.y) << row.name;
+        EXPECT_EQ(found->frame.width, row.width) << row.name;
+        EXPECT_LE(found->frame.y + found->frame.height, window->height + 2) << row.name;
+    }
+    drawWindow(kPrefs, "prefs.svg");
+}
+
+// The stroke width field: the unit written decides metric strokes, a bare number keeps it, and
+// a negative or endless width keeps the previous one.
+TEST_F(SettingsWindowsTest, StrokeWidthEntries) {
+    struct Case {
+        const char* typed;
+        bool metricBefore;
+        bool metricAfter;
+        double width;
+    };
+    const Case cases[] = {
+        {"2 mm", false, true, 5.669291338582677},
+        {"1.5 pt", true, false, 1.5},
+        {"3", false, false, 3.0},
+        {"3", true, true, 3.0 * 2.8346456692913384},
+        {"-1 pt", false, false, 0.5},
+        {"1e999 pt", false, false, 0.5},
+        {"wide", false, false, 0.5},
+    };
+    for (const Case& c : cases) {
+        gGlobals.defaultWt = 0.5;
+        gGlobals.useMetricStrokes = c.metricBefore;
+        step(kPrefs, ModalStep::Action::Type, "defaultWt", c.typed);
+        step(kPrefs, ModalStep::Action::Ok);
+        qv::gPrefs->showPrefsDialog();
+        EXPECT_EQ(gGlobals.useMetricStrokes, c.metricAfter) << c.typed;
+        EXPECT_DOUBLE_EQ(gGlobals.defaultWt, c.width) << c.typed;
+    }
+    gGlobals.useMetricStrokes = false;
+    step(kPrefs, ModalStep::Action::Type, "defaultWt", "2 mm");
+    step(kPrefs, ModalStep::Action::Ok);
+    qv::gPrefs->showPrefsDialog();
+    EXPECT_EQ(widget(kPrefs, "defaultWt")->text, "2 mm");
+}
+
+// An empty ratio is refused once and keeps its value while OK stores the rest; a negative snap
+// distance and an endless precision keep theirs.
+TEST_F(SettingsWindowsTest, RefusedEntriesKeepTheirSettings) {
+    gGlobals.scaleRatio = 48.0;
+    gGlobals.snapDist = 2.0;
+    gGlobals.stepDist = 0.1;
+    gGlobals.useXhairCursor = false;
+    alerts();
+    step(kPrefs, ModalStep::Action::Type, "scaleRatio", "");
+    step(kPrefs, ModalStep::Action::Type, "snapDist", "-4");
+    step(kPrefs, ModalStep::Action::Click, "useXhairCursor");
+    step(kPrefs, ModalStep::Action::Ok);
+    qv::gPrefs->showPrefsDialog();
+    EXPECT_EQ(gGlobals.scaleRatio, 48.0);
+    EXPECT_EQ(gGlobals.snapDist, 2.0);
+    EXPECT_TRUE(gGlobals.useXhairCursor);
+    EXPECT_EQ(alerts(), std::vector<std::string>{"The scale ratio must be a non-zero number."});
+
+    step(kPrefs, ModalStep::Action::Type, "stepDist", "5");
+    step(kPrefs, ModalStep::Action::Cancel);
+    qv::gPrefs->showPrefsDialog();
+    EXPECT_EQ(alerts(),
+              std::vector<std::string>{"Curve tangent precision must be within 0.001 and 1"});
+    step(kPrefs, ModalStep::Action::Type, "stepDist", "abc");
+    step(kPrefs, ModalStep::Action::Ok);
+    qv::gPrefs->showPrefsDialog();
+    EXPECT_TRUE(alerts().empty());
+    EXPECT_EQ(gGlobals.stepDist, 0.1);
+}
+
+// The reply table of the update check, automatic and manual.
+TEST_F(SettingsWindowsTest, UpdateReplies) {
+    struct Case {
+        const char* reply;
+        bool manual;
+        const char* shown;   // the dialog's message, empty when it does not open
+        const char* queued;  // the queued message, empty when none
+    };
+    const Case cases[] = {
+        {"23.3", false, "Kynetra update available: 23.3", ""},
+        {"23.3", true, "Kynetra update available: 23.3", ""},
+        {"23.274", false, "", ""},
+        {"23.274", true, "Your Kynetra plugin is up to date.", ""},
+        {"  23.2741 <html>", false, "Kynetra update available: 23.2741", ""},
+        {"-1", false, "", "This version of Kynetra is not currently supported."},
+        {"-1", true, "Your Kynetra plugin is up to date.", ""},
+        {"0", false, "", "The plugin Kynetra is not currently listed. Please contact "
+                         "support@brevond.example."},
+        {"<html>", false, "", "The plugin Kynetra is not currently listed. Please contact "
+                              "support@brevond.example."},
+        {"", false, "", ""},
+        {"", true, "", "Software update check for Kynetra plugin failed. Please check "
+                       "www.brevond.example web site for a product update, then contact "
+                       "support@brevond.example if this problem persists."},
+    };
+    qv::qvPrefs& prefs = *qv::gPrefs;
+    prefs.showQueuedMessages();
+    alerts();
+    for (const Case& c : cases) {
+        host::WindowRecord* dialog = app->windows().findWindow("Update Kynetra");
+        ASSERT_NE(dialog, nullptr);
+        const int shownBefore = dialog->timesShown;
+        prefs.checkForUpdate(c.manual);
+        prefs.updateCheckReply(c.reply);
+        EXPECT_EQ(dialog->timesShown - shownBefore, *c.shown != '\0' ? 1 : 0) << c.reply;
+        if (*c.shown != '\0') {
+            EXPECT_EQ(widget("Update Kynetra", "updateMessage")->text, c.shown);
+        }
+        const std::vector<std::string> said = alerts();
+        EXPECT_EQ(said, *c.queued != '\0' ? std::vector<std::string>{c.queued}
+                                          : std::vector<std::string>{})
+            << c.reply;
+    }
+    // A failed manual check says why; an automatic one stays silent.
+    prefs.checkForUpdate(false);
+    prefs.updateCheckFailed("Could not resolve host");
+    EXPECT_TRUE(alerts().empty());
+    prefs.checkForUpdate(true);
+    prefs.checkForUpdate(false);  // refused while the manual one is pending
+    prefs.updateCheckFailed("Could not resolve host");
+    EXPECT_EQ(alerts(), std::vector<std::string>{
+                            "Unable to establish internet connection to check for Kynetra "
+                            "plugin update: Could not resolve host"});
+}
+
+// The frequency field: held to 1 to 180 before it is cut, a letter refused, and the download
+// address with and without Alt.
+TEST_F(SettingsWindowsTest, UpdateDialogFrequencyAndDownload) {
+    struct Case {
+        const char* typed;
+        int frequency;
+        bool warned;
+    };
+    const Case cases[] = {{"200", 180, true}, {"0", 1, false}, {"45.9", 45, true},
+                          {"1e999", 30, false}, {"soon", 30, false}};
+    qv::qvPrefs& prefs = *qv::gPrefs;
+    prefs.showQueuedMessages();
+    alerts();
+    for (const Case& c : cases) {
+        prefs.freqField.setText(c.typed);
+        prefs.notNowClicked();
+        EXPECT_EQ(prefs.vCheckFreq, c.frequency) << c.typed;
+        const std::vector<std::string> said = alerts();
+        EXPECT_EQ(!said.empty(), c.warned) << c.typed;
+    }
+    // A letter typed into the field is refused.
+    step("Update Kynetra", ModalStep::Action::Type, "vCheckFreq", "x");
+    prefs.checkForUpdate(true);
+    prefs.updateCheckReply("23.3");
+    EXPECT_EQ(widget("Update Kynetra", "vCheckFreq")->text, prefs.freqText);
+    EXPECT_NE(prefs.freqText, "x");
+    EXPECT_EQ(qv::updateDownloadAddress(false, 27),
+              "https://www.brevond.example/software/plugins/win/Kynetra23-27x64.zip");
+    EXPECT_EQ(qv::updateDownloadAddress(true, 27),
+              "https://www.brevond.example/software/plugins/win_beta/Kynetra23-27x64_beta.zip");
+    app->setMajorVersion(27);
+    app->setModifierKeys(2);
+    prefs.getUpdateClicked();
+    app->setModifierKeys(0);
+    ASSERT_FALSE(app->openedAddresses().empty());
+    EXPECT_EQ(app->openedAddresses().back(),
+              "https://www.brevond.example/software/plugins/win_beta/Kynetra23-27x64_beta.zip");
+    drawWindow("Update Kynetra", "update.svg");
+}
+
+// The help panel's layout at 400 x 300, its history, and which pages go to the browser.
+TEST_F(SettingsWindowsTest, HelpPanel) {
+    qv::About& about = *qv::gAbout;
+    about.helpPanel.setSize(hdi::core::Size{400.0, 300.0});
+    about.helpPanelResized();
+    const host::WidgetRecord* view = widget("Kynetra Help", "helpWebView");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->frame.width, 400.0);
+    EXPECT_EQ(view->frame.height, 264.0);
+    EXPECT_EQ(widget("Kynetra Help", "helpOpenInBrowser")->frame.x, 176.0);
+    EXPECT_EQ(widget("Kynetra Help", "helpClose")->frame.x, 314.0);
+    EXPECT_EQ(widget("Kynetra Help", "helpBack")->frame.y, 270.0);
+    drawWindow("Kynetra Help", "help.svg");
+
+    about.logoClicked();
+    EXPECT_EQ(about.helpWebView.currentURL(), qv::About::kGettingStartedAddress);
+    about.helpWebView.loadURL("https://www.brevond.example/documentation/kynetra-docs/tools/");
+    about.backClicked();
+    EXPECT_EQ(about.helpWebView.currentURL(), qv::About::kGettingStartedAddress);
+    about.forwardClicked();
+    about.openInBrowserClicked();
+    ASSERT_EQ(app->openedAddresses().size(), 1U);
+    EXPECT_EQ(app->openedAddresses()[0],
+              "https://www.brevond.example/documentation/kynetra-docs/tools/");
+    about.helpWebView.loadURL("file:///etc/passwd");
+    about.openInBrowserClicked();
+    EXPECT_EQ(app->openedAddresses().size(), 1U);
+    drawWindow("About Kynetra", "about.svg");
+}
+
+// The three reply blocks encoded and read back, and each way a reply is refused.
+TEST(CadToolsBlocks, ReadWhatWasWrittenAndRefuseTheRest) {
+    const kyn::CadToolsVersion version =
+        kyn::decodeVersionBlock(kyn::encodeVersionBlock(true, 11, 1, 2));
+    EXPECT_TRUE(version.canExport);
+    EXPECT_EQ(version.number, 110102);
+    EXPECT_FALSE(kyn::decodeVersionBlock(std::vector<std::uint8_t>(47, 1)).canExport);
+
+    kyn::CadToolsSettings sent;
+    sent.scaleName = "1/4\" = 1'";
+    sent.cadScaleFactor = 1.0 / 48.0;
+    sent.scaleUnit1 = "in";
+    sent.scaleSeparator = "=";
+    sent.scaleUnit2 = "ft";
+    sent.viewName = "Dimetric";
+    sent.viewRotation = 30.0;
+    sent.viewTilt = 20.0;
+    sent.viewScaler1 = 0.5;
+    kyn::CadToolsSettings got;
+    ASSERT_TRUE(kyn::decodeScaleBlock(kyn::encodeScaleBlock(sent), got));
+    EXPECT_EQ(got.scaleName, sent.scaleName);
+    EXPECT_EQ(got.cadScaleFactor, sent.cadScaleFactor);
+    EXPECT_EQ(got.scaleSeparator, "=");
+    EXPECT_EQ(got.scaleUnit2, "ft");
+    // Version 11.1.5 sends no scalers: they stay as they were.
+    ASSERT_TRUE(kyn::decodeViewBlock(kyn::encodeViewBlock(sent), 110105, got));
+    EXPECT_EQ(got.viewName, "Dimetric");
+    EXPECT_EQ(got.viewTilt, 20.0);
+    EXPECT_EQ(got.viewScaler1, 0.8165);
+    ASSERT_TRUE(kyn::decodeViewBlock(kyn::encodeViewBlock(sent), 110106, got));
+    EXPECT_EQ(got.viewScaler1, 0.5);
+
+    // An unterminated name is read up to the next field only.
+    std::vector<std::uint8_t> view = kyn::encodeViewBlock(sent);
+    std::fill(view.begin() + 41, view.begin() + 1072, std::uint8_t{'A'});
+    ASSERT_TRUE(kyn::decodeViewBlock(view, 110106, got));
+    EXPECT_EQ(got.viewName.size(), 1031U);
+
+    struct Refused {
+        const char* what;
+        double factor;
+        double tilt;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const Refused& r : {Refused{"zero factor", 0.0, 1.0}, Refused{"negative", -2.0, 1.0},
+                             Refused{"nan factor", nan, 1.0}, Refused{"inf factor", inf, 1.0}}) {
+        kyn::CadToolsSettings bad = sent;
+        bad.cadScaleFactor = r.factor;
+        kyn::CadToolsSettings kept;
+        EXPECT_FALSE(kyn::decodeScaleBlock(kyn::encodeScaleBlock(bad), kept)) << r.what;
+        EXPECT_EQ(kept.cadScaleFactor, 1.0) << r.what;
+    }
+    for (const double tilt : {nan, inf}) {
+        kyn::CadToolsSettings bad = sent;
+        bad.viewTilt = tilt;
+        kyn::CadToolsSettings kept;
+        EXPECT_FALSE(kyn::decodeViewBlock(kyn::encodeViewBlock(bad), 110106, kept));
+        EXPECT_EQ(kept.viewTilt, 35.26439);
+    }
+    std::vector<std::uint8_t> noScale = kyn::encodeScaleBlock(sent);
+    noScale[48] = 0;
+    EXPECT_FALSE(kyn::decodeScaleBlock(noScale, got));
+    EXPECT_FALSE(kyn::decodeViewBlock(std::vector<std::uint8_t>(100, 1), 110106, got));
+}
+
+} // namespace
