@@ -33,19 +33,6 @@ Document* requireDocument(Session& session, WordReader& words) {
     return doc;
 }
 
-// Art named in the order print art lists it: layers from the top, each container's art from
-// the top down, containers before what they hold.
-void collectNamed(const Document& doc, ArtHandle container, std::string_view name,
-                  std::vector<ArtHandle>& out) {
-    for (ArtHandle child = doc.firstChild(container); !child.isNull();
-         child = doc.nextSibling(child)) {
-        if (doc.name(child) == name) {
-            out.push_back(child);
-        }
-        collectNamed(doc, child, name, out);
-    }
-}
-
 // The art a script names: NAME is the first art of that name from the top (as print art
 // lists them), NAME#N the N-th, so that copies can be told apart.
 ArtHandle requireArt(const Document& doc, std::string_view name, WordReader& words) {
@@ -60,10 +47,10 @@ ArtHandle requireArt(const Document& doc, std::string_view name, WordReader& wor
             nth = std::min<std::size_t>(nth * 10 + static_cast<std::size_t>(c - '0'), 1000000);
         }
     }
-    std::vector<ArtHandle> named;
-    for (std::size_t i = 0; i < doc.layerCount(); ++i) {
-        collectNamed(doc, doc.layer(i)->group, base, named);
-    }
+    // The document finds a name through its index, in the order print art lists art: layers
+    // from the top, each container's art from the top down, containers before what they hold.
+    std::vector<ArtHandle> named = doc.artsNamed(base);
+    std::erase_if(named, [&](ArtHandle h) { return doc.isLayerGroup(h); });
     if (nth == 0 || nth > named.size()) {
         words.fail(named.empty() || base == name
                        ? "no art named " + inQuotes(base)
@@ -381,6 +368,14 @@ bool groupCommand(Session& session, WordReader& words) {
     }
     if (members.empty()) {
         return words.fail("expected the names of the art to group, got the end of the line");
+    }
+    // The members go a level below where the first one is.
+    for (ArtHandle member : members) {
+        if (doc->depth(members[0]) + 1 + doc->height(member) > Document::kMaxArtDepth) {
+            return words.fail(
+                "grouping " + inQuotes(doc->name(member)) + " would nest art deeper than " +
+                std::to_string(Document::kMaxArtDepth) + " levels, the most a document file holds");
+        }
     }
     HostStep step(*doc, "Group");
     // The group takes the place of its first member; the members keep the order given.

@@ -1,12 +1,17 @@
 #include "app/script_runner.h"
 #include "app/session.h"
 
+#include "host/read_file.h"
+#include "host/user_suite.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 namespace {
 
@@ -19,6 +24,20 @@ constexpr std::string_view kUsage =
     "FOLDER/data), the plug-in's preferences in \"DATA/Brevond/Kynetra 23/Preferences\". A\n"
     "data folder without them is a first run. The plug-in starts before the first line that\n"
     "needs it; preference and host-version lines before it set the host up.\n";
+
+// The host's progress display as a bar on one line of the terminal, cleared when it closes.
+void showProgress(const host::UserSuiteImpl& user) {
+    constexpr long kBarWidth = 30;
+    if (!user.progressShown()) {
+        std::cerr << "\r\033[K" << std::flush;
+        return;
+    }
+    const long total = user.progressTotal();
+    const long done = total > 0 ? std::clamp(user.progressCurrent(), 0L, total) : 0;
+    const long filled = total > 0 ? done * kBarWidth / total : 0;
+    std::cerr << "\r\033[K" << user.progressText() << " [" << std::string(filled, '#')
+              << std::string(kBarWidth - filled, ' ') << "] " << done << '/' << total << std::flush;
+}
 
 } // namespace
 
@@ -61,11 +80,19 @@ int main(int argc, char** argv) {
         options.dataFolder =
             env && *env ? std::filesystem::path(env) : options.outputFolder / "data";
     }
-    std::ifstream in(script, std::ios::binary);
-    if (!in) {
-        std::cerr << script.string() << ": cannot be read\n";
+    std::string text;
+    std::string readError;
+    switch (host::readRegularFile(script, host::kMaxDocumentFileBytes, text, readError)) {
+    case host::ReadOutcome::Read:
+        break;
+    case host::ReadOutcome::Missing:
+        std::cerr << script.string() << ": cannot be read (no such file)\n";
+        return 1;
+    case host::ReadOutcome::Failed:
+        std::cerr << readError << '\n';
         return 1;
     }
+    std::istringstream in(std::move(text));
     options.scriptFolder = script.parent_path();
     std::error_code ec;
     std::filesystem::create_directories(options.outputFolder, ec);
@@ -74,6 +101,9 @@ int main(int argc, char** argv) {
     // the first other line starts it.
     app::Session session(options, std::cout);
     session.startPending = true;
+    if (::isatty(STDERR_FILENO) != 0) {
+        session.app().servedSuites().user.progressChanged = showProgress;
+    }
     int result = app::runScript(in, script.string(), session, app::standardCommands(), std::cerr);
     std::string error;
     if (result == 0 && session.startPending && !session.start(error)) {

@@ -2,9 +2,23 @@
 
 #include "app/session.h"
 
+#include "host/utf8.h"
+
 #include <utility>
 
 namespace app {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string hexByte(char c) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const auto b = static_cast<unsigned char>(c);
+    return {kHex[b >> 4], kHex[b & 15]};
+}
+
+} // namespace
 
 void CommandTable::add(std::string name, Command command) {
     commands.insert_or_assign(std::move(name), std::move(command));
@@ -32,7 +46,11 @@ CommandTable standardCommands() {
     addZoneCommands(table);
     addToolCommands(table);
     addProjectionCommands(table);
+    addActionCommands(table);
     addWidgetCommands(table);
+    addStyleCommands(table);
+    addSolidsCommands(table);
+    addObjectCommands(table);
     return table;
 }
 
@@ -46,6 +64,14 @@ int runScript(std::istream& in, std::string_view scriptName, Session& session,
     };
     while (std::getline(in, line)) {
         ++number;
+        // A byte-order mark at the start of the file is no part of the first line.
+        if (number == 1 && line.starts_with(kByteOrderMark)) {
+            line.erase(0, kByteOrderMark.size());
+        }
+        if (const auto bad = host::firstInvalidUtf8(line)) {
+            return report("expected UTF-8 text, got the byte 0x" + hexByte(line[*bad]) +
+                          " at column " + std::to_string(*bad + 1));
+        }
         SplitLine split = splitScriptLine(line);
         if (!split.error.empty()) {
             return report(split.error);
@@ -84,6 +110,8 @@ int runScript(std::istream& in, std::string_view scriptName, Session& session,
         if (!command->run(session, words)) {
             return report(words.error().empty() ? "\"" + name + "\" failed" : words.error());
         }
+        // The host's turn ends with the plug-in groups marked meanwhile brought up to date.
+        session.app().runPendingUpdates();
         // An exception or refusal inside the plug-in stops the script at the line that caused it.
         if (session.app().errors().size() > errorsBefore) {
             return report("the host reported: " + session.app().errors().back());

@@ -46,7 +46,11 @@ void addDocumentCommands(CommandTable& table);   // app/document_commands.cpp
 void addZoneCommands(CommandTable& table);       // app/zone_commands.cpp
 void addToolCommands(CommandTable& table);       // app/tool_commands.cpp
 void addProjectionCommands(CommandTable& table); // app/projection_commands.cpp
+void addActionCommands(CommandTable& table);     // app/action_commands.cpp
 void addWidgetCommands(CommandTable& table);     // app/widget_commands.cpp
+void addStyleCommands(CommandTable& table);      // app/style_commands.cpp
+void addSolidsCommands(CommandTable& table);     // app/solids_commands.cpp
+void addObjectCommands(CommandTable& table);     // app/object_commands.cpp
 
 /// Runs a script line by line. On the first line that cannot be read or whose command fails,
 /// writes "<scriptName>:<line>: <message>" to err and returns 1; returns 0 when every line ran.

@@ -2,6 +2,7 @@
 #include "app/session.h"
 
 #include "host/atomic_file.h"
+#include "host/read_file.h"
 
 #include <nlohmann/json.hpp>
 
@@ -153,16 +154,21 @@ std::string escapeControlsInTexts(const std::string& bytes) {
 // an empty object when it does not exist yet and missing is allowed.
 std::optional<Json> readPreferences(const std::filesystem::path& file, bool missingAllowed,
                                     WordReader& words) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
+    std::string bytes;
+    std::string error;
+    switch (host::readRegularFile(file, host::kMaxPreferencesFileBytes, bytes, error)) {
+    case host::ReadOutcome::Missing:
         if (missingAllowed) {
             return Json::object();
         }
         words.fail("expected the preferences file " + file.string() + ", but there is none");
         return std::nullopt;
+    case host::ReadOutcome::Failed:
+        words.fail(error);
+        return std::nullopt;
+    case host::ReadOutcome::Read:
+        break;
     }
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     Json root = Json::parse(escapeControlsInTexts(bytes), nullptr, false);
     if (root.is_discarded() || !root.is_object() ||
         (root.contains(kPrefsMember) && !root[kPrefsMember].is_object())) {

@@ -1,9 +1,11 @@
 #include "host/application.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace host {
@@ -43,6 +45,10 @@ Application::Application(std::filesystem::path hostPreferencesFile)
         Document* doc = currentDocument();
         return doc ? &doc->undo() : nullptr;
     };
+    const auto front = [this]() { return currentDocument(); };
+    served.gradient.document = front;
+    served.swatchList.document = front;
+    served.swatchGroup.document = front;
     if (!prefs.loadError().empty()) {
         errorLog.push_back(prefs.loadError());
     }
@@ -152,6 +158,10 @@ void Application::unload() {
     // Whatever the plug-in left registered goes with its module.
     toolbox.removeOwnedBy(self);
     menuModel.removeOwnedBy(self);
+    served.actionManager.removeOwnedBy(self);
+    if (served.transformAgain.claimedBy == self) {
+        served.transformAgain.claimedBy = 0;
+    }
     pluginRegistrations = {};
     lifeCycle = LifeCycleState::NotLoaded;
     entryPoint = nullptr;
@@ -190,6 +200,33 @@ bool Application::sendRawMessage(std::int64_t code) {
            send(sdk::kCallerDispatch, sdk::kSelectorMessage, code) == sdk::kNoError;
 }
 
+bool Application::playAction(std::string_view event, const ActionValues& values, bool showDialog,
+                             std::string& error) {
+    const ActionEventRecord* known = served.actionManager.findEvent(event);
+    if (known == nullptr) {
+        error = "no action event \"" + std::string(event) + "\" is registered";
+        return false;
+    }
+    if (!eventsAllowed() || known->owner != self) {
+        error = "the plug-in of \"" + std::string(event) + "\" is not running";
+        return false;
+    }
+    constexpr std::int64_t kDoActionMessage = 10;
+    const sdk::ActionPlayback playback{&values, showDialog};
+    if (send(sdk::kCallerDispatch, sdk::kSelectorMessage, kDoActionMessage, 0, &playback) !=
+        sdk::kNoError) {
+        error = "the plug-in failed to play \"" + std::string(event) + "\"";
+        return false;
+    }
+    return true;
+}
+
+bool Application::transformAgain() {
+    constexpr std::int64_t kTransformAgainMessage = 800;
+    return self != 0 && served.transformAgain.claimedBy == self &&
+           sendRawMessage(kTransformAgainMessage);
+}
+
 bool Application::sendUiEvent(std::uint64_t id, UiEvent event) {
     return eventsAllowed() && send(sdk::kCallerDispatch, sdk::kSelectorWidget,
                                    static_cast<std::int64_t>(event), id) == sdk::kNoError;
@@ -211,6 +248,20 @@ bool Application::sendToolEvent(std::uint16_t number, sdk::ToolEvent event) {
     if (delivered && annotationPasses == passesBefore) {
         invalidateAnnotations();
     }
+    return delivered;
+}
+
+bool Application::clickButton(std::string_view title, int modifierBits) {
+    const std::vector<std::string>& offered = pluginRegistrations.buttons;
+    if (!eventsAllowed() || std::find(offered.begin(), offered.end(), title) == offered.end()) {
+        return false;
+    }
+    const int held = std::exchange(modifiers, modifierBits);
+    buttonClicked = std::string(title);
+    const bool delivered =
+        send(sdk::kCallerDispatch, sdk::kSelectorButton) == sdk::kNoError;
+    buttonClicked.clear();
+    modifiers = held;
     return delivered;
 }
 
@@ -265,13 +316,13 @@ bool Application::chooseMenuItem(std::string_view path, std::string& error) {
     return true;
 }
 
-int Application::send(const char* caller, const char* selector, std::int64_t code,
-                      std::uint64_t id) {
+int Application::send(const char* caller, const char* selector, std::int64_t code, std::uint64_t id,
+                      const sdk::ActionPlayback* action) {
     if (entryPoint == nullptr) {
         return sdk::kError;
     }
     sent.emplace_back(selector);
-    sdk::PluginMessage message{this, self, code, id};
+    sdk::PluginMessage message{this, self, code, id, action};
     // Everything one event changes in the document in front folds into one undo step.
     const bool event = std::string_view(caller) == sdk::kCallerDispatch;
     const std::uint32_t docSerial = currentEntry() ? currentEntry()->serial : 0;

@@ -20,8 +20,10 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -89,6 +91,16 @@ struct OpenDocument {
     int colorModel = kColorModelRgb;
     /// The art the user isolated; null outside isolation mode.
     ArtHandle isolated;
+    /// The host's own group that holds the isolated art while isolation lasts; art placed
+    /// beside the isolated art stays in it. Null outside isolation mode.
+    ArtHandle isolationGroup;
+};
+
+/// The plug-in group a plug-in group message is about: its document's serial and the art.
+struct MessageArt {
+    std::uint32_t serial = 0;
+    ArtHandle art;
+    bool operator==(const MessageArt&) const = default;
 };
 
 /// The headless host application. It owns everything of the host: the suites, its preferences,
@@ -181,6 +193,14 @@ public:
     /// plug-in, or the plug-in answered an error).
     bool fireNotifier(std::int64_t code);
     bool sendRawMessage(std::int64_t code);
+    /// Plays one step of an action: "Do Action" (10) with the values, to the plug-in that
+    /// registered the event. False with the reason in error when the event is unknown or the
+    /// plug-in is not running.
+    bool playAction(std::string_view event, const ActionValues& values, bool showDialog,
+                    std::string& error);
+    /// The Transform Again command: "AI Transform Again" (800) to the plug-in that claimed it
+    /// last; false when no running plug-in holds the claim.
+    bool transformAgain();
     /// A key goes down. Only the plug-in's key monitors of that code see it: false (the key
     /// reaches the host unchanged) when none is registered.
     bool pressKey(std::int64_t keyCode);
@@ -236,6 +256,11 @@ public:
     /// Writes the current document as SVG with the last draw list as an overlay layer.
     bool exportSvgWithOverlay(const std::filesystem::path& file, std::string& error);
 
+    /// Clicks a panel button of the plug-in by its title, with the modifier keys held; false
+    /// when the plug-in offers no such button. clickedButton names it while its handler runs.
+    bool clickButton(std::string_view title, int modifierBits = 0);
+    [[nodiscard]] const std::string& clickedButton() const noexcept { return buttonClicked; }
+
     /// The menus. Opening them runs the plug-in's menu-update callback; choosing an item by its
     /// path of titles opens the menus first and then runs the item's callback when it is
     /// enabled. False with the reason in error otherwise.
@@ -289,11 +314,28 @@ public:
     bool setRulerUnits(int code);
     [[nodiscard]] int colorModel() const noexcept;
     bool setColorModel(int model);
-    /// Isolation mode of the current document, with notifiers 130 before and 120 after.
+    /// The application context the plug-in pushes before it makes art inside host messages
+    /// and widget callbacks; the pair nests, and a pop without a push is refused.
+    void pushAppContext() noexcept { ++appContext; }
+    bool popAppContext() noexcept {
+        if (appContext <= 0) {
+            return false;
+        }
+        --appContext;
+        return true;
+    }
+    [[nodiscard]] int appContextDepth() const noexcept { return appContext; }
+    /// Isolation mode of the current document, with notifiers 130 before and 120 after, also
+    /// when entered or left from inside one of them. Entering puts the art into a group of the
+    /// host's own where it stood; leaving puts whatever that group still holds back in its
+    /// place, in order, and removes the group.
     [[nodiscard]] bool inIsolationMode() const noexcept;
     bool enterIsolation(ArtHandle art);
     /// Leaves isolation; returns the art that was isolated (null when none was).
     ArtHandle exitIsolation();
+    /// The isolated art, or the host's isolation group once that art is gone; null outside
+    /// isolation mode.
+    [[nodiscard]] ArtHandle isolatedArt() const noexcept;
     /// The current document's selected art as the kit lists it: tree pre-order (see
     /// Document::selection). In isolation mode the list starts with the isolated art's layer
     /// group, then the isolated art, followed by the selected art inside it; it is empty while
@@ -305,18 +347,41 @@ public:
     /// notifier runs do not fire it again, so a handler cannot loop on its own changes.
     void noteSelectionChanged();
 
+    // Plug-in groups (application_plugin_groups.cpp). A mark queues one "AI Update" (400) for
+    // the group; the host delivers the queue on its next turn (runPendingUpdates), one update
+    // per group. A mark made while the group's own update runs is dropped, so that an update
+    // cannot queue itself for ever; marks of other groups wait for the following turn.
+
+    /// A plug-in group class of the plug-in; the kit makes no plug-in group without one.
+    bool registerPluginGroupClass(std::string name);
+    [[nodiscard]] bool hasPluginGroupClass() const noexcept { return !groupClasses.empty(); }
+    bool markPluginGroupDirty(std::uint32_t serial, ArtHandle group);
+    /// The user edited art inside the group's edit group: "AI Notify Edits" (390) at once, then
+    /// an update queued. False for art that is not a plug-in group of the document in front.
+    bool notePluginGroupEdited(ArtHandle group);
+    /// The host's next turn: delivers the updates queued before it for groups of the document
+    /// in front (those of other documents wait until theirs is in front; those of closed
+    /// documents or disposed groups are dropped). Returns how many were delivered.
+    std::size_t runPendingUpdates();
+    [[nodiscard]] std::size_t pendingUpdateCount() const noexcept { return queuedGroups.size(); }
+    /// The group of the plug-in group message being handled; empty otherwise.
+    [[nodiscard]] MessageArt messageArt() const noexcept { return messageGroup; }
+
 private:
+    bool sendPluginGroupMessage(std::int64_t code, MessageArt group);
     void documentBecameCurrent();
     bool deliverGestureEvent(sdk::ToolEvent event, Vec2 at, int modifierBits);
     void restoreGestureSnapshot();
     void runAnnotationPass();
 
     bool step(LifeCycleState from, LifeCycleState to, const char* selector);
-    int send(const char* caller, const char* selector, std::int64_t code = 0, std::uint64_t id = 0);
+    int send(const char* caller, const char* selector, std::int64_t code = 0, std::uint64_t id = 0,
+             const sdk::ActionPlayback* action = nullptr);
     [[nodiscard]] bool eventsAllowed() const noexcept;
 
     SuiteRegistry registry;
     ServedSuites served;
+    int appContext = 0;
     int version = 23;
     HostPreferences prefs;
     std::filesystem::path dataFolder;
@@ -346,6 +411,14 @@ private:
     int sendDepth = 0;
     bool selectionPending = false;
     bool firingSelection = false;
+
+    std::string buttonClicked;
+
+    // Plug-in groups.
+    std::vector<std::string> groupClasses;
+    std::vector<MessageArt> dirtyGroups; // in the order marked; stale once not in queuedGroups
+    std::set<std::pair<std::uint32_t, ArtId>> queuedGroups;
+    MessageArt messageGroup;
 
     // Gestures and annotations.
     Vec2 cursorAt;

@@ -118,20 +118,41 @@ bool Application::setColorModel(int model) {
 }
 
 bool Application::inIsolationMode() const noexcept {
+    return !isolatedArt().isNull();
+}
+
+ArtHandle Application::isolatedArt() const noexcept {
     const OpenDocument* entry = currentEntry();
-    return entry && !entry->isolated.isNull() && entry->document->isValid(entry->isolated);
+    if (!entry) {
+        return {};
+    }
+    const Document& doc = *entry->document;
+    if (doc.isValid(entry->isolated)) {
+        return entry->isolated;
+    }
+    return doc.isValid(entry->isolationGroup) ? entry->isolationGroup : ArtHandle{};
 }
 
 bool Application::enterIsolation(ArtHandle art) {
     OpenDocument* entry = currentEntry();
-    if (!entry || !entry->document->isValid(art) || entry->document->isLayerGroup(art)) {
+    if (!entry || !entry->document->isValid(art) || entry->document->isLayerGroup(art) ||
+        inIsolationMode()) {
         return false;
     }
     const std::uint32_t serial = entry->serial;
     fireNotifier(kNotifierIsolationChanging);
     // Handlers run in between and may have closed the document or isolated something else.
-    if (OpenDocument* still = documentBySerial(serial); still && still->document->isValid(art)) {
+    OpenDocument* still = documentBySerial(serial);
+    if (still && still->document->isValid(art) && !inIsolationMode()) {
+        Document& doc = *still->document;
+        const ArtHandle group = doc.newArt(ArtKind::Group, PaintOrder::Above, art);
+        if (group.isNull() || !doc.reorder(art, PaintOrder::InsideOnTop, group)) {
+            doc.dispose(group);
+            fireNotifier(kNotifierIsolationChanged);
+            return false;
+        }
         still->isolated = art;
+        still->isolationGroup = group;
     }
     fireNotifier(kNotifierIsolationChanged);
     return true;
@@ -139,14 +160,27 @@ bool Application::enterIsolation(ArtHandle art) {
 
 ArtHandle Application::exitIsolation() {
     OpenDocument* entry = currentEntry();
-    if (!entry || entry->isolated.isNull()) {
+    if (!entry || !inIsolationMode()) {
         return {};
     }
     const std::uint32_t serial = entry->serial;
     const ArtHandle was = entry->isolated;
     fireNotifier(kNotifierIsolationChanging);
     if (OpenDocument* still = documentBySerial(serial)) {
+        // What the group still holds goes back where the group stands, in order.
+        Document& doc = *still->document;
+        const ArtHandle group = still->isolationGroup;
+        while (doc.isValid(group) && !doc.firstChild(group).isNull()) {
+            // Each child lands directly above the group, below the ones moved before it.
+            if (!doc.reorder(doc.firstChild(group), PaintOrder::Above, group)) {
+                break;
+            }
+        }
+        if (doc.firstChild(group).isNull()) {
+            doc.dispose(group);
+        }
         still->isolated = {};
+        still->isolationGroup = {};
     }
     fireNotifier(kNotifierIsolationChanged);
     return was;
@@ -161,7 +195,7 @@ std::vector<ArtHandle> Application::selectedArt() const {
     if (!inIsolationMode()) {
         return doc.selection();
     }
-    const ArtHandle isolated = entry->isolated;
+    const ArtHandle isolated = isolatedArt();
     if (!doc.selected(isolated)) {
         return {};
     }

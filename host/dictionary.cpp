@@ -248,6 +248,10 @@ void Dictionary::appendScalar(std::string_view key, const Scalar& value) {
     append(DictEntry{std::string(key), std::visit([](auto v) { return DictValue{v}; }, value)});
 }
 
+void Dictionary::appendNew(std::string key, DictValue value) {
+    append(DictEntry{std::move(key), std::move(value)});
+}
+
 void Dictionary::removeKey(std::string_view key) {
     const std::size_t at = indexOf(key);
     if (at == size()) {

@@ -157,6 +157,10 @@ public:
     void setScalarsOf(std::span<const Entry> values);
     void removeKey(std::string_view key);
     void clear() noexcept;
+    /// Adds an entry at the end without looking for its key first: for a caller that knows
+    /// the key is not there yet (a reader that checked the keys of a whole file), so that
+    /// building a large dictionary does not search it for each key.
+    void appendNew(std::string key, DictValue value);
 
     bool operator==(const Dictionary& o) const;
 

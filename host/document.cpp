@@ -1,6 +1,14 @@
 #include "host/document.h"
 
 #include "host/document_p.h"
+#include "host/utf8.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <algorithm>
+#include <iterator>
+#include <limits>
 
 namespace host {
 
@@ -31,8 +39,8 @@ std::optional<PaintOrder> paintOrderFromInt(int value) noexcept {
 }
 
 Document::Document() {
-    current.layers = std::make_shared<const std::vector<Layer>>();
-    current.gradients = std::make_shared<const std::vector<std::shared_ptr<const Gradient>>>();
+    current.layers = std::make_shared<std::vector<Layer>>();
+    current.gradients = std::make_shared<std::vector<std::shared_ptr<const Gradient>>>();
     current.swatchGroups = std::make_shared<const std::vector<SwatchGroup>>();
     insertLayer(0, std::string(kFirstLayerName));
     isModified = false;
@@ -51,8 +59,22 @@ bool Document::restore(const Snapshot& s) {
     if (!s.state || s.owner != identity) {
         return false;
     }
+    if (nameIndexBuilt) {
+        // Records coming back may bring names back; the cost follows the changes undone.
+        const State& target = *s.state;
+        current.art.forEachDifference(target.art, std::numeric_limits<std::size_t>::max(),
+                                      [&](std::uint64_t id) {
+                                          const auto back = target.art.get(id);
+                                          const ArtRecord* now = record(id);
+                                          if (back && (now == nullptr || now->name != back->name)) {
+                                              indexName(id, back->name);
+                                          }
+                                      });
+    }
     current = *s.state;
     forgetLookup();
+    layerIndexStale = true;
+    gradientNamesStale = true;
     return true;
 }
 
@@ -90,12 +112,21 @@ bool Document::visible(ArtHandle art) const {
     if (r == nullptr || r->hidden) {
         return false;
     }
-    for (const Layer& layer : *current.layers) {
-        if (layer.group.id == id) {
-            return !layer.hidden;
+    const auto& index = layerIndex();
+    const auto found = index.find(id);
+    return found != index.end() && !(*current.layers)[found->second].hidden;
+}
+
+const std::unordered_map<ArtId, std::size_t>& Document::layerIndex() const {
+    if (layerIndexStale) {
+        layerIndexCache.clear();
+        const auto& layers = *current.layers;
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            layerIndexCache.emplace(layers[i].group.id, i);
         }
+        layerIndexStale = false;
     }
-    return false;
+    return layerIndexCache;
 }
 
 bool Document::editable(ArtHandle art) const {
@@ -175,6 +206,7 @@ ArtId Document::makeRecord(ArtRecord rec) {
     if (!rec.layerGroup) {
         ++current.artCount;
     }
+    indexName(id, rec.name);
     store(id, std::move(rec));
     return id;
 }
@@ -215,6 +247,46 @@ std::optional<Document::Destination> Document::destination(PaintOrder order, Art
 bool Document::inLockedLayer(ArtId id) const {
     const auto index = layerOf(ArtHandle{id});
     return !index || (*current.layers)[*index].locked;
+}
+
+bool Document::depthAllows(ArtId container, std::size_t levels) const {
+    return depth(ArtHandle{container}) + levels <= kMaxArtDepth;
+}
+
+std::size_t Document::heightUpTo(ArtId id, std::size_t limit) const {
+    // Walks the subtree in pre-order through the sibling and parent links, without recursion,
+    // going no deeper than the limit.
+    const ArtRecord* root = record(id);
+    if (!root || root->firstChild == 0 || limit == 0) {
+        return 0;
+    }
+    std::size_t deepest = 0;
+    std::size_t level = 1;
+    ArtId at = root->firstChild;
+    while (at != 0) {
+        const ArtRecord* r = record(at);
+        deepest = std::max(deepest, level);
+        if (deepest >= limit) {
+            return deepest;
+        }
+        if (r->firstChild != 0) {
+            at = r->firstChild;
+            ++level;
+            continue;
+        }
+        // Up to the nearest ancestor (below the root) with a next sibling.
+        while (at != 0 && record(at)->next == 0) {
+            at = record(at)->parent;
+            --level;
+            if (at == id) {
+                return deepest;
+            }
+        }
+        if (at != 0) {
+            at = record(at)->next;
+        }
+    }
+    return deepest;
 }
 
 bool Document::isAncestorOrSelf(ArtId ancestor, ArtId id) const {
@@ -321,15 +393,14 @@ void Document::eraseSubtree(ArtId id) {
 }
 
 void Document::collectPreOrder(ArtId id, bool selectedOnly, std::vector<ArtHandle>& out) const {
-    const ArtRecord* r = record(id);
-    // A selected art always has a selected parent, so an unselected subtree can be skipped.
-    if (selectedOnly && !r->selected) {
-        return;
-    }
-    out.push_back(ArtHandle{id});
-    for (ArtId child = r->firstChild; child; child = record(child)->next) {
-        collectPreOrder(child, selectedOnly, out);
-    }
+    forEachPreOrder(id, [&](ArtId at, const ArtRecord& r) {
+        // A selected art always has a selected parent, so an unselected subtree is skipped.
+        if (selectedOnly && !r.selected) {
+            return PreOrderStep::SkipChildren;
+        }
+        out.push_back(ArtHandle{at});
+        return PreOrderStep::Enter;
+    });
 }
 
 // Layers
@@ -346,7 +417,7 @@ std::optional<Layer> Document::layer(std::size_t index) const {
 }
 
 std::optional<std::size_t> Document::insertLayer(std::size_t index, std::string name) {
-    if (index > layerCount()) {
+    if (index > layerCount() || firstInvalidUtf8(name)) {
         return std::nullopt;
     }
     ArtRecord group;
@@ -354,11 +425,17 @@ std::optional<std::size_t> Document::insertLayer(std::size_t index, std::string 
     group.layerGroup = true;
     const ArtId id = makeRecord(std::move(group));
     const bool hadLayers = layerCount() > 0;
+    const bool indexFresh = !layerIndexStale;
     editLayers([&](std::vector<Layer>& layers) {
         layers.insert(layers.begin() + static_cast<std::ptrdiff_t>(index),
                       Layer{std::move(name), false, false, ArtHandle{id}});
         return true;
     });
+    // A layer added at the bottom moves no other layer's index.
+    if (indexFresh && index + 1 == layerCount()) {
+        layerIndexCache.emplace(id, index);
+        layerIndexStale = false;
+    }
     if (hadLayers && index <= current.currentLayer) {
         ++current.currentLayer;
     }
@@ -381,7 +458,8 @@ bool Document::removeLayer(std::size_t index) {
 }
 
 bool Document::setLayerName(std::size_t index, std::string name) {
-    return index < layerCount() && editLayers([&](std::vector<Layer>& layers) {
+    return index < layerCount() && !firstInvalidUtf8(name) &&
+           editLayers([&](std::vector<Layer>& layers) {
                layers[index].name = std::move(name);
                return true;
            });
@@ -424,13 +502,9 @@ std::optional<std::size_t> Document::layerOf(ArtHandle art) const {
         id = r->parent;
         r = record(id);
     }
-    const auto& layers = *current.layers;
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-        if (layers[i].group.id == id) {
-            return i;
-        }
-    }
-    return std::nullopt;
+    const auto& index = layerIndex();
+    const auto found = index.find(id);
+    return found != index.end() ? std::optional<std::size_t>(found->second) : std::nullopt;
 }
 
 // Art tree
@@ -440,7 +514,9 @@ ArtHandle Document::newArt(ArtKind kind, PaintOrder order, ArtHandle prep) {
         return {};
     }
     const auto to = destination(order, prep);
-    if (!to || inLockedLayer(to->parent)) {
+    // A plug-in group's two groups lie a level below it.
+    const std::size_t levels = kind == ArtKind::PluginGroup ? 2 : 1;
+    if (!to || inLockedLayer(to->parent) || !depthAllows(to->parent, levels)) {
         return {};
     }
     ArtRecord rec;
@@ -477,7 +553,8 @@ ArtHandle Document::duplicate(ArtHandle art, PaintOrder order, ArtHandle prep) {
         return {};
     }
     const auto to = destination(order, prep);
-    if (!to || inLockedLayer(to->parent)) {
+    if (!to || inLockedLayer(to->parent) ||
+        !depthAllows(to->parent, 1 + heightUpTo(art.id, kMaxArtDepth))) {
         return {};
     }
     const ArtId id = copySubtree(art.id, 0);
@@ -495,12 +572,50 @@ bool Document::reorder(ArtHandle art, PaintOrder order, ArtHandle prep) {
     if (!to || isAncestorOrSelf(art.id, to->parent) || inLockedLayer(to->parent)) {
         return false;
     }
+    // Art moved no deeper than it lies fits; deeper, its subtree is measured.
+    if (depth(ArtHandle{to->parent}) + 1 > depth(art) &&
+        !depthAllows(to->parent, 1 + heightUpTo(art.id, kMaxArtDepth))) {
+        return false;
+    }
     if (to->next == art.id) {
         return true; // already in place
     }
     unlink(art.id);
     link(art.id, *to);
     return true;
+}
+
+bool Document::expandPluginArt(ArtHandle art) {
+    const ArtRecord* r = record(art);
+    if (!r) {
+        return false;
+    }
+    // Children first: a nested group's result moves up into its parent's result as plain art.
+    std::vector<ArtId> children;
+    for (ArtId child = r->firstChild; child; child = record(child)->next) {
+        children.push_back(child);
+    }
+    for (const ArtId child : children) {
+        expandPluginArt(ArtHandle{child});
+    }
+    if (record(art)->kind == ArtKind::PluginGroup) {
+        expandPluginGroup(art.id);
+    }
+    return true;
+}
+
+void Document::expandPluginGroup(ArtId id) {
+    const ArtId edit = record(id)->firstChild;
+    const ArtId result = record(id)->lastChild;
+    unlink(edit);
+    eraseSubtree(edit);
+    while (const ArtId child = record(result)->firstChild) {
+        unlink(child);
+        link(child, Destination{id, 0});
+    }
+    unlink(result);
+    eraseSubtree(result);
+    editRecord(ArtHandle{id}, [](ArtRecord& rec) { rec.kind = ArtKind::Group; });
 }
 
 ArtHandle Document::parent(ArtHandle art) const {
@@ -557,16 +672,110 @@ ArtHandle Document::artByUid(std::uint64_t uid) const {
 }
 
 ArtHandle Document::artNamed(std::string_view name) const {
-    std::vector<ArtHandle> all;
-    for (const Layer& l : *current.layers) {
-        collectPreOrder(l.group.id, false, all);
+    const std::vector<ArtHandle> found = artsNamed(name);
+    return found.empty() ? ArtHandle{} : found.front();
+}
+
+std::vector<ArtHandle> Document::artsNamed(std::string_view name) const {
+    std::vector<ArtHandle> found;
+    if (name.empty()) {
+        std::vector<ArtHandle> all;
+        for (const Layer& l : *current.layers) {
+            collectPreOrder(l.group.id, false, all);
+        }
+        std::copy_if(all.begin(), all.end(), std::back_inserter(found),
+                     [&](ArtHandle h) { return record(h)->name.empty(); });
+        return found;
     }
-    for (ArtHandle h : all) {
-        if (record(h)->name == name) {
-            return h;
+    if (!nameIndexBuilt) {
+        nameIndexBuilt = true;
+        for (ArtId id = 1; id < nextArtId; ++id) {
+            if (const ArtRecord* r = record(id)) {
+                indexName(id, r->name);
+            }
         }
     }
-    return {};
+    for (ArtId id : artByName.find(name, [&](ArtId id) {
+             const ArtRecord* r = record(id);
+             return r != nullptr && r->name == name;
+         })) {
+        found.push_back(ArtHandle{id});
+    }
+    if (found.size() > 1) {
+        std::sort(found.begin(), found.end(),
+                  [&](ArtHandle a, ArtHandle b) { return precedesInTree(a.id, b.id); });
+    }
+    return found;
+}
+
+void Document::indexName(ArtId id, const std::string& name) const {
+    if (nameIndexBuilt && !name.empty()) {
+        artByName.add(name, id);
+    }
+}
+
+// Whether a comes before b in tree pre-order. The two are placed by their chains up to their
+// layer groups; below the deepest common container, the siblings that lead to them are
+// ordered by walking on from both at once, so the walk stops at the nearer end.
+bool Document::precedesInTree(ArtId a, ArtId b) const {
+    if (a == b) {
+        return false;
+    }
+    std::vector<ArtId> upA;
+    std::vector<ArtId> upB;
+    for (ArtId id = a; id != 0; id = record(id)->parent) {
+        upA.push_back(id);
+    }
+    for (ArtId id = b; id != 0; id = record(id)->parent) {
+        upB.push_back(id);
+    }
+    if (upA.back() != upB.back()) {
+        for (const Layer& l : *current.layers) {
+            if (l.group.id == upA.back() || l.group.id == upB.back()) {
+                return l.group.id == upA.back();
+            }
+        }
+        return false;
+    }
+    // Step down from the layer group while the chains agree.
+    std::size_t i = upA.size() - 1;
+    std::size_t k = upB.size() - 1;
+    while (i > 0 && k > 0 && upA[i - 1] == upB[k - 1]) {
+        --i;
+        --k;
+    }
+    if (i == 0) {
+        return true; // a contains b
+    }
+    if (k == 0) {
+        return false; // b contains a
+    }
+    const ArtId fromA = upA[i - 1];
+    const ArtId fromB = upB[k - 1];
+    for (ArtId x = fromA, y = fromB;;) {
+        x = record(x)->next;
+        if (x == fromB || x == 0) {
+            return x == fromB;
+        }
+        y = record(y)->next;
+        if (y == fromA || y == 0) {
+            return y == 0;
+        }
+    }
+}
+
+std::size_t Document::depth(ArtHandle art) const {
+    const ArtRecord* r = record(art);
+    std::size_t levels = 0;
+    while (r != nullptr && r->parent != 0) {
+        ++levels;
+        r = record(r->parent);
+    }
+    return levels;
+}
+
+std::size_t Document::height(ArtHandle art) const {
+    return heightUpTo(art.id, std::numeric_limits<std::size_t>::max());
 }
 
 std::size_t Document::artCount() const noexcept {
@@ -579,8 +788,18 @@ std::string Document::name(ArtHandle art) const {
 }
 
 bool Document::setName(ArtHandle art, std::string name) {
-    return !inLockedLayer(art.id) &&
-           editRecord(art, [&](ArtRecord& r) { r.name = std::move(name); });
+    // Text the file could not hold as it is, and a name no look-up could find again.
+    if (firstInvalidUtf8(name)) {
+        return false;
+    }
+    const ArtRecord* r = record(art);
+    if (!r || inLockedLayer(art.id)) {
+        return false;
+    }
+    if (r->name != name) {
+        indexName(art.id, name);
+    }
+    return editRecord(art, [&](ArtRecord& rec) { rec.name = std::move(name); });
 }
 
 bool Document::hidden(ArtHandle art) const {

@@ -6,6 +6,7 @@
 
 #include "host/art_record.h"
 #include "host/gradient.h"
+#include "host/name_index.h"
 #include "host/persistent_array.h"
 #include "host/swatch.h"
 #include "host/undo.h"
@@ -17,6 +18,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -109,7 +111,8 @@ public:
 
     [[nodiscard]] std::size_t layerCount() const noexcept;
     [[nodiscard]] std::optional<Layer> layer(std::size_t index) const;
-    /// Inserts a layer at index (0 = top, layerCount() = bottom); returns its index.
+    /// Inserts a layer at index (0 = top, layerCount() = bottom); returns its index. Names
+    /// (of layers and art) must be well-formed UTF-8; others are refused.
     std::optional<std::size_t> insertLayer(std::size_t index, std::string name);
     /// Removes a layer and all its art; the last layer cannot be removed.
     bool removeLayer(std::size_t index);
@@ -125,7 +128,8 @@ public:
 
     /// New art placed by paint order relative to prep. A plug-in group comes with its edit
     /// group and result group. Null when refused: an invalid or unsuitable prep, a container
-    /// order into art that holds no children, or a destination in a locked layer.
+    /// order into art that holds no children, a destination in a locked layer, or one deeper
+    /// than kMaxArtDepth.
     ArtHandle newArt(ArtKind kind, PaintOrder order, ArtHandle prep);
     /// Removes the art and its subtree. Layer groups and the two groups of a plug-in group
     /// cannot be disposed of on their own.
@@ -135,6 +139,10 @@ public:
     ArtHandle duplicate(ArtHandle art, PaintOrder order, ArtHandle prep);
     /// Moves the art (with its subtree) by paint order; refused into its own subtree.
     bool reorder(ArtHandle art, PaintOrder order, ArtHandle prep);
+    /// Turns plug-in art into plain art where it stands: the art, and every plug-in group inside
+    /// it, becomes a group of what its result group holds; its edit group goes. Handles stay
+    /// valid. False for invalid art; other art is left as it is.
+    bool expandPluginArt(ArtHandle art);
 
     [[nodiscard]] bool isValid(ArtHandle art) const { return record(art) != nullptr; }
     [[nodiscard]] std::optional<ArtKind> kind(ArtHandle art) const {
@@ -156,6 +164,20 @@ public:
     [[nodiscard]] ArtHandle artByUid(std::uint64_t uid) const;
     /// The first art of that name in tree pre-order.
     [[nodiscard]] ArtHandle artNamed(std::string_view name) const;
+    /// Every art of that name in tree pre-order: layer by layer from the top, each container
+    /// before its children, children from the top of the stacking order down. A name is
+    /// found through an index, so the cost follows the art that has (or lately had) the name,
+    /// not the document's size; the empty name is looked for by walking the tree.
+    [[nodiscard]] std::vector<ArtHandle> artsNamed(std::string_view name) const;
+    /// Levels of art below the art's layer group: 1 for the art a layer holds, 0 for a layer
+    /// group or no art.
+    [[nodiscard]] std::size_t depth(ArtHandle art) const;
+    /// Levels of art below the art: 0 for art without children.
+    [[nodiscard]] std::size_t height(ArtHandle art) const;
+    /// Art nests at most this many levels below its layer (see depth()): as deep as the
+    /// document file holds. Making art, duplicating it or moving it is refused where the art
+    /// (or any of its descendants) would lie deeper.
+    static constexpr std::size_t kMaxArtDepth = 200;
     /// Art in the document, layer groups not counted.
     [[nodiscard]] std::size_t artCount() const noexcept;
 
@@ -359,12 +381,32 @@ private:
     [[nodiscard]] bool inLockedLayer(ArtId id) const;
     [[nodiscard]] bool transformStaysFinite(ArtId id, const Affine& m, unsigned options) const;
     [[nodiscard]] bool isAncestorOrSelf(ArtId ancestor, ArtId id) const;
+    // Whether art whose subtree is `levels` deep (1 for art without children) may go into the
+    // container without passing kMaxArtDepth.
+    [[nodiscard]] bool depthAllows(ArtId container, std::size_t levels) const;
+    // Levels below the art, counted only as far as `limit`.
+    [[nodiscard]] std::size_t heightUpTo(ArtId id, std::size_t limit) const;
     void link(ArtId id, Destination to);
     void unlink(ArtId id);
     ArtId makeRecord(ArtRecord rec);
     ArtId copySubtree(ArtId source, ArtId newParent);
+    void expandPluginGroup(ArtId id);
     void eraseSubtree(ArtId id);
     void collectPreOrder(ArtId id, bool selectedOnly, std::vector<ArtHandle>& out) const;
+    [[nodiscard]] bool precedesInTree(ArtId a, ArtId b) const;
+
+    // Art by name (document.cpp). Built by the first look-up, then kept up as art is named
+    // and made and as restore brings records back. A name's list may still hold art that has
+    // lost the name or is gone; look-ups skip those and drop them.
+    void indexName(ArtId id, const std::string& name) const;
+    mutable NameIndex artByName;
+    mutable bool nameIndexBuilt = false;
+    enum class PreOrderStep { Enter, SkipChildren, Stop };
+    // Visits the art and its descendants in pre-order through the sibling and parent links,
+    // without recursion, so that no depth of tree runs out of stack; visit(id, record) says
+    // whether to go into the art's children, past them, or to stop (document_p.h).
+    template <class F>
+    void forEachPreOrder(ArtId root, F&& visit) const;
 
     // Selection helpers (document_selection.cpp).
     void applySubtreeSelection(ArtId id, bool selected, bool isRoot);
@@ -383,6 +425,15 @@ private:
     mutable ArtId lastLookedUp = 0;
     mutable const ArtRecord* lastRecord = nullptr;
     void forgetLookup() const noexcept { lastLookedUp = 0; }
+    // The index of each layer by its group's id, and of each gradient by its name: built when
+    // first needed after the lists changed (kept up to date while items are added at the end),
+    // so that finding an art's layer or a gradient by name does not walk the whole list.
+    [[nodiscard]] const std::unordered_map<ArtId, std::size_t>& layerIndex() const;
+    [[nodiscard]] const std::unordered_map<std::string, GradientId>& gradientNames() const;
+    mutable std::unordered_map<ArtId, std::size_t> layerIndexCache;
+    mutable bool layerIndexStale = true;
+    mutable std::unordered_map<std::string, GradientId> gradientNameCache;
+    mutable bool gradientNamesStale = true;
     // Identifies this document to its snapshots; a snapshot keeps it alive, so no other
     // document can ever share it.
     std::shared_ptr<const int> identity = std::make_shared<const int>(0);

@@ -2,39 +2,61 @@
 
 #include "host/atomic_file.h"
 #include "host/document.h"
+#include "host/read_file.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <map>
 #include <sstream>
 #include <string_view>
 #include <system_error>
+#include <unordered_set>
 #include <vector>
 
-// The file is one JSON object:
+// The file is one JSON object, written without blanks:
 //
-//   { "format": "kynetra document", "version": 1,
+//   { "format": "kynetra document", "version": 2,
 //     "layers": [ { "name", "locked", "hidden", "group": {<art attributes>}, "art": [<art>] } ],
 //     "currentLayer", "currentStyle", "dictionary", "gradients", "swatchGroups",
 //     "view": { "zoom", "center": [x, y], "windowSize": [w, h] } }
 //
 // Containers list their children from the top of the stacking order down, as the document
-// does. Art holds its kind, attributes, dictionary and tags; paths their points, closed flag,
-// winding and style; plug-in groups their "edit" and "result" groups. Dictionary values carry
-// their type, so integers and reals stay apart. A gradient paint names its gradient by index
-// in "gradients" (null for a gradient the document no longer has).
+// does. Art holds its kind, attributes ("name", "hidden", "locked", "clipping",
+// "centerPointVisible", "dictionary", "tags", "selected"); paths their "points", "closed",
+// "winding" and "style"; groups and compound paths their "children"; plug-in groups their
+// "edit" and "result" groups. Dictionary values carry their type, so integers and reals stay
+// apart. A gradient paint names its gradient by index in "gradients" (null for a gradient the
+// document no longer has).
+//
+// A member whose value is the one a new object of its kind has is left out, and reading gives
+// it that value: false flags (but "centerPointVisible": true), empty names, lists, tags and
+// dictionaries, the colour none, a gradient paint's null gradient and its zero origin, angles
+// and lengths with the identity matrix, the style a new path has (no fill, no stroke, width 1,
+// no dashes, butt caps, miter joins, miter limit 4), a stop's midpoint 50 and opacity 1, the
+// first layer current, a view of zoom 1 about 400,300 in an 800x600 window. "format",
+// "version", "kind", a gradient's "name" and a dictionary entry's "key", "type" and "value"
+// are always written.
+//
+// A path point is an array of numbers: the anchor x, y; then the in and out handles' x, y
+// when either handle is off the anchor; then, when not 0, its flags: the selection code (0 to
+// 7) plus 8 for a smooth point. [x, y] is a corner point, unselected, with both handles on it.
+//
+// Version 1 files are read too: every member present, "dictionary" and "tags" included, and
+// each point an object { "p": [x, y], "in": [x, y], "out": [x, y], "corner", "selection" }.
 
 namespace host {
 
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+/// The point flags beside the selection code.
+constexpr std::int64_t kSmoothPoint = 8;
 
 // Writing
 
@@ -82,6 +104,69 @@ Json vec(Vec2 v) {
     return Json::array({v.x, v.y});
 }
 
+// The same bits: -0 is not left out as if it were the default 0.
+bool identical(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool identical(Vec2 a, Vec2 b) {
+    return identical(a.x, b.x) && identical(a.y, b.y);
+}
+
+// Members are written only where they differ from what a new object has.
+void put(Json& out, const char* key, bool value, bool fallback) {
+    if (value != fallback) {
+        out[key] = value;
+    }
+}
+
+void put(Json& out, const char* key, double value, double fallback) {
+    if (!identical(value, fallback)) {
+        out[key] = value;
+    }
+}
+
+void put(Json& out, const char* key, std::int64_t value, std::int64_t fallback) {
+    if (value != fallback) {
+        out[key] = value;
+    }
+}
+
+void put(Json& out, const char* key, Vec2 value, Vec2 fallback) {
+    if (!identical(value, fallback)) {
+        out[key] = vec(value);
+    }
+}
+
+void put(Json& out, const char* key, const std::string& value) {
+    if (!value.empty()) {
+        out[key] = value;
+    }
+}
+
+// An object or array, left out when empty.
+void put(Json& out, const char* key, Json value) {
+    if (!value.empty()) {
+        out[key] = std::move(value);
+    }
+}
+
+// A point: anchor, handles when off it, flags when any.
+Json point(const SegPoint& s, std::uint8_t selection) {
+    Json out = Json::array({s.p.x, s.p.y});
+    if (!identical(s.in, s.p) || !identical(s.out, s.p)) {
+        out.push_back(s.in.x);
+        out.push_back(s.in.y);
+        out.push_back(s.out.x);
+        out.push_back(s.out.y);
+    }
+    const std::int64_t flags = selection + (s.corner ? 0 : kSmoothPoint);
+    if (flags != 0) {
+        out.push_back(flags);
+    }
+    return out;
+}
+
 class Writer {
 public:
     explicit Writer(const Document& document)
@@ -99,60 +184,64 @@ public:
         for (std::size_t i = 0; i < doc.layerCount(); ++i) {
             const Layer l = *doc.layer(i);
             Json layer = Json::object();
-            layer["name"] = l.name;
-            layer["locked"] = l.locked;
-            layer["hidden"] = l.hidden;
-            layer["group"] = attributes(l.group);
-            layer["art"] = children(l.group, 1);
+            put(layer, "name", l.name);
+            put(layer, "locked", l.locked, false);
+            put(layer, "hidden", l.hidden, false);
+            put(layer, "group", attributes(l.group));
+            put(layer, "art", children(l.group, 1));
             layers.push_back(std::move(layer));
         }
         out["layers"] = std::move(layers);
-        out["currentLayer"] = doc.currentLayer();
-        out["currentStyle"] = style(doc.currentStyle());
-        out["dictionary"] = dictionary(doc.dictionary());
+        put(out, "currentLayer", static_cast<std::int64_t>(doc.currentLayer()), 0);
+        put(out, "currentStyle", style(doc.currentStyle()));
+        put(out, "dictionary", dictionary(doc.dictionary()));
         Json gradients = Json::array();
         for (std::size_t i = 0; i < doc.gradientCount(); ++i) {
             gradients.push_back(gradient(*doc.gradientAt(i)));
         }
-        out["gradients"] = std::move(gradients);
+        put(out, "gradients", std::move(gradients));
         Json groups = Json::array();
         for (std::size_t i = 0; i < doc.swatchGroupCount(); ++i) {
             const SwatchGroup g = *doc.swatchGroup(i);
             Json swatches = Json::array();
             for (const Swatch& s : g.swatches) {
                 Json swatch = Json::object();
-                swatch["name"] = s.name ? Json(*s.name) : Json(nullptr);
-                swatch["color"] = color(s.color);
+                if (s.name) {
+                    swatch["name"] = *s.name;
+                }
+                put(swatch, "color", color(s.color));
                 swatches.push_back(std::move(swatch));
             }
             Json group = Json::object();
-            group["name"] = g.name;
-            group["swatches"] = std::move(swatches);
+            put(group, "name", g.name);
+            put(group, "swatches", std::move(swatches));
             groups.push_back(std::move(group));
         }
-        out["swatchGroups"] = std::move(groups);
+        put(out, "swatchGroups", std::move(groups));
+        const View fresh;
         Json view = Json::object();
-        view["zoom"] = doc.view().zoom();
-        view["center"] = vec(doc.view().center());
-        view["windowSize"] = vec(doc.view().windowSize());
-        out["view"] = std::move(view);
+        put(view, "zoom", doc.view().zoom(), fresh.zoom());
+        put(view, "center", doc.view().center(), fresh.center());
+        put(view, "windowSize", doc.view().windowSize(), fresh.windowSize());
+        put(out, "view", std::move(view));
         return out;
     }
 
 private:
     // The attributes every art has, layer groups included.
     void addAttributes(ArtHandle art, Json& out) const {
-        out["name"] = doc.name(art);
-        out["hidden"] = doc.hidden(art);
-        out["locked"] = doc.locked(art);
-        out["clipping"] = doc.clipping(art);
-        out["centerPointVisible"] = doc.centerPointVisible(art);
-        out["dictionary"] = dictionary(*doc.artDictionary(art));
+        const ArtRecord fresh;
+        put(out, "name", doc.name(art));
+        put(out, "hidden", doc.hidden(art), fresh.hidden);
+        put(out, "locked", doc.locked(art), fresh.locked);
+        put(out, "clipping", doc.clipping(art), fresh.clipping);
+        put(out, "centerPointVisible", doc.centerPointVisible(art), fresh.centerPointVisible);
+        put(out, "dictionary", dictionary(*doc.findArtDictionary(art)));
         Json tags = Json::object();
         for (const auto& [key, value] : doc.tags(art)) {
             tags[key] = value;
         }
-        out["tags"] = std::move(tags);
+        put(out, "tags", std::move(tags));
     }
 
     Json attributes(ArtHandle art) const {
@@ -179,36 +268,30 @@ private:
         Json out = Json::object();
         out["kind"] = kindName(kind);
         addAttributes(h, out);
-        out["selected"] = doc.selected(h);
+        put(out, "selected", doc.selected(h), false);
         switch (kind) {
         case ArtKind::Path: {
-            out["closed"] = doc.closed(h);
-            out["winding"] = doc.winding(h);
+            put(out, "closed", doc.closed(h), false);
+            put(out, "winding", static_cast<std::int64_t>(doc.winding(h)), 0);
             Json points = Json::array();
             const std::vector<SegPoint> pts = doc.segPoints(h);
             for (std::size_t i = 0; i < pts.size(); ++i) {
-                Json p = Json::object();
-                p["p"] = vec(pts[i].p);
-                p["in"] = vec(pts[i].in);
-                p["out"] = vec(pts[i].out);
-                p["corner"] = pts[i].corner;
-                p["selection"] = doc.segPointSelection(h, i);
-                points.push_back(std::move(p));
+                points.push_back(point(pts[i], doc.segPointSelection(h, i)));
             }
-            out["points"] = std::move(points);
-            out["style"] = style(*doc.style(h));
+            put(out, "points", std::move(points));
+            put(out, "style", style(*doc.findStyle(h)));
             break;
         }
         case ArtKind::CompoundPath:
-            out["style"] = style(*doc.style(h));
-            out["children"] = children(h, level);
+            put(out, "style", style(*doc.findStyle(h)));
+            put(out, "children", children(h, level));
             break;
         case ArtKind::Group:
-            out["children"] = children(h, level);
+            put(out, "children", children(h, level));
             break;
         case ArtKind::PluginGroup:
-            out["edit"] = group(doc.pluginGroupEditArt(h), level + 1);
-            out["result"] = group(doc.pluginGroupResultArt(h), level + 1);
+            put(out, "edit", group(doc.pluginGroupEditArt(h), level + 1));
+            put(out, "result", group(doc.pluginGroupResultArt(h), level + 1));
             break;
         case ArtKind::Raster:
             break;
@@ -219,16 +302,16 @@ private:
     // A plug-in group's edit or result group.
     Json group(ArtHandle h, int level) const {
         Json out = attributes(h);
-        out["selected"] = doc.selected(h);
-        out["children"] = children(h, level);
+        put(out, "selected", doc.selected(h), false);
+        put(out, "children", children(h, level));
         return out;
     }
 
+    // Empty for the colour none.
     Json color(const Color& c) const {
         Json out = Json::object();
         switch (c.kind) {
         case ColorKind::None:
-            out["kind"] = "none";
             break;
         case ColorKind::Gray:
             out["kind"] = "gray";
@@ -244,52 +327,68 @@ private:
             break;
         case ColorKind::Gradient: {
             const GradientRef& g = c.gradient;
+            const GradientRef fresh;
             const auto it = gradientIndex.find(g.gradient);
             out["kind"] = "gradient";
-            out["gradient"] = it != gradientIndex.end() ? Json(it->second) : Json(nullptr);
-            out["origin"] = vec(g.origin);
-            out["angle"] = g.angle;
-            out["length"] = g.length;
-            out["matrix"] = Json::array(
-                {g.matrix.a, g.matrix.b, g.matrix.c, g.matrix.d, g.matrix.e, g.matrix.f});
-            out["highlightAngle"] = g.highlightAngle;
-            out["highlightLength"] = g.highlightLength;
+            if (it != gradientIndex.end()) {
+                out["gradient"] = it->second;
+            }
+            put(out, "origin", g.origin, fresh.origin);
+            put(out, "angle", g.angle, fresh.angle);
+            put(out, "length", g.length, fresh.length);
+            const Affine& m = g.matrix;
+            const Affine& i = fresh.matrix;
+            if (!identical(m.a, i.a) || !identical(m.b, i.b) || !identical(m.c, i.c) ||
+                !identical(m.d, i.d) || !identical(m.e, i.e) || !identical(m.f, i.f)) {
+                out["matrix"] = Json::array({m.a, m.b, m.c, m.d, m.e, m.f});
+            }
+            put(out, "highlightAngle", g.highlightAngle, fresh.highlightAngle);
+            put(out, "highlightLength", g.highlightLength, fresh.highlightLength);
             break;
         }
         }
         return out;
     }
 
+    // Empty for the style a new path has.
     Json style(const PathStyle& s) const {
+        const PathStyle fresh;
         Json fill = Json::object();
-        fill["painted"] = s.fill.painted;
-        fill["color"] = color(s.fill.color);
+        put(fill, "painted", s.fill.painted, fresh.fill.painted);
+        put(fill, "color", color(s.fill.color));
         Json stroke = Json::object();
-        stroke["painted"] = s.stroke.painted;
-        stroke["color"] = color(s.stroke.color);
-        stroke["width"] = s.stroke.width;
-        stroke["dashes"] = s.stroke.dash.dashes;
-        stroke["dashOffset"] = s.stroke.dash.offset;
-        stroke["cap"] = capName(s.stroke.cap);
-        stroke["join"] = joinName(s.stroke.join);
-        stroke["miterLimit"] = s.stroke.miterLimit;
+        put(stroke, "painted", s.stroke.painted, fresh.stroke.painted);
+        put(stroke, "color", color(s.stroke.color));
+        put(stroke, "width", s.stroke.width, fresh.stroke.width);
+        put(stroke, "dashes", Json(s.stroke.dash.dashes));
+        put(stroke, "dashOffset", s.stroke.dash.offset, fresh.stroke.dash.offset);
+        if (s.stroke.cap != fresh.stroke.cap) {
+            stroke["cap"] = capName(s.stroke.cap);
+        }
+        if (s.stroke.join != fresh.stroke.join) {
+            stroke["join"] = joinName(s.stroke.join);
+        }
+        put(stroke, "miterLimit", s.stroke.miterLimit, fresh.stroke.miterLimit);
         Json out = Json::object();
-        out["fill"] = std::move(fill);
-        out["stroke"] = std::move(stroke);
+        put(out, "fill", std::move(fill));
+        put(out, "stroke", std::move(stroke));
         return out;
     }
 
     Json gradient(const Gradient& g) const {
+        const GradientStop fresh;
         Json out = Json::object();
         out["name"] = g.name;
-        out["type"] = g.type == GradientType::Radial ? "radial" : "linear";
+        if (g.type == GradientType::Radial) {
+            out["type"] = "radial";
+        }
         Json stops = Json::array();
         for (const GradientStop& s : g.stops) {
             Json stop = Json::object();
-            stop["rampPosition"] = s.rampPosition;
-            stop["midpoint"] = s.midpoint;
-            stop["color"] = color(s.color);
-            stop["opacity"] = s.opacity;
+            put(stop, "rampPosition", s.rampPosition, fresh.rampPosition);
+            put(stop, "midpoint", s.midpoint, fresh.midpoint);
+            put(stop, "color", color(s.color));
+            put(stop, "opacity", s.opacity, fresh.opacity);
             stops.push_back(std::move(stop));
         }
         out["stops"] = std::move(stops);
@@ -353,6 +452,11 @@ private:
     const Document& doc;
     std::map<GradientId, std::size_t> gradientIndex;
 };
+
+// Art at the deepest level the document allows, with a gradient fill (style, fill, colour,
+// matrix) inside, fits the file's nesting: the root, "layers", a layer and its "art" come first,
+// and each level of art adds an object and its "children".
+static_assert(4 + 2 * Document::kMaxArtDepth + 4 < static_cast<std::size_t>(kMaxDocumentNesting));
 
 std::string member(const std::string& where, std::string_view key) {
     return where.empty() ? std::string(key) : where + "." + std::string(key);
@@ -526,10 +630,11 @@ public:
         if (!readInteger(root, "", "version", version)) {
             return false;
         }
-        if (version != kDocumentFormatVersion) {
-            return fail("version", "version " + std::to_string(kDocumentFormatVersion),
+        if (version < 1 || version > kDocumentFormatVersion) {
+            return fail("version", "a version from 1 to " + std::to_string(kDocumentFormatVersion),
                         find(root, "version"));
         }
+        compact = version >= 2;
         // Gradients come first: paints anywhere else refer to them.
         if (!gradients(root) || !layers(root)) {
             return false;
@@ -566,20 +671,39 @@ private:
         return j.is_object() || fail(where, "an object", &j);
     }
 
+    // A member a compact file left out: the caller's default stands.
+    [[nodiscard]] bool leftOut(const Json* j) const { return j == nullptr && compact; }
+
+    // An object member; one a compact file left out reads as an empty object, whose members
+    // all take their defaults.
+    [[nodiscard]] const Json* objectMember(const Json& obj, std::string_view key) const {
+        static const Json kEmpty = Json::object();
+        const Json* j = find(obj, key);
+        return leftOut(j) ? &kEmpty : j;
+    }
+
     // The member of an object (nullptr when missing).
     static const Json* find(const Json& obj, std::string_view key) {
         const auto it = obj.find(key);
         return it != obj.end() ? &*it : nullptr;
     }
 
+    // An array member; one left out reads as an empty array.
     bool readArray(const Json& obj, const std::string& where, std::string_view key,
                    const Json*& out) {
+        static const Json kEmpty = Json::array();
         out = find(obj, key);
+        if (leftOut(out)) {
+            out = &kEmpty;
+        }
         return (out && out->is_array()) || fail(member(where, key), "an array", out);
     }
 
     bool readBool(const Json& obj, const std::string& where, std::string_view key, bool& out) {
         const Json* j = find(obj, key);
+        if (leftOut(j)) {
+            return true;
+        }
         if (!j || !j->is_boolean()) {
             return fail(member(where, key), "true or false", j);
         }
@@ -597,6 +721,12 @@ private:
         return true;
     }
 
+    // A string member that a compact file leaves out when it is empty.
+    bool readText(const Json& obj, const std::string& where, std::string_view key,
+                  std::string& out) {
+        return leftOut(find(obj, key)) || readString(obj, where, key, out);
+    }
+
     bool number(const Json* j, const std::string& where, double& out) {
         if (!j || !j->is_number() || !std::isfinite(j->get<double>())) {
             return fail(where, "a number", j);
@@ -606,13 +736,17 @@ private:
     }
 
     bool readNumber(const Json& obj, const std::string& where, std::string_view key, double& out) {
-        return number(find(obj, key), member(where, key), out);
+        const Json* j = find(obj, key);
+        return leftOut(j) || number(j, member(where, key), out);
     }
 
     // A finite number in [low, high].
     bool readRange(const Json& obj, const std::string& where, std::string_view key, double low,
                    double high, double& out) {
         const Json* j = find(obj, key);
+        if (leftOut(j)) {
+            return true;
+        }
         if (!number(j, member(where, key), out)) {
             return false;
         }
@@ -633,7 +767,8 @@ private:
 
     bool readInteger(const Json& obj, const std::string& where, std::string_view key,
                      std::int64_t& out) {
-        return integer(find(obj, key), member(where, key), out);
+        const Json* j = find(obj, key);
+        return leftOut(j) || integer(j, member(where, key), out);
     }
 
     // An integer from 0 to count - 1.
@@ -648,6 +783,9 @@ private:
 
     bool readVec(const Json& obj, const std::string& where, std::string_view key, Vec2& out) {
         const Json* j = find(obj, key);
+        if (leftOut(j)) {
+            return true;
+        }
         const std::string place = member(where, key);
         if (!j || !j->is_array() || j->size() != 2) {
             return fail(place, "an array of two numbers", j);
@@ -660,6 +798,9 @@ private:
     bool readNumbers(const Json& obj, const std::string& where, std::string_view key, std::size_t n,
                      double* out) {
         const Json* j = find(obj, key);
+        if (leftOut(j)) {
+            return true;
+        }
         const std::string place = member(where, key);
         if (!j || !j->is_array() || j->size() != n) {
             return fail(place, "an array of " + std::to_string(n) + " numbers", j);
@@ -672,9 +813,14 @@ private:
         return true;
     }
 
+    // A colour; one left out is none.
     bool readColor(const Json& obj, const std::string& where, std::string_view key, Color& out) {
         const Json* j = find(obj, key);
         const std::string place = member(where, key);
+        if (leftOut(j)) {
+            out = Color{};
+            return true;
+        }
         if (!j) {
             return fail(place, "an object", j);
         }
@@ -714,10 +860,10 @@ private:
                 return false;
             }
             g.gradient = gradientIds[static_cast<std::size_t>(i)];
-        } else if (!index) {
+        } else if (!index && !compact) {
             return fail(member(place, "gradient"), "a gradient index or null", index);
         }
-        double m[6] = {};
+        double m[6] = {g.matrix.a, g.matrix.b, g.matrix.c, g.matrix.d, g.matrix.e, g.matrix.f};
         if (!readVec(*j, place, "origin", g.origin) || !readNumber(*j, place, "angle", g.angle) ||
             !readNumber(*j, place, "length", g.length) || !readNumbers(*j, place, "matrix", 6, m) ||
             !readNumber(*j, place, "highlightAngle", g.highlightAngle) ||
@@ -730,13 +876,13 @@ private:
 
     bool readStyle(const Json& obj, const std::string& where, std::string_view key,
                    PathStyle& out) {
-        const Json* j = find(obj, key);
+        const Json* j = objectMember(obj, key);
         const std::string place = member(where, key);
         if (!j || !j->is_object()) {
             return fail(place, "an object", j);
         }
-        const Json* fill = find(*j, "fill");
-        const Json* stroke = find(*j, "stroke");
+        const Json* fill = objectMember(*j, "fill");
+        const Json* stroke = objectMember(*j, "stroke");
         const std::string fillPlace = member(place, "fill");
         const std::string strokePlace = member(place, "stroke");
         if (!fill || !fill->is_object()) {
@@ -746,8 +892,8 @@ private:
             return fail(strokePlace, "an object", stroke);
         }
         StrokeStyle& s = out.stroke;
-        std::string cap;
-        std::string join;
+        std::string cap = capName(s.cap);
+        std::string join = joinName(s.join);
         const Json* dashes = nullptr;
         if (!readBool(*fill, fillPlace, "painted", out.fill.painted) ||
             !readColor(*fill, fillPlace, "color", out.fill.color) ||
@@ -756,8 +902,8 @@ private:
             !readNumber(*stroke, strokePlace, "width", s.width) ||
             !readArray(*stroke, strokePlace, "dashes", dashes) ||
             !readNumber(*stroke, strokePlace, "dashOffset", s.dash.offset) ||
-            !readString(*stroke, strokePlace, "cap", cap) ||
-            !readString(*stroke, strokePlace, "join", join) ||
+            !readText(*stroke, strokePlace, "cap", cap) ||
+            !readText(*stroke, strokePlace, "join", join) ||
             !readNumber(*stroke, strokePlace, "miterLimit", s.miterLimit)) {
             return false;
         }
@@ -847,6 +993,9 @@ private:
         if (!j || !j->is_array()) {
             return fail(where, "an array of entries", j);
         }
+        // Keys are checked against those seen so far here, so that a large dictionary is not
+        // searched for each of its keys.
+        std::unordered_set<std::string> keys;
         for (std::size_t i = 0; i < j->size(); ++i) {
             const std::string place = element(where, i);
             const Json& entry = (*j)[i];
@@ -856,18 +1005,19 @@ private:
                 !value(entry, place, v)) {
                 return false;
             }
-            if (out.contains(key)) {
+            if (!keys.insert(key).second) {
                 return fail(member(place, "key"), "a key not used before in this dictionary",
                             find(entry, "key"));
             }
-            out.set(key, std::move(v));
+            out.appendNew(std::move(key), std::move(v));
         }
         return true;
     }
 
     bool readDictionary(const Json& obj, const std::string& where, std::string_view key,
                         Dictionary& out) {
-        return dictionary(find(obj, key), member(where, key), out);
+        const Json* j = find(obj, key);
+        return leftOut(j) || dictionary(j, member(where, key), out);
     }
 
     bool gradients(const Json& root) {
@@ -880,9 +1030,9 @@ private:
             const std::string place = element("gradients", i);
             const Json& g = (*list)[i];
             std::string name;
-            std::string type;
+            std::string type = "linear";
             if (!expectObject(g, place) || !readString(g, place, "name", name) ||
-                !readString(g, place, "type", type)) {
+                !readText(g, place, "type", type)) {
                 return false;
             }
             if (doc.findGradient(name)) {
@@ -936,7 +1086,7 @@ private:
             const Json& g = (*list)[i];
             std::string name;
             const Json* swatches = nullptr;
-            if (!expectObject(g, place) || !readString(g, place, "name", name) ||
+            if (!expectObject(g, place) || !readText(g, place, "name", name) ||
                 !readArray(g, place, "swatches", swatches)) {
                 return false;
             }
@@ -947,7 +1097,8 @@ private:
                 if (!expectObject(s, swatchPlace)) {
                     return false;
                 }
-                const Json* swatchName = find(s, "name");
+                static const Json kNoName;
+                const Json* swatchName = leftOut(find(s, "name")) ? &kNoName : find(s, "name");
                 if (!swatchName || !(swatchName->is_null() || swatchName->is_string())) {
                     return fail(member(swatchPlace, "name"), "a string or null", swatchName);
                 }
@@ -965,13 +1116,13 @@ private:
     }
 
     bool view(const Json& root) {
-        const Json* v = find(root, "view");
+        const Json* v = objectMember(root, "view");
         if (!v || !v->is_object()) {
             return fail("view", "an object", v);
         }
-        double zoom = 0.0;
-        Vec2 center;
-        Vec2 window;
+        double zoom = doc.view().zoom();
+        Vec2 center = doc.view().center();
+        Vec2 window = doc.view().windowSize();
         if (!readNumber(*v, "view", "zoom", zoom) || !readVec(*v, "view", "center", center) ||
             !readVec(*v, "view", "windowSize", window)) {
             return false;
@@ -1000,7 +1151,7 @@ private:
             std::string name;
             bool locked = false;
             bool hidden = false;
-            if (!expectObject(l, place) || !readString(l, place, "name", name) ||
+            if (!expectObject(l, place) || !readText(l, place, "name", name) ||
                 !readBool(l, place, "locked", locked) || !readBool(l, place, "hidden", hidden)) {
                 return false;
             }
@@ -1012,7 +1163,7 @@ private:
             }
             layerFlags.emplace_back(locked, hidden);
             const ArtHandle group = doc.layer(i)->group;
-            const Json* attrs = find(l, "group");
+            const Json* attrs = objectMember(l, "group");
             if (!attrs || !attrs->is_object()) {
                 return fail(member(place, "group"), "an object", attrs);
             }
@@ -1031,13 +1182,13 @@ private:
         bool clipping = false;
         bool centerPoint = true;
         Dictionary dict;
-        if (!readString(j, where, "name", name) || !readBool(j, where, "hidden", hidden) ||
+        if (!readText(j, where, "name", name) || !readBool(j, where, "hidden", hidden) ||
             !readBool(j, where, "locked", locked) || !readBool(j, where, "clipping", clipping) ||
             !readBool(j, where, "centerPointVisible", centerPoint) ||
             !readDictionary(j, where, "dictionary", dict)) {
             return false;
         }
-        const Json* tags = find(j, "tags");
+        const Json* tags = objectMember(j, "tags");
         if (!tags || !tags->is_object()) {
             return fail(member(where, "tags"), "an object", tags);
         }
@@ -1073,7 +1224,7 @@ private:
 
     // A plug-in group's edit or result group.
     bool group(const Json& obj, const std::string& where, std::string_view key, ArtHandle h) {
-        const Json* j = find(obj, key);
+        const Json* j = objectMember(obj, key);
         const std::string place = member(where, key);
         if (!j || !j->is_object()) {
             return fail(place, "an object", j);
@@ -1105,6 +1256,13 @@ private:
         }
         const ArtHandle h = doc.newArt(*kind, PaintOrder::InsideOnBottom, container);
         if (h.isNull()) {
+            if (doc.depth(container) + (*kind == ArtKind::PluginGroup ? 2 : 1) >
+                Document::kMaxArtDepth) {
+                return fail(where,
+                            "art at most " + std::to_string(Document::kMaxArtDepth) +
+                                " levels below its layer",
+                            &j);
+            }
             return fail(where, "art its container can hold", &j);
         }
         PendingSelection pending{h, false, {}};
@@ -1159,25 +1317,70 @@ private:
         std::vector<SegPoint> points(list->size());
         selection.assign(list->size(), 0);
         for (std::size_t i = 0; i < list->size(); ++i) {
-            const std::string place = element(member(where, "points"), i);
-            const Json& p = (*list)[i];
-            std::int64_t code = 0;
-            if (!expectObject(p, place) || !readVec(p, place, "p", points[i].p) ||
-                !readVec(p, place, "in", points[i].in) ||
-                !readVec(p, place, "out", points[i].out) ||
-                !readBool(p, place, "corner", points[i].corner) ||
-                !readInteger(p, place, "selection", code)) {
+            const bool read = compact ? arrayPoint((*list)[i], where, i, points[i], selection[i])
+                                      : objectPoint((*list)[i], where, i, points[i], selection[i]);
+            if (!read) {
                 return false;
             }
-            if (code < 0 || code > kSegPointSelected) {
-                return fail(member(place, "selection"), "a selection code from 0 to 7",
-                            find(p, "selection"));
-            }
-            selection[i] = static_cast<std::uint8_t>(code);
         }
         doc.setSegPoints(h, 0, points);
         doc.setClosed(h, closed);
         doc.setWinding(h, static_cast<int>(winding));
+        return true;
+    }
+
+    // A point of a compact file: [x, y] or [x, y, inx, iny, outx, outy], either followed by
+    // its flags. The place is spelt out only for a message.
+    bool arrayPoint(const Json& p, const std::string& where, std::size_t i, SegPoint& out,
+                    std::uint8_t& code) {
+        const auto place = [&] { return element(member(where, "points"), i); };
+        const std::size_t n = p.is_array() ? p.size() : 0;
+        if (n != 2 && n != 3 && n != 6 && n != 7) {
+            return fail(place(), "an array of 2, 3, 6 or 7 numbers", &p);
+        }
+        const std::size_t coordinates = n >= 6 ? 6 : 2;
+        double v[6] = {};
+        for (std::size_t k = 0; k < coordinates; ++k) {
+            const Json& x = p[k];
+            if (!x.is_number() || !std::isfinite(x.get<double>())) {
+                return fail(element(place(), k), "a number", &x);
+            }
+            v[k] = x.get<double>();
+        }
+        std::int64_t flags = 0;
+        if (n > coordinates) {
+            const Json& f = p[coordinates];
+            if (!f.is_number_integer() || f.get<std::int64_t>() < 0 ||
+                f.get<std::int64_t>() > kSegPointSelected + kSmoothPoint) {
+                return fail(element(place(), coordinates),
+                            "point flags from 0 to 15 (a selection code, plus 8 if smooth)", &f);
+            }
+            flags = f.get<std::int64_t>();
+        }
+        out.p = {v[0], v[1]};
+        out.in = coordinates == 6 ? Vec2{v[2], v[3]} : out.p;
+        out.out = coordinates == 6 ? Vec2{v[4], v[5]} : out.p;
+        out.corner = (flags & kSmoothPoint) == 0;
+        code = static_cast<std::uint8_t>(flags & kSegPointSelected);
+        return true;
+    }
+
+    // A point of a version 1 file: { "p", "in", "out", "corner", "selection" }.
+    bool objectPoint(const Json& p, const std::string& where, std::size_t i, SegPoint& out,
+                     std::uint8_t& selection) {
+        const std::string place = element(member(where, "points"), i);
+        std::int64_t code = 0;
+        if (!expectObject(p, place) || !readVec(p, place, "p", out.p) ||
+            !readVec(p, place, "in", out.in) || !readVec(p, place, "out", out.out) ||
+            !readBool(p, place, "corner", out.corner) ||
+            !readInteger(p, place, "selection", code)) {
+            return false;
+        }
+        if (code < 0 || code > kSegPointSelected) {
+            return fail(member(place, "selection"), "a selection code from 0 to 7",
+                        find(p, "selection"));
+        }
+        selection = static_cast<std::uint8_t>(code);
         return true;
     }
 
@@ -1209,6 +1412,7 @@ private:
     std::vector<GradientId> gradientIds;
     std::vector<std::pair<bool, bool>> layerFlags; // locked, hidden
     std::vector<PendingSelection> selections;      // children before their containers
+    bool compact = false;                          // members at their defaults left out
 };
 
 } // namespace
@@ -1221,21 +1425,21 @@ bool saveDocument(const Document& doc, const std::filesystem::path& path, std::s
         return false;
     }
     // Invalid UTF-8 in a name becomes U+FFFD rather than failing the whole save.
-    const std::string text = json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    const std::string text = json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
     return writeFileAtomically(path, text, error);
 }
 
 std::unique_ptr<Document> openDocument(const std::filesystem::path& path, std::string& error) {
     const std::string name = path.string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = name + ": cannot be read";
+    std::string text;
+    switch (readRegularFile(path, kMaxDocumentFileBytes, text, error)) {
+    case ReadOutcome::Missing:
+        error = name + ": cannot be read (no such file)";
         return nullptr;
-    }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        error = name + ": cannot be read";
+    case ReadOutcome::Failed:
         return nullptr;
+    case ReadOutcome::Read:
+        break;
     }
     if (const auto offset = tooDeep(text)) {
         error = name + ": byte " + std::to_string(*offset) + ": expected at most " +

@@ -48,12 +48,42 @@ bool Document::editRecord(ArtHandle art, F&& change) {
 }
 
 template <class F>
-bool Document::editLayers(F&& change) {
-    std::vector<Layer> layers = *current.layers;
-    if (!change(layers)) {
-        return false;
+void Document::forEachPreOrder(ArtId root, F&& visit) const {
+    ArtId at = root;
+    while (at != 0) {
+        const ArtRecord* r = record(at);
+        const PreOrderStep step = visit(at, *r);
+        if (step == PreOrderStep::Stop) {
+            return;
+        }
+        if (step == PreOrderStep::Enter && r->firstChild != 0) {
+            at = r->firstChild;
+            continue;
+        }
+        // The next sibling, or that of the nearest ancestor below the root that has one.
+        while (at != root && record(at)->next == 0) {
+            at = record(at)->parent;
+        }
+        at = at == root ? 0 : record(at)->next;
     }
-    current.layers = std::make_shared<const std::vector<Layer>>(std::move(layers));
+}
+
+template <class F>
+bool Document::editLayers(F&& change) {
+    // A list no snapshot shares is changed where it stands (lists are made non-const), so
+    // that a run of changes, as opening a file makes, does not copy it each time.
+    if (current.layers.use_count() == 1) {
+        if (!change(const_cast<std::vector<Layer>&>(*current.layers))) {
+            return false;
+        }
+    } else {
+        std::vector<Layer> layers = *current.layers;
+        if (!change(layers)) {
+            return false;
+        }
+        current.layers = std::make_shared<std::vector<Layer>>(std::move(layers));
+    }
+    layerIndexStale = true;
     touch();
     return true;
 }

@@ -2,6 +2,7 @@
 #include "host/document_p.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace host {
@@ -13,13 +14,19 @@ bool validStop(const GradientStop& s) noexcept {
            s.midpoint <= 100.0 && s.opacity >= 0.0 && s.opacity <= 1.0;
 }
 
+// Gradients are listed in the order they were made, so by rising id.
+auto findById(const std::vector<std::shared_ptr<const Gradient>>& list, GradientId id) {
+    const auto it = std::lower_bound(list.begin(), list.end(), id,
+                                     [](const auto& g, GradientId key) { return g->id < key; });
+    return it != list.end() && (*it)->id == id ? it : list.end();
+}
+
 } // namespace
 
 template <class F>
 bool Document::editGradient(GradientId id, F&& change) {
     const auto& list = *current.gradients;
-    const auto it =
-        std::find_if(list.begin(), list.end(), [&](const auto& g) { return g->id == id; });
+    const auto it = findById(list, id);
     if (it == list.end()) {
         return false;
     }
@@ -27,10 +34,19 @@ bool Document::editGradient(GradientId id, F&& change) {
     if (!change(g)) {
         return false;
     }
-    auto next = std::make_shared<std::vector<std::shared_ptr<const Gradient>>>(list);
-    (*next)[static_cast<std::size_t>(it - list.begin())] =
-        std::make_shared<const Gradient>(std::move(g));
-    current.gradients = std::move(next);
+    const auto at = static_cast<std::size_t>(it - list.begin());
+    if (g.name != (*it)->name) {
+        gradientNamesStale = true;
+    }
+    // A list no snapshot shares is changed where it stands (lists are made non-const).
+    if (current.gradients.use_count() == 1) {
+        const_cast<std::vector<std::shared_ptr<const Gradient>>&>(list)[at] =
+            std::make_shared<const Gradient>(std::move(g));
+    } else {
+        auto next = std::make_shared<std::vector<std::shared_ptr<const Gradient>>>(list);
+        (*next)[at] = std::make_shared<const Gradient>(std::move(g));
+        current.gradients = std::move(next);
+    }
     touch();
     return true;
 }
@@ -58,21 +74,27 @@ std::optional<Gradient> Document::gradientAt(std::size_t index) const {
 }
 
 std::optional<Gradient> Document::gradient(GradientId id) const {
-    for (const auto& g : *current.gradients) {
-        if (g->id == id) {
-            return *g;
-        }
-    }
-    return std::nullopt;
+    const auto& list = *current.gradients;
+    const auto it = findById(list, id);
+    return it != list.end() ? std::optional<Gradient>(**it) : std::nullopt;
 }
 
 std::optional<GradientId> Document::findGradient(std::string_view name) const {
-    for (const auto& g : *current.gradients) {
-        if (g->name == name) {
-            return g->id;
+    const auto& names = gradientNames();
+    const auto it = names.find(std::string(name));
+    return it != names.end() ? std::optional<GradientId>(it->second) : std::nullopt;
+}
+
+const std::unordered_map<std::string, GradientId>& Document::gradientNames() const {
+    if (gradientNamesStale) {
+        gradientNameCache.clear();
+        // The first gradient of a name is the one found, as a walk of the list finds it.
+        for (const auto& g : *current.gradients) {
+            gradientNameCache.emplace(g->name, g->id);
         }
+        gradientNamesStale = false;
     }
-    return std::nullopt;
+    return gradientNameCache;
 }
 
 GradientId Document::newGradient(std::string_view base) {
@@ -81,9 +103,19 @@ GradientId Document::newGradient(std::string_view base) {
     g.name = uniqueGradientName(base);
     g.stops = {GradientStop{0.0, 50.0, Color::gray(0.0), 1.0},
                GradientStop{100.0, 50.0, Color::gray(1.0), 1.0}};
-    auto next = std::make_shared<std::vector<std::shared_ptr<const Gradient>>>(*current.gradients);
-    next->push_back(std::make_shared<const Gradient>(std::move(g)));
-    current.gradients = std::move(next);
+    if (!gradientNamesStale) {
+        gradientNameCache.emplace(g.name, g.id);
+    }
+    auto made = std::make_shared<const Gradient>(std::move(g));
+    if (current.gradients.use_count() == 1) {
+        const_cast<std::vector<std::shared_ptr<const Gradient>>&>(*current.gradients)
+            .push_back(std::move(made));
+    } else {
+        auto next =
+            std::make_shared<std::vector<std::shared_ptr<const Gradient>>>(*current.gradients);
+        next->push_back(std::move(made));
+        current.gradients = std::move(next);
+    }
     touch();
     return nextGradientId - 1;
 }
@@ -99,6 +131,7 @@ bool Document::deleteGradient(GradientId id) {
         }
     }
     current.gradients = std::move(next);
+    gradientNamesStale = true;
     touch();
     return true;
 }
@@ -115,11 +148,34 @@ bool Document::setGradientName(GradientId id, std::string name) {
 }
 
 std::string Document::uniqueGradientName(std::string_view base) const {
-    std::string candidate(base);
-    for (int n = 2; findGradient(candidate); ++n) {
-        candidate = std::string(base) + " " + std::to_string(n);
+    // One pass over the names: the numbers already taken after base, then the lowest free one.
+    bool baseTaken = false;
+    std::vector<bool> taken;
+    const std::string prefix = std::string(base) + " ";
+    for (const auto& g : *current.gradients) {
+        const std::string& name = g->name;
+        if (name == base) {
+            baseTaken = true;
+        } else if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0) {
+            std::size_t n = 0;
+            const char* first = name.data() + prefix.size();
+            const char* last = name.data() + name.size();
+            const auto [end, error] = std::from_chars(first, last, n);
+            if (error == std::errc() && end == last && n >= 2 &&
+                n < current.gradients->size() + 2) {
+                taken.resize(std::max(taken.size(), n + 1));
+                taken[n] = true;
+            }
+        }
     }
-    return candidate;
+    if (!baseTaken) {
+        return std::string(base);
+    }
+    std::size_t n = 2;
+    while (n < taken.size() && taken[n]) {
+        ++n;
+    }
+    return prefix + std::to_string(n);
 }
 
 bool Document::setGradientType(GradientId id, GradientType type) {

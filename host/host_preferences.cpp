@@ -1,10 +1,11 @@
 #include "host/host_preferences.h"
 
+#include "host/atomic_file.h"
+#include "host/read_file.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <sstream>
 #include <system_error>
@@ -43,18 +44,17 @@ HostPreferences::HostPreferences(std::filesystem::path file)
 }
 
 void HostPreferences::load() {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        return;
-    }
     const std::string name = path.string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = name + ": cannot be read";
+    std::string text;
+    switch (readRegularFile(path, kMaxPreferencesFileBytes, text, error)) {
+    case ReadOutcome::Missing:
         return;
+    case ReadOutcome::Failed:
+        setAside();
+        return;
+    case ReadOutcome::Read:
+        break;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    in.close();
 
     Json doc;
     try {
@@ -63,6 +63,12 @@ void HostPreferences::load() {
         const std::size_t line = lineOf(text, e.byte > 0 ? e.byte - 1 : 0);
         error = name + ":" + std::to_string(line) + ": expected valid JSON, got \"" +
                 lineText(text, line) + "\"";
+    } catch (const std::exception& e) {
+        // A number too large for a double, among others.
+        std::string what = e.what();
+        const std::size_t cut = what.find("] ");
+        error = name + ": expected valid JSON, got " +
+                (cut != std::string::npos ? what.substr(cut + 2) : what);
     }
 
     decltype(sections) loaded;
@@ -102,17 +108,19 @@ void HostPreferences::load() {
     }
 
     if (!error.empty()) {
-        // Keep the unreadable file for the user; the next save must not overwrite it.
-        std::filesystem::path aside = path;
-        aside += ".invalid";
-        std::filesystem::rename(path, aside, ec);
-        if (!ec) {
-            error +=
-                " (kept as " + aside.filename().string() + "; starting with empty preferences)";
-        }
+        setAside();
         return;
     }
     sections = std::move(loaded);
+}
+
+void HostPreferences::setAside() {
+    // Keep the unreadable file (or whatever stands in its place) for the user, under a name no
+    // earlier one took; the next save must not overwrite it.
+    std::filesystem::path aside;
+    if (moveAside(path, ".invalid", aside)) {
+        error += " (kept as " + aside.filename().string() + "; starting with empty preferences)";
+    }
 }
 
 const HostPreferences::Value* HostPreferences::find(std::string_view section,
@@ -201,27 +209,8 @@ bool HostPreferences::save() const {
     if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path(), ec);
     }
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            return false;
-        }
-        out << text;
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    std::string why;
+    return writeFileAtomically(path, text, why);
 }
 
 } // namespace host

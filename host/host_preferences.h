@@ -15,9 +15,10 @@ namespace host {
 /// write is saved at once to the file, as JSON {"section": {"key": value}}, by writing a
 /// temporary file beside it and renaming it over the old one.
 ///
-/// A file that cannot be read or parsed, or does not have that shape, is reported in
-/// loadError() (naming the file and the place), moved aside to "<file>.invalid" so that it is
-/// not overwritten, and the preferences start empty.
+/// A file that cannot be read or parsed, or does not have that shape (a folder or a special
+/// file in its place among them), is reported in loadError() (naming the file and the place),
+/// moved aside to "<file>.invalid" (or "<file>-N.invalid" when that name is taken) so that it
+/// is not overwritten, and the preferences start empty.
 class HostPreferences {
 public:
     explicit HostPreferences(std::filesystem::path file);
@@ -46,6 +47,7 @@ private:
     [[nodiscard]] const Value* find(std::string_view section, std::string_view key) const;
     void set(std::string_view section, std::string_view key, Value value);
     void load();
+    void setAside();
 
     std::filesystem::path path;
     std::map<std::string, Section, std::less<>> sections;

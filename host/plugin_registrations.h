@@ -28,6 +28,8 @@ struct PluginRegistrations {
     std::vector<std::int32_t> messages;
     std::optional<AnnotatorRecord> annotator;
     std::vector<KeyMonitor> keyMonitors;
+    /// Titles of the panel buttons whose clicks reach the plug-in.
+    std::vector<std::string> buttons;
 
     [[nodiscard]] bool monitorsKey(std::int64_t keyCode) const noexcept {
         for (const KeyMonitor& m : keyMonitors) {

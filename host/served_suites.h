@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/sdk/action_manager_suite.h"
+#include "host/action_manager.h"
 #include "host/sdk/art_style_parser_suite.h"
 #include "host/sdk/art_style_suite.h"
 #include "host/sdk/art_suite.h"
@@ -17,6 +17,7 @@
 #include "host/sdk/transform_again_suite.h"
 #include "host/sdk/undo_suite.h"
 #include "host/sdk/unicode_string_suite.h"
+#include "host/paint_suites.h"
 #include "host/undo.h"
 #include "host/user_suite.h"
 
@@ -66,15 +67,15 @@ struct ServedSuites {
     UndoSuiteImpl undo;
     UserSuiteImpl user;
     HeldSuite<sdk::UnicodeStringSuite> unicodeString;
-    HeldSuite<sdk::GradientSuite> gradient;
-    HeldSuite<sdk::SwatchListSuite> swatchList;
-    HeldSuite<sdk::SwatchGroupSuite> swatchGroup;
-    HeldSuite<sdk::ColorSuite> color;
+    GradientSuiteImpl gradient;
+    SwatchListSuiteImpl swatchList;
+    SwatchGroupSuiteImpl swatchGroup;
+    ColorSuiteImpl color;
     HeldSuite<sdk::PathStyleSuite> pathStyle;
     HeldSuite<sdk::ArtStyleSuite> artStyle;
     HeldSuite<sdk::ArtStyleParserSuite> artStyleParser;
-    HeldSuite<sdk::ActionManagerSuite> actionManager;
-    HeldSuite<sdk::BeautifulStrokesSuite> beautifulStrokes;
+    ActionManagerSuiteImpl actionManager;
+    BeautifulStrokesSuiteImpl beautifulStrokes;
     HeldSuite<sdk::ArtSuite> art;
     HeldSuite<sdk::PluginGroupSuite> pluginGroup;
     HeldSuite<sdk::PreferenceSuite> preference;

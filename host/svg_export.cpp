@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <string_view>
@@ -31,46 +32,6 @@ std::string num(double v) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
     return std::string(buffer, result.ptr);
-}
-
-// Text made safe for XML content and attribute values. Names come from outside: markup
-// characters are escaped, and bytes that are not UTF-8 or characters XML forbids become
-// U+FFFD, so the file always parses.
-std::string escapeXml(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto decoded = decodeUtf8(text.substr(i));
-        if (!decoded) {
-            appendUtf8(out, 0xFFFD);
-            ++i;
-            continue;
-        }
-        const char32_t cp = decoded->codePoint;
-        i += decoded->length;
-        switch (cp) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&apos;";
-            break;
-        default: {
-            const bool allowed = cp == '\t' || cp == '\n' || cp == '\r' || cp >= 0x20;
-            appendUtf8(out, allowed && cp != 0xFFFE && cp != 0xFFFF ? cp : 0xFFFD);
-        }
-        }
-    }
-    return out;
 }
 
 std::string hexColor(const std::array<double, 3>& rgb) {
@@ -119,6 +80,25 @@ std::string pathData(const std::vector<SegPoint>& points, bool closed) {
     return d;
 }
 
+// The extent with its margin. A side longer than a double holds (art near both ends of the
+// number range) is shortened about its centre to the longest that it holds, rather than
+// overflowing to a box of no size.
+Rect viewBox(const Rect& extent) {
+    Rect box{extent.left - kMargin, extent.top - kMargin, extent.right + kMargin,
+             extent.bottom + kMargin};
+    constexpr double kHalf = std::numeric_limits<double>::max() / 2.0;
+    const auto hold = [](double& low, double& high) {
+        if (!std::isfinite(high - low)) {
+            const double center = low / 2.0 + high / 2.0;
+            low = center - kHalf;
+            high = center + kHalf;
+        }
+    };
+    hold(box.left, box.right);
+    hold(box.top, box.bottom);
+    return box;
+}
+
 class SvgWriter {
 public:
     explicit SvgWriter(const Document& document)
@@ -143,8 +123,7 @@ public:
             }
             body += "</g>\n";
         }
-        Rect box = extent ? *extent : doc.view().bounds();
-        box = {box.left - kMargin, box.top - kMargin, box.right + kMargin, box.bottom + kMargin};
+        const Rect box = viewBox(extent ? *extent : doc.view().bounds());
         std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n";
         out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" viewBox=\"" +
                num(box.left) + " " + num(box.top) + " " + num(box.width()) + " " +
@@ -409,6 +388,46 @@ private:
 };
 
 } // namespace
+
+// Text made safe for XML content and attribute values. Names come from outside: markup
+// characters are escaped, and bytes that are not UTF-8 or characters XML forbids become
+// U+FFFD, so the file always parses.
+std::string escapeXml(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto decoded = decodeUtf8(text.substr(i));
+        if (!decoded) {
+            appendUtf8(out, 0xFFFD);
+            ++i;
+            continue;
+        }
+        const char32_t cp = decoded->codePoint;
+        i += decoded->length;
+        switch (cp) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&apos;";
+            break;
+        default: {
+            const bool allowed = cp == '\t' || cp == '\n' || cp == '\r' || cp >= 0x20;
+            appendUtf8(out, allowed && cp != 0xFFFE && cp != 0xFFFF ? cp : 0xFFFD);
+        }
+        }
+    }
+    return out;
+}
 
 bool exportSvg(const Document& doc, const std::filesystem::path& path, std::string& error,
                const SvgOverlay* overlay) {

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -66,6 +67,10 @@ struct SvgOverlay {
 /// as groups (bottom first), paths with their fills and strokes, gradients in <defs>, art
 /// names as titles, and the overlay on top. Written aside and renamed; false with a message
 /// naming the file when it cannot be written.
+/// Text made safe for XML content and attribute values: markup characters escaped, bytes that
+/// are not UTF-8 and characters XML forbids replaced by U+FFFD.
+[[nodiscard]] std::string escapeXml(std::string_view text);
+
 bool exportSvg(const Document& doc, const std::filesystem::path& path, std::string& error,
                const SvgOverlay* overlay = nullptr);
 

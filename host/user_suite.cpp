@@ -37,16 +37,25 @@ std::string UserSuiteImpl::numberToText(double value, int precision) const {
 void UserSuiteImpl::setProgressText(std::string_view text) {
     progress = std::string(text);
     shown = true;
+    if (progressChanged) {
+        progressChanged(*this);
+    }
 }
 
 void UserSuiteImpl::updateProgress(long currentStep, long totalSteps) {
     current = currentStep;
     total = totalSteps;
     shown = true;
+    if (progressChanged) {
+        progressChanged(*this);
+    }
 }
 
 void UserSuiteImpl::closeProgress() {
     shown = false;
+    if (progressChanged) {
+        progressChanged(*this);
+    }
 }
 
 } // namespace host

@@ -2,6 +2,7 @@
 
 #include "host/sdk/user_suite.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,6 +28,8 @@ public:
     [[nodiscard]] long progressCurrent() const noexcept { return current; }
     [[nodiscard]] long progressTotal() const noexcept { return total; }
     [[nodiscard]] bool progressShown() const noexcept { return shown; }
+    /// Called after every change of the progress display, for a user interface to show it.
+    std::function<void(const UserSuiteImpl&)> progressChanged;
 
 private:
     std::string separator = ".";

@@ -44,6 +44,17 @@ std::optional<Utf8Char> decodeUtf8(std::string_view text) noexcept {
     return Utf8Char{cp, length};
 }
 
+std::optional<std::size_t> firstInvalidUtf8(std::string_view text) noexcept {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = decodeUtf8(text.substr(i));
+        if (!c) {
+            return i;
+        }
+        i += c->length;
+    }
+    return std::nullopt;
+}
+
 void appendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);

@@ -60,16 +60,22 @@ void WidgetDriver::setFocus(std::uint64_t widgetId) {
     }
 }
 
-bool WidgetDriver::click(WidgetRecord& widget, std::string& error) {
+std::optional<WidgetRecord*> WidgetDriver::focusOn(WidgetRecord& widget, std::string& error) {
     if (!reachable(widget, error)) {
-        return false;
+        return std::nullopt;
     }
     const std::uint64_t id = widget.id;
     setFocus(id);
-    WidgetRecord* w = app.windows().widget(id);
-    if (w == nullptr) {
-        return true;
+    return app.windows().widget(id);
+}
+
+bool WidgetDriver::click(WidgetRecord& widget, std::string& error) {
+    const auto reached = focusOn(widget, error);
+    if (!reached || *reached == nullptr) {
+        return reached.has_value();
     }
+    WidgetRecord* w = *reached;
+    const std::uint64_t id = w->id;
     switch (w->kind) {
     case WidgetKind::Checkbox:
         w->state = w->state == 1 ? 0 : 1;
@@ -141,15 +147,12 @@ bool WidgetDriver::type(WidgetRecord& field, std::string_view text, std::string&
 }
 
 bool WidgetDriver::choose(WidgetRecord& widget, std::string_view entry, std::string& error) {
-    if (!reachable(widget, error)) {
-        return false;
+    const auto reached = focusOn(widget, error);
+    if (!reached || *reached == nullptr) {
+        return reached.has_value();
     }
-    const std::uint64_t id = widget.id;
-    setFocus(id);
-    WidgetRecord* w = app.windows().widget(id);
-    if (w == nullptr) {
-        return true;
-    }
+    WidgetRecord* w = *reached;
+    const std::uint64_t id = w->id;
     if (w->kind == WidgetKind::PopupMenu || w->kind == WidgetKind::ListView) {
         const auto found = std::find_if(w->entries.begin(), w->entries.end(), [&](const auto& e) {
             return e.id == entry || e.text == entry;

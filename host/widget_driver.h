@@ -2,6 +2,7 @@
 
 #include "host/windows.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,9 @@ public:
 
 private:
     bool reachable(const WidgetRecord& widget, std::string& error);
+    /// Reaches and focuses widget: nothing (with error) when the user cannot, else the widget
+    /// as it stands after the focus change (null when a commit that caused removed it).
+    std::optional<WidgetRecord*> focusOn(WidgetRecord& widget, std::string& error);
     bool performStep(WindowRecord& dialog, const ModalStep& step, std::string& error);
 
     Application& app;

@@ -1,5 +1,7 @@
 #include "host/window_svg.h"
 
+#include "host/svg_export.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -15,30 +17,6 @@ std::string num(double value) {
     return buffer;
 }
 
-std::string escaped(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 std::string rgb(double r, double g, double b) {
     const auto channel = [](double v) {
         return std::to_string(static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)));
@@ -51,7 +29,7 @@ constexpr const char* kFont = "font-family=\"sans-serif\"";
 void text(std::ostringstream& out, double x, double y, std::string_view content,
           const char* anchor = "start", const char* extra = "", double size = 10.0) {
     out << "<text x=\"" << num(x) << "\" y=\"" << num(y) << "\" " << kFont << " font-size=\""
-        << num(size) << "\" text-anchor=\"" << anchor << "\"" << extra << ">" << escaped(content)
+        << num(size) << "\" text-anchor=\"" << anchor << "\"" << extra << ">" << escapeXml(content)
         << "</text>\n";
 }
 
@@ -252,7 +230,7 @@ std::string windowSvg(WindowModel& model, const WindowRecord& window) {
     out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << num(window.width)
         << "\" height=\"" << num(window.height) << "\" viewBox=\"0 0 " << num(window.width) << ' '
         << num(window.height) << "\">\n";
-    out << "<title>" << escaped(window.title) << "</title>\n";
+    out << "<title>" << escapeXml(window.title) << "</title>\n";
     rect(out, UiFrame{0.0, 0.0, window.width, window.height}, "#ececec", "#555555");
     for (const std::uint64_t id : window.widgets) {
         const WidgetRecord* w = model.widget(id);

@@ -222,7 +222,6 @@ public:
     /// The host's interface theme flag: set for the dark theme.
     bool darkTheme = false;
     /// Depth of the plug-in's pushed application contexts.
-    int appContextDepth = 0;
     /// True while the user holds the mouse button down on a widget.
     bool mouseHeld = false;
     /// The widget with the keyboard focus, 0 when none.

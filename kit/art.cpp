@@ -39,7 +39,8 @@ Art Art::Art_new(ArtType type, PaintOrder order, const Art& prep) {
     const auto r = internal::currentDocumentEntry();
     const auto kind = host::artKindFromInt(static_cast<int>(type));
     const auto hostPaintOrder = hostOrder(order);
-    if (!r || !kind || *kind == host::ArtKind::Raster || !hostPaintOrder) {
+    if (!r || !kind || *kind == host::ArtKind::Raster || !hostPaintOrder ||
+        (*kind == host::ArtKind::PluginGroup && !r->app->hasPluginGroupClass())) {
         return {};
     }
     const host::ArtHandle made = r->doc().newArt(*kind, *hostPaintOrder, prepIn(*r, prep));
@@ -250,6 +251,14 @@ bool Art::removeTag(std::string_view key) {
     return r && r->doc().removeTag(r->art, key);
 }
 
+bool Art::expand(std::int32_t options, std::int32_t /*steps*/) {
+    const auto r = resolveArt(handle);
+    if (!r) {
+        return false;
+    }
+    return (options & kExpandPluginArt) == 0 || r->doc().expandPluginArt(r->art);
+}
+
 bool ArtPluginGroup::isEmpty() const {
     return owner.artType() != ArtType::PluginGroup;
 }
@@ -262,6 +271,25 @@ Art ArtPluginGroup::editArt() const {
 Art ArtPluginGroup::resultArt() const {
     const auto r = resolveArt(owner.artHandle());
     return r ? wrap(*r, r->doc().pluginGroupResultArt(r->art)) : Art();
+}
+
+bool ArtPluginGroup::markDirty() const {
+    const auto r = resolveArt(owner.artHandle());
+    return r && r->app->markPluginGroupDirty(r->entry->serial, r->art);
+}
+
+bool registerPluginGroupClass(std::string_view name) {
+    host::Application* app = internal::hostApp();
+    return app != nullptr && app->registerPluginGroupClass(std::string(name));
+}
+
+Art pluginGroupMessageArt() {
+    const host::Application* app = internal::hostApp();
+    if (app == nullptr) {
+        return {};
+    }
+    const host::MessageArt m = app->messageArt();
+    return m.serial == 0 ? Art() : Art::Art_handle(internal::rawHandle(m.serial, m.art));
 }
 
 bool UID::isValid() const {

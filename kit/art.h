@@ -147,6 +147,13 @@ public:
     /// Removes a tag (such as "BBAccumRotation"); false when the art has none of that key.
     bool removeTag(std::string_view key);
 
+    /// Expand option: plug-in art becomes plain art.
+    static constexpr std::int32_t kExpandPluginArt = 1;
+    /// Expands the art in place by the host's expand options; with kExpandPluginArt the art
+    /// and every plug-in group inside it become plain groups of what their results hold. steps
+    /// is the kit's gradient step count, unused by these options. False for stale art.
+    bool expand(std::int32_t options = kExpandPluginArt, std::int32_t steps = 8);
+
     bool operator==(const Art&) const noexcept = default;
 
 private:
@@ -167,10 +174,21 @@ public:
     [[nodiscard]] bool isEmpty() const;
     [[nodiscard]] Art editArt() const;
     [[nodiscard]] Art resultArt() const;
+    /// Tells the host the group changed: it sends "AI Update" for it on its next turn, once
+    /// however often it is marked meanwhile.
+    bool markDirty() const;
 
 private:
     Art owner;
 };
+
+/// Registers the plug-in's plug-in group class with the host (at start-up); the host makes
+/// plug-in group art only for a plug-in that has one.
+bool registerPluginGroupClass(std::string_view name);
+
+/// The plug-in group art of the "AI Update" or "AI Notify Edits" message being handled; empty
+/// outside those handlers.
+[[nodiscard]] Art pluginGroupMessageArt();
 
 /// Walks a run of siblings from a first art (from Art::firstChild) to the bottom of its
 /// container. A stale art ends the walk.

@@ -21,6 +21,16 @@ std::optional<ResolvedArt> resolvePath(const Art& art) {
     return r;
 }
 
+// Paths and compound paths carry a style of their own.
+std::optional<ResolvedArt> resolvePainted(const Art& art) {
+    auto r = internal::resolveArt(art.artHandle());
+    if (!r || (r->doc().kind(r->art) != host::ArtKind::Path &&
+               r->doc().kind(r->art) != host::ArtKind::CompoundPath)) {
+        return std::nullopt;
+    }
+    return r;
+}
+
 std::vector<host::SegPoint> toHostPoints(std::span<const ArtboardSegPoint> points) {
     std::vector<host::SegPoint> out;
     out.reserve(points.size());
@@ -194,13 +204,13 @@ std::uint8_t ArtPath::segPointSelection(std::size_t i) const {
 }
 
 PathStyle ArtPath::style() const {
-    const auto r = resolvePath(art);
+    const auto r = resolvePainted(art);
     const host::PathStyle* s = r ? r->doc().findStyle(r->art) : nullptr;
     return s != nullptr ? fromHost(*s) : PathStyle();
 }
 
 FillStyle ArtPath::fillStyle() const {
-    const auto r = resolvePath(art);
+    const auto r = resolvePainted(art);
     const host::PathStyle* s = r ? r->doc().findStyle(r->art) : nullptr;
     FillStyle fill;
     if (s != nullptr) {
@@ -213,7 +223,7 @@ FillStyle ArtPath::fillStyle() const {
 }
 
 bool ArtPath::setStyle(const PathStyle& value) {
-    const auto r = resolvePath(art);
+    const auto r = resolvePainted(art);
     return r && r->doc().setStyle(r->art, toHost(value));
 }
 

@@ -80,6 +80,7 @@ public:
     /// The selection code of point i: 0 none, 7 the whole point.
     [[nodiscard]] std::uint8_t segPointSelection(std::size_t i) const;
 
+    /// The style of the path, or of a compound path (the style its members are drawn with).
     [[nodiscard]] PathStyle style() const;
     /// The fill of style(), without converting the stroke: for callers that look at the fill
     /// of every object in a selection.

@@ -125,6 +125,30 @@ bool CurrentDocument::inIsolationMode() const {
     return r && r->app->inIsolationMode();
 }
 
+bool CurrentDocument::enterIsolationMode(const Art& art, bool /*flag*/) const {
+    const auto r = currentDocumentEntry();
+    const auto a = internal::resolveArt(art.artHandle());
+    return r && a && a->entry == r->entry && r->app->enterIsolation(a->art);
+}
+
+bool CurrentDocument::exitIsolationMode() const {
+    const auto r = currentDocumentEntry();
+    if (!r || !r->app->inIsolationMode()) {
+        return false;
+    }
+    r->app->exitIsolation();
+    return true;
+}
+
+Art CurrentDocument::isolatedArt() const {
+    const auto r = currentDocumentEntry();
+    if (!r) {
+        return {};
+    }
+    const host::ArtHandle art = r->app->isolatedArt();
+    return art.isNull() ? Art() : Art::Art_handle(internal::rawHandle(r->entry->serial, art));
+}
+
 bool setCurrentPathStyle(const PathStyle& style) {
     const auto r = currentDocumentEntry();
     if (!r) {

@@ -78,6 +78,14 @@ public:
 
     [[nodiscard]] bool inIsolationMode() const;
     [[nodiscard]] bool isInIsolationMode() const { return inIsolationMode(); }
+    /// Puts the document into isolation mode on the art (the kit's flag is passed true); the
+    /// notifiers "Before Isolation Mode Changed" and "Isolation Mode Changed" run around it.
+    /// False when the host refuses (no such art, a layer, isolation mode already on).
+    bool enterIsolationMode(const Art& art, bool flag = true) const;
+    /// Leaves isolation mode, with the same notifiers; false when it was not on.
+    bool exitIsolationMode() const;
+    /// The art the host reports as isolated; empty outside isolation mode.
+    [[nodiscard]] Art isolatedArt() const;
 };
 
 /// Sets the style new art of the current document gets.

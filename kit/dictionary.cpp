@@ -438,6 +438,33 @@ bool Array::elementAsDictionary(std::size_t index, Dictionary& value) const {
     return true;
 }
 
+bool Array::elementAsInteger(std::size_t index, std::int64_t& value) const {
+    const host::DictArray* array = resolve(where).array;
+    const auto found = array != nullptr ? array->getInteger(index) : std::nullopt;
+    if (found) {
+        value = *found;
+    }
+    return found.has_value();
+}
+
+bool Array::elementAsReal(std::size_t index, double& value) const {
+    const host::DictArray* array = resolve(where).array;
+    const auto found = array != nullptr ? array->getReal(index) : std::nullopt;
+    if (found) {
+        value = *found;
+    }
+    return found.has_value();
+}
+
+bool Array::elementAsString(std::size_t index, std::string& value) const {
+    const host::DictArray* array = resolve(where).array;
+    auto found = array != nullptr ? array->getString(index) : std::nullopt;
+    if (found) {
+        value = std::move(*found);
+    }
+    return found.has_value();
+}
+
 bool Array::clear() {
     return editArray(where, [](host::DictArray& array) {
         array.clear();

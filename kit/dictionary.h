@@ -118,6 +118,11 @@ public:
     [[nodiscard]] std::optional<EntryType> elementType(std::size_t index) const;
     /// A handle on the dictionary at index; false when out of range or of another type.
     bool elementAsDictionary(std::size_t index, Dictionary& value) const;
+    /// The element at index; false, leaving value untouched, when out of range or of another
+    /// type.
+    bool elementAsInteger(std::size_t index, std::int64_t& value) const;
+    bool elementAsReal(std::size_t index, double& value) const;
+    bool elementAsString(std::size_t index, std::string& value) const;
 
     bool clear();
     bool appendInteger(std::int64_t value);

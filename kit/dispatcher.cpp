@@ -25,6 +25,10 @@ void Dispatcher::publish() const {
     if (!annotator.isEmpty()) {
         record.annotator = host::AnnotatorRecord{annotator.name(), annotator.isActive()};
     }
+    record.buttons.clear();
+    for (const auto& [title, callback] : buttons) {
+        record.buttons.push_back(title);
+    }
     record.keyMonitors.clear();
     for (const auto& [id, entry] : keys) {
         record.keyMonitors.push_back(host::KeyMonitor{id, entry.keyCode});
@@ -51,11 +55,23 @@ void Dispatcher::removeNotifier(const Notifier& notifier) {
 std::vector<Dispatcher::Shared> Dispatcher::notifierCallbacks(std::int32_t code) const {
     std::vector<Shared> found;
     for (const Notifier& n : notifiers) {
-        if (n.code() == code) {
+        if (n.code() == code && n.isEnabled()) {
             found.push_back(n.handler);
         }
     }
     return found;
+}
+
+bool Dispatcher::addButton(std::string title, const Callback& callback) {
+    removeButton(title);
+    buttons.emplace_back(std::move(title), callback.clone());
+    publish();
+    return true;
+}
+
+void Dispatcher::removeButton(std::string_view title) {
+    std::erase_if(buttons, [title](const auto& b) { return b.first == title; });
+    publish();
 }
 
 bool Dispatcher::addMessageCallback(std::int32_t code, const Callback& callback) {

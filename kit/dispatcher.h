@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/sdk/plugin_message.h"
 #include "kit/annotator.h"
 #include "kit/callback.h"
 #include "kit/notifier.h"
@@ -7,6 +8,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,6 +34,11 @@ public:
     void removeMessageCallback(std::int32_t code);
     /// The callback registered for a host message code, or null.
     [[nodiscard]] const Callback* messageCallback(std::int32_t code) const noexcept;
+    /// The host message whose callback is running (with "Do Action"'s values and dialog flag);
+    /// null outside a message callback.
+    [[nodiscard]] const host::sdk::PluginMessage* currentMessage() const noexcept {
+        return current;
+    }
 
     bool addAnnotator(const Annotator& annotator);
     void removeAnnotator(const Annotator& annotator);
@@ -45,6 +53,11 @@ public:
     std::uint32_t addKeyDownCallback(std::int32_t keyCode, const Callback& callback);
     /// Removes a key callback; an unknown or already removed id (or 0) does nothing.
     void removeKeyCallback(std::uint32_t id);
+
+    /// Runs callback when the panel button of that title is clicked; a second add for a title
+    /// replaces the first.
+    bool addButton(std::string title, const Callback& callback);
+    void removeButton(std::string_view title);
 
     [[nodiscard]] std::size_t notifierCount() const noexcept { return notifiers.size(); }
     [[nodiscard]] std::size_t messageCallbackCount() const noexcept { return messages.size(); }
@@ -67,10 +80,12 @@ private:
 
     std::vector<Notifier> notifiers;
     std::vector<std::pair<std::int32_t, Shared>> messages;
+    std::vector<std::pair<std::string, Shared>> buttons;
     Annotator annotator;
     std::map<std::uint64_t, Shared> scheduled;
     std::map<std::uint32_t, KeyEntry> keys;
     std::uint32_t nextKeyId = 1;
+    const host::sdk::PluginMessage* current = nullptr;
 };
 
 } // namespace hdi::core

@@ -43,7 +43,7 @@ public:
 
 private:
     friend class MenuItem;
-    friend class Illustrator;
+    friend class HostApp;
     explicit MenuGroup(std::shared_ptr<internal::MenuEntryState> shared) noexcept
         : state(std::move(shared)) {}
 

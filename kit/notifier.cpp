@@ -6,6 +6,10 @@ Notifier::Notifier(std::int32_t code, const Callback& callback)
     : notifierCode(code)
     , handler(callback.clone()) {}
 
+void Notifier::setEnabled(bool enabled) noexcept {
+    *disabled = !enabled;
+}
+
 void Notifier::destroy() noexcept {
     notifierCode = 0;
     handler.reset();

@@ -19,6 +19,10 @@ public:
     [[nodiscard]] std::int32_t code() const noexcept { return notifierCode; }
     /// The handler, or null when empty.
     [[nodiscard]] const Callback* callback() const noexcept { return handler.get(); }
+    /// A disabled notifier stays registered but its handler is not run; copies share the
+    /// state. A new notifier is enabled.
+    void setEnabled(bool enabled) noexcept;
+    [[nodiscard]] bool isEnabled() const noexcept { return handler != nullptr && !*disabled; }
     /// Makes this wrapper empty; harmless on an empty one. Unregistering is the dispatcher's.
     void destroy() noexcept;
 
@@ -26,6 +30,7 @@ private:
     friend class Dispatcher;
     std::int32_t notifierCode = 0;
     std::shared_ptr<const Callback> handler;
+    std::shared_ptr<bool> disabled = std::make_shared<bool>(false);
 };
 
 } // namespace hdi::core

@@ -1,5 +1,7 @@
 #include "kit/paths.h"
 
+#include "host/atomic_file.h"
+#include "host/read_file.h"
 #include "kit/paths_p.h"
 
 #include <cerrno>
@@ -103,24 +105,11 @@ bool copyFile(std::string_view from, std::string_view to) {
     if (from.empty() || to.empty()) {
         return false;
     }
-    const std::filesystem::path source = detail::nativePath(from);
-    const std::filesystem::path target = detail::nativePath(to);
-    std::filesystem::path aside = target;
-    aside += ".tmp";
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(source, ec) ||
-        !std::filesystem::copy_file(source, aside,
-                                    std::filesystem::copy_options::overwrite_existing, ec)) {
-        std::filesystem::remove(aside, ec);
-        return false;
-    }
-    std::filesystem::rename(aside, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(aside, ignored);
-        return false;
-    }
-    return true;
+    std::string bytes;
+    std::string error;
+    return host::readRegularFile(detail::nativePath(from), host::kMaxDocumentFileBytes, bytes,
+                                 error) == host::ReadOutcome::Read &&
+           host::writeFileAtomically(detail::nativePath(to), bytes, error);
 }
 
 } // namespace hdi::core

@@ -106,6 +106,12 @@ struct Delivery {
                     toRun.push_back(callback);
                 }
             }
+        } else if (selector == host::sdk::kSelectorButton) {
+            for (const auto& [title, callback] : d.buttons) {
+                if (title == message.app->clickedButton()) {
+                    toRun.push_back(callback);
+                }
+            }
         } else if (selector == host::sdk::kSelectorKeyDown) {
             for (const auto& [id, entry] : d.keys) {
                 if (entry.keyCode == message.code) {
@@ -139,10 +145,16 @@ struct Delivery {
         } else {
             return host::sdk::kError;
         }
+        // A message's handler reads the message through the dispatcher while it runs.
+        const host::sdk::PluginMessage* outer = d.current;
+        if (selector == host::sdk::kSelectorMessage) {
+            d.current = &message;
+        }
         // Copies taken first: a handler may change the registrations it is run from.
         for (const auto& callback : toRun) {
             runCallback(*callback, selector);
         }
+        d.current = outer;
         return host::sdk::kNoError;
     }
 

@@ -1,20 +1,18 @@
 #include "kit/preferences.h"
 
+#include "host/atomic_file.h"
+#include "host/read_file.h"
 #include "host/utf8.h"
 #include "kit/paths_p.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <fcntl.h>
 #include <limits>
 #include <optional>
 #include <string_view>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -98,6 +96,24 @@ Node& Node::put(std::string key, Node value) {
         it = members.insert(it, Member{std::move(key), std::move(value)});
     }
     return it->value;
+}
+
+// Puts members read in file order into key order at once, whatever order the file has. A
+// repeated key keeps its last value, as most JSON readers do.
+void sortMembers(std::vector<Member>& members) {
+    std::stable_sort(members.begin(), members.end(),
+                     [](const Member& a, const Member& b) { return a.key < b.key; });
+    auto kept = members.begin();
+    for (auto it = members.begin(); it != members.end(); ++it) {
+        if (std::next(it) != members.end() && std::next(it)->key == it->key) {
+            continue;
+        }
+        if (kept != it) {
+            *kept = std::move(*it);
+        }
+        ++kept;
+    }
+    members.erase(kept, members.end());
 }
 
 const char* kindName(Node::Kind kind) {
@@ -250,8 +266,7 @@ private:
             if (!readValue(value, depth)) {
                 return false;
             }
-            // A repeated key keeps its last value, as most JSON readers do.
-            out.put(std::move(key), std::move(value));
+            out.members.push_back(Member{std::move(key), std::move(value)});
             skipBlanks();
             if (!atEnd() && text[pos] == ',') {
                 ++pos;
@@ -260,6 +275,7 @@ private:
             }
             if (!atEnd() && text[pos] == '}') {
                 ++pos;
+                sortMembers(out.members);
                 return true;
             }
             return fail("',' or '}'");
@@ -557,70 +573,6 @@ void writeValue(std::string& out, const Node& node, int depth) {
 // ---------------------------------------------------------------------------------------------
 // Files.
 
-enum class ReadOutcome { Read, Missing, Failed };
-
-ReadOutcome readWholeFile(const std::string& path, std::string& out, std::string& why) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) {
-            return ReadOutcome::Missing;
-        }
-        why = std::strerror(errno);
-        return ReadOutcome::Failed;
-    }
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            out.append(buffer, static_cast<std::size_t>(n));
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
-            why = std::strerror(errno);
-            ::close(fd);
-            return ReadOutcome::Failed;
-        }
-    }
-    ::close(fd);
-    return ReadOutcome::Read;
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// Writes the bytes beside the target and renames them over it, so that the target holds
-// either its old or its new content whatever happens during the save.
-bool replaceFile(const std::string& path, std::string_view bytes) {
-    const std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EEXIST) {
-        // Left over from a save that was cut short: ours to replace.
-        ::unlink(temp.c_str());
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    }
-    if (fd < 0) {
-        return false;
-    }
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temp.c_str(), path.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return true;
-}
-
 constexpr std::string_view kPrefsKey = "Prefs";
 
 } // namespace
@@ -738,15 +690,13 @@ bool Preferences::load(const std::string& path) {
     }
     const std::string native = detail::nativePath(path);
     std::string bytes;
-    std::string why;
-    switch (readWholeFile(native, bytes, why)) {
-    case ReadOutcome::Missing:
+    switch (host::readRegularFile(native, host::kMaxPreferencesFileBytes, bytes, error)) {
+    case host::ReadOutcome::Missing:
         return true;
-    case ReadOutcome::Failed:
+    case host::ReadOutcome::Failed:
         unreadable = true;
-        error = native + ": cannot be read: " + why;
         return true;
-    case ReadOutcome::Read:
+    case host::ReadOutcome::Read:
         break;
     }
     Reader reader(bytes);
@@ -791,21 +741,22 @@ bool Preferences::save(const std::string& path) {
     }
     std::string bytes;
     writeValue(bytes, data->root, 0);
-    return replaceFile(detail::nativePath(path), bytes);
+    std::string why;
+    return host::writeFileAtomically(detail::nativePath(path), bytes, why);
 }
 
 namespace {
 
-// Finds or adds the "Prefs" member for a registration; true when it has the default's kind.
+// Finds or adds the "Prefs" member for a registration. A member of another kind counts as
+// missing: the default takes its place, so that the next save writes the right kind.
 bool memberFor(detail::PreferenceData& data, const std::string& key, Node defaultNode,
                Node*& member) {
-    const Node::Kind kind = defaultNode.kind;
     Node& prefs = data.prefs();
     member = prefs.find(key);
-    if (member == nullptr) {
+    if (member == nullptr || member->kind != defaultNode.kind) {
         member = &prefs.put(key, std::move(defaultNode));
     }
-    return member->kind == kind;
+    return true;
 }
 
 } // namespace

@@ -71,7 +71,9 @@ private:
 ///
 /// A file that is missing gives an empty "Prefs" object. So does a file that cannot be read or
 /// parsed, or whose top level or "Prefs" is not an object; the store then remembers that the
-/// file was unreadable, so that its owner can keep a copy before the next save replaces it.
+/// file was unreadable, so that its owner can keep a copy before the next save replaces it. Only
+/// a regular file of at most 16 MiB is read: a folder, a special file or a larger file counts as
+/// unreadable.
 class Preferences {
 public:
     Preferences();
@@ -93,9 +95,9 @@ public:
     bool save(const std::string& path);
 
     /// Registration binds the item to the "Prefs" member of that key and the item's kind,
-    /// keeping the stored value; a missing key is added with the default. When the member
-    /// holds another kind, it is left as it is (and saved as it is) while the item holds the
-    /// default on its own; the result is then false.
+    /// keeping the stored value; a missing key is added with the default. A member of another
+    /// kind counts as missing: the default replaces it, so the next save writes the right kind.
+    /// True once the item is bound.
     bool getOrCreateBool(const std::string& key, bool defaultValue, PreferenceBool& item);
     bool getOrCreateNumber(const std::string& key, std::int32_t defaultValue,
                            PreferenceNumber& item);

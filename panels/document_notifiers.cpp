@@ -1,14 +1,19 @@
 #include "projection/face_projection.h"
 #include "shell/document_data.h"
 #include "shell/globals.h"
+#include "shell/host_suites.h"
 #include "shell/plugin.h"
 #include "shell/prefs.h"
+
+#include "host/sdk/undo_suite.h"
 
 #include <cmath>
 
 namespace kyn {
 
 namespace {
+
+constexpr int kSilentUndoContext = 1;
 
 // The drawing scale factor of a document's 1 : ratio scale; a ratio that gives no usable scale
 // (0 or less, or not finite) draws at 1.
@@ -25,7 +30,10 @@ void readPreferenceValues() {
 
 } // namespace
 
+// A shading ramp belongs to the document it was made in.
 void Plugin::documentClosed() {
+    endObjectEditing();
+    gGlobals.shadingGradient = 0;
     readPreferenceValues();
     refreshPanels();
 }
@@ -33,6 +41,12 @@ void Plugin::documentClosed() {
 // The document in front brings its own settings: the preference values first, then the
 // document's own over them, then the projection rebuilt from its tilt and turn.
 void Plugin::documentChanged() {
+    // Writing the document's settings on its way to the front is nothing the user can undo.
+    if (sUndo != nullptr) {
+        sUndo->setUndoContextKind(kSilentUndoContext);
+    }
+    endObjectEditing();
+    gGlobals.shadingGradient = 0;
     clearDragFlags();
     readPreferenceValues();
     readDocumentData();
@@ -62,7 +76,9 @@ void Plugin::documentAboutToClose() {
 
 void Plugin::rulerUnitChanged() {}
 
-void Plugin::artSelectionChanged() {}
+void Plugin::artSelectionChanged() {
+    loadSelectedTransformationObject();
+}
 
 void Plugin::toolSuspendedBySpacebar() {}
 

@@ -3,7 +3,7 @@
 #include "shell/plugin.h"
 
 #include "kit/current_document.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 
 #include <string>
 #include <string_view>

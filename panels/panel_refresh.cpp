@@ -2,7 +2,7 @@
 #include "shell/plugin.h"
 #include "shell/prefs.h"
 
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 
 namespace kyn {
 
@@ -31,11 +31,11 @@ void Plugin::refreshPanels() {
     projRegularGroup.setEnabled(documentOpen);
     lightGroup.setEnabled(documentOpen);
     drawGroup.setEnabled(documentOpen);
-    xformEditGroup.setEnabled(documentOpen && selectedObjectArt != hdi::core::kNoArt);
+    xformEditGroup.setEnabled(documentOpen && editedObject.art != hdi::core::kNoArt);
 
     if (documentOpen) {
         enableEntries(flyouts[kProjFlyout], true);
-        enableEntries(flyouts[kXformFlyout], selectedObjectArt != hdi::core::kNoArt);
+        enableEntries(flyouts[kXformFlyout], editedObject.art != hdi::core::kNoArt);
         enableEntries(flyouts[kAuxFlyout], true);
         flyouts[kInfoFlyout].setEntryEnabled(std::string_view("showMeasureHistory"),
                                              !measureHistory.empty());

@@ -4,7 +4,7 @@
 #include "shell/plugin.h"
 
 #include "host/sdk/undo_suite.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 #include "kit/input.h"
 
 #include <algorithm>

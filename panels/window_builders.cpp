@@ -43,25 +43,6 @@ void Plugin::buildUtilityDialogs() {
     dialogs[kDialogZone] = hdi::core::ModalDialog("Define a projection zone", Size{178.0, 142.0});
 }
 
-void Plugin::buildNumericDialogs() {
-    const hdi::core::__Callback<Plugin> none(this, &Plugin::doNothing);
-    const hdi::core::ModalDialog::ButtonOptions cancel(true, none, true, "");
-    const hdi::core::ModalDialog::ButtonOptions ok(true, none, true, "");
-    dialogs[kDialogRect] =
-        hdi::core::ModalDialog("Create Rectangle/Box", Size{300.0, 204.0}, ok, cancel);
-    dialogs[kDialogEllipse] =
-        hdi::core::ModalDialog("Create Ellipse/Cylinder", Size{300.0, 204.0}, ok, cancel);
-    dialogs[kDialogArc] = hdi::core::ModalDialog("Create Arc", Size{300.0, 240.0}, ok, cancel);
-    dialogs[kDialogMove] =
-        hdi::core::ModalDialog("Axonometric Move", Size{300.0, 264.0}, ok, cancel);
-    dialogs[kDialogScale] =
-        hdi::core::ModalDialog("Scale Art on Axis", Size{324.0, 132.0}, ok, cancel);
-    dialogs[kDialogRotate] =
-        hdi::core::ModalDialog("Rotate Art on Axis", Size{324.0, 108.0}, ok, cancel);
-    dialogs[kDialogShear] =
-        hdi::core::ModalDialog("Shear Art on Axis", Size{324.0, 108.0}, ok, cancel);
-}
-
 void Plugin::buildCadtoolsAndPrimitiveDialogs() {
     cadToolsDialog = hdi::core::FloatingDialog("CADtools", Size{200.0, 100.0});
     dialogs[kDialogPrimitive] =

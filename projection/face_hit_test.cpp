@@ -5,7 +5,7 @@
 #include "shell/plugin.h"
 
 #include "kit/current_document.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 
 #include <optional>
 

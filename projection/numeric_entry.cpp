@@ -3,7 +3,7 @@
 #include "shell/host_suites.h"
 
 #include "host/sdk/user_suite.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 #include "kit/text.h"
 
 #include <algorithm>

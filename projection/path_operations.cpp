@@ -7,7 +7,7 @@
 
 #include "kit/art_builders.h"
 #include "kit/current_document.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 #include "kit/path_style.h"
 
 #include <cmath>

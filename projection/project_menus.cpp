@@ -31,31 +31,37 @@ hdi::core::ArtboardPoint menuReference(ViewIndex view) {
 void Plugin::menuProjectToLeft() {
     projectSelection(FaceCode::ProjectLeft, gGlobals.copyArt, menuReference(ViewIndex::Left),
                      gGlobals.currentProjection);
+    recordAction(ActionKind::Project);
 }
 
 void Plugin::menuProjectToRight() {
     projectSelection(FaceCode::ProjectRight, gGlobals.copyArt, menuReference(ViewIndex::Right),
                      gGlobals.currentProjection);
+    recordAction(ActionKind::Project);
 }
 
 void Plugin::menuProjectToTopLeft() {
     projectSelection(FaceCode::ProjectTopLeft, gGlobals.copyArt, menuReference(ViewIndex::TopLeft),
                      gGlobals.currentProjection);
+    recordAction(ActionKind::Project);
 }
 
 void Plugin::menuProjectToTopRight() {
     projectSelection(FaceCode::ProjectTopRight, gGlobals.copyArt,
                      menuReference(ViewIndex::TopRight), gGlobals.currentProjection);
+    recordAction(ActionKind::Project);
 }
 
 void Plugin::menuProjectToBottomLeft() {
     projectSelection(FaceCode::ProjectBottomLeft, gGlobals.copyArt,
                      menuReference(ViewIndex::BottomLeft), gGlobals.currentProjection);
+    recordAction(ActionKind::Project);
 }
 
 void Plugin::menuProjectToBottomRight() {
     projectSelection(FaceCode::ProjectBottomRight, gGlobals.copyArt,
                      menuReference(ViewIndex::BottomRight), gGlobals.currentProjection);
+    recordAction(ActionKind::Project);
 }
 
 namespace {
@@ -68,6 +74,7 @@ void flattenFrom(Plugin& plugin, FaceCode face) {
         return;
     }
     plugin.projectSelection(face, gGlobals.copyArt, menuReference(ViewIndex::Axonometric), record);
+    plugin.recordAction(ActionKind::Project);
 }
 
 } // namespace

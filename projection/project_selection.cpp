@@ -1,5 +1,6 @@
 #include "projection/project_art.h"
 #include "projection/selection.h"
+#include "projection/selection_rules.h"
 #include "projection/unset_point.h"
 #include "shell/globals.h"
 #include "shell/host_suites.h"
@@ -7,7 +8,9 @@
 
 #include "host/sdk/undo_suite.h"
 #include "kit/current_document.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
+
+#include <unordered_map>
 
 namespace kyn {
 
@@ -16,6 +19,30 @@ namespace {
 using hdi::core::Art;
 using hdi::core::ArtType;
 using hdi::core::PaintOrder;
+
+// The depths below their layers (as depthBelowLayer counts them) of the objects of a selection
+// visited in tree order: an object's parent comes before it, so its depth is the parent's plus
+// one, and a deep selection costs no walk up from each object.
+class SelectionDepths {
+public:
+    int of(const Art& object) {
+        const Art parent = object.parent();
+        int depth = 0;
+        if (!parent.isEmpty() && parent.isLayerGroup()) {
+            depth = 1;
+        } else if (const auto known = depths.find(parent.artHandle());
+                   known != depths.end() && known->second > 0) {
+            depth = known->second < kMaxLayerDepth ? known->second + 1 : 0;
+        } else {
+            depth = kyn::depthBelowLayer(object.artHandle());
+        }
+        depths[object.artHandle()] = depth;
+        return depth;
+    }
+
+private:
+    std::unordered_map<hdi::core::ArtHandle, int> depths;
+};
 
 // Leaves an unprojected copy of a transformation object: a new plug-in group above it holding
 // the source object's own record and a copy of every art of its edit group.
@@ -69,12 +96,14 @@ void Plugin::projectSelection(FaceCode face, bool copy, hdi::core::ArtboardPoint
     // While positive, objects nested deeper than this lie inside a container that is
     // transformed as a whole.
     int depthLimit = 0;
+    SelectionDepths depths;
     for (const Art& object : doc->selectedArt()) {
         if (!object.valid() || !object.selected() || object.isLayerGroup()) {
             continue;
         }
+        const int depth = depths.of(object);
         if (depthLimit > 0) {
-            if (kyn::depthBelowLayer(object.artHandle()) > depthLimit) {
+            if (depth > depthLimit) {
                 continue;
             }
             depthLimit = 0;
@@ -86,7 +115,7 @@ void Plugin::projectSelection(FaceCode face, bool copy, hdi::core::ArtboardPoint
             if (!object.fullySelected()) {
                 continue;
             }
-            depthLimit = kyn::depthBelowLayer(object.artHandle());
+            depthLimit = depth;
             children = true;
             break;
         case ArtType::CompoundPath:
@@ -99,7 +128,7 @@ void Plugin::projectSelection(FaceCode face, bool copy, hdi::core::ArtboardPoint
         case ArtType::PluginGroup:
             transformationObject = carriesTransformationObject(object);
             if (transformationObject) {
-                depthLimit = kyn::depthBelowLayer(object.artHandle());
+                depthLimit = depth;
             }
             break;
         default:

@@ -1,11 +1,402 @@
+#include "projection/action_events.h"
+#include "projection/axis_transforms.h"
+#include "projection/numeric_entry.h"
+#include "projection/selection.h"
+#include "projection/unset_point.h"
+#include "shell/globals.h"
+#include "shell/host_suites.h"
 #include "shell/plugin.h"
+
+#include "host/sdk/action_manager_suite.h"
+#include "kit/dispatcher.h"
+#include "kit/plugin.h"
+
+#include <array>
+#include <cmath>
+#include <string>
 
 namespace kyn {
 
-void Plugin::registerActions() {}
+namespace {
 
-void Plugin::transformAgain() {}
+using host::sdk::ActionManagerSuite;
+using host::sdk::fourCharCode;
 
-void Plugin::doAction() {}
+constexpr std::int16_t kPercentDecimals = 2;
+constexpr double kPercent = 0.01;
+// Playback may show the dialog of every kind but project and extrude.
+constexpr int kNoDialog = 0;
+constexpr int kDialogAllowed = 3;
+
+// A value block of the action manager, deleted however the recording ends.
+class ValueBlock {
+public:
+    explicit ValueBlock(ActionManagerSuite& suite)
+        : manager(suite)
+        , values(suite.newValues()) {}
+    ~ValueBlock() {
+        if (values != nullptr) {
+            manager.deleteValues(values);
+        }
+    }
+    ValueBlock(const ValueBlock&) = delete;
+    ValueBlock& operator=(const ValueBlock&) = delete;
+
+    [[nodiscard]] host::ActionValues* get() const noexcept { return values; }
+    void integer(std::string_view key, std::int32_t v) {
+        manager.setInteger(values, fourCharCode(key), v);
+    }
+    void real(std::string_view key, double v) { manager.setReal(values, fourCharCode(key), v); }
+    void text(std::string_view key, std::string_view v) {
+        manager.setString(values, fourCharCode(key), v);
+    }
+    void boolean(std::string_view key, bool v) { manager.setBoolean(values, fourCharCode(key), v); }
+
+private:
+    ActionManagerSuite& manager;
+    host::ActionValues* values;
+};
+
+// Reads the values of a played-back action. They come from action files that users share, so
+// every read checks the key's type and a real must be finite; a failed read leaves its output
+// as it was, which the caller starts from the last-operation member.
+class PlayedValues {
+public:
+    PlayedValues(const ActionManagerSuite& suite, const host::ActionValues* block)
+        : manager(suite)
+        , values(block) {}
+
+    bool integer(std::string_view key, std::int32_t& v) const {
+        return manager.getInteger(values, fourCharCode(key), v);
+    }
+    bool real(std::string_view key, double& v) const {
+        double read = 0.0;
+        if (!manager.getReal(values, fourCharCode(key), read) || !std::isfinite(read)) {
+            return false;
+        }
+        v = read;
+        return true;
+    }
+    bool boolean(std::string_view key, bool& v) const {
+        return manager.getBoolean(values, fourCharCode(key), v);
+    }
+    // A string of any length, read whole.
+    bool text(std::string_view key, std::string& v) const {
+        std::size_t length = 0;
+        if (!manager.getStringLength(values, fourCharCode(key), length)) {
+            return false;
+        }
+        std::string read(length + 1, '\0');
+        if (!manager.getString(values, fourCharCode(key), read.data(), read.size())) {
+            return false;
+        }
+        read.resize(length);
+        v = std::move(read);
+        return true;
+    }
+    // A percentage text as a factor: a readable, finite number other than 0.
+    bool factor(std::string_view key, double& v) const {
+        std::string text;
+        double percent = 0.0;
+        if (!this->text(key, text) || !parseNumber(text, percent)) {
+            return false;
+        }
+        const double read = percent * kPercent;
+        if (!std::isfinite(read) || read == 0.0) {
+            return false;
+        }
+        v = read;
+        return true;
+    }
+
+private:
+    const ActionManagerSuite& manager;
+    const host::ActionValues* values;
+};
+
+std::string_view recordedFaceName(std::int32_t code) {
+    const std::optional<FaceCode> face = faceCodeFromInt(code);
+    return faceName(face.value_or(FaceCode::Freeform));
+}
+
+// The projection the tools work with: the auxiliary one while useAuxForTools is on.
+const ProjectionRecord& toolProjection() {
+    return gGlobals.useAuxForTools ? gGlobals.auxProjection : gGlobals.currentProjection;
+}
+
+// A size as the shape dialogs show it: at drawing scale, in the drawing units.
+std::string shapeSizeText(double points) {
+    return formatLength(points / gGlobals.scaleFactor, gGlobals.scaleUnits);
+}
+
+void recordShape(ValueBlock& block, std::int32_t plane, const std::array<double, 3>& size,
+                 hdi::core::ArtboardPoint centre) {
+    block.integer("kynf", plane);
+    block.text("sizw", shapeSizeText(size[0]));
+    block.text("sizh", shapeSizeText(size[1]));
+    block.text("sizd", shapeSizeText(size[2]));
+    block.real("sizx", size[0]);
+    block.real("sizy", size[1]);
+    block.real("sizz", size[2]);
+    block.real("locx", centre.x);
+    block.real("locy", centre.y);
+}
+
+} // namespace
+
+void Plugin::registerActions() {
+    if (sActionManager == nullptr) {
+        return;
+    }
+    const host::sdk::PluginRef self = kitPlugin != nullptr ? kitPlugin->hostRef() : 0;
+    constexpr int kEventVersion = 1;
+    for (const ActionEvent& event : actionEvents()) {
+        host::ActionParameterTypes* types = sActionManager->newParameterTypes();
+        for (const ActionParameter& p : event.parameters) {
+            sActionManager->addParameterType(types, fourCharCode(p.key), p.label,
+                                             fourCharCode(p.type), p.shown);
+        }
+        sActionManager->registerEvent(event.name, event.title, kEventVersion, 0, nullptr, self,
+                                      nullptr, types);
+        sActionManager->deleteParameterTypes(types);
+    }
+}
+
+void Plugin::recordAction(ActionKind kind) {
+    if (gGlobals.mouseDown || gGlobals.dragged || sActionManager == nullptr ||
+        !sActionManager->isRecording()) {
+        return;
+    }
+    const ActionEvent* event = actionEventFor(kind);
+    if (event == nullptr) {
+        return;
+    }
+    ValueBlock block(*sActionManager);
+    if (block.get() == nullptr) {
+        return;
+    }
+    const std::string_view face = recordedFaceName(lastFaceCode);
+    block.integer("mode", static_cast<std::int32_t>(kind));
+    switch (kind) {
+    case ActionKind::Project:
+        block.text("face", face);
+        block.boolean("dupl", lastCopyFlag);
+        break;
+    case ActionKind::Extrude:
+        block.real("dist", lastExtrudeDistance);
+        block.real("angl", lastDirectionAngle.asDegrees());
+        block.text("face", face);
+        block.boolean("fsht", lastForeshorten);
+        break;
+    case ActionKind::Scale:
+        block.text("sclh", formatPercent(lastScaleH, kPercentDecimals));
+        block.text("sclv", formatPercent(lastScaleV, kPercentDecimals));
+        block.text("face", face);
+        block.boolean("dupl", lastCopyFlag);
+        break;
+    case ActionKind::Rotate:
+        block.text("face", face);
+        block.real("rota", lastRotateAngle);
+        block.boolean("dupl", lastCopyFlag);
+        break;
+    case ActionKind::Shear:
+        block.real("sher", lastShearAmount);
+        block.real("axis", lastShearAxisAngle);
+        block.text("face", face);
+        block.boolean("dupl", lastCopyFlag);
+        break;
+    case ActionKind::Move: {
+        const RecordedMove move =
+            recordMove(lastDirectionAngle, lastMoveDistance, toolProjection(),
+                       faceCodeFromInt(lastFaceCode).value_or(FaceCode::Freeform));
+        block.text("face", move.axis);
+        block.integer("kynf", move.kynf);
+        block.real("dist", move.distance);
+        block.text("sdst", formatLength(move.distance / gGlobals.scaleFactor, gGlobals.scaleUnits));
+        block.real("angl", lastDirectionAngle.asDegrees());
+        block.boolean("dupl", lastCopyFlag);
+        break;
+    }
+    case ActionKind::Rect:
+        block.text("face", face);
+        recordShape(block, currentPlane, lastRectSize, lastShapeCenter);
+        break;
+    case ActionKind::Ellipse:
+        block.text("face", face);
+        recordShape(block, currentPlane, lastEllipseSize, lastShapeCenter);
+        break;
+    default:
+        return;
+    }
+    const bool dialog = kind != ActionKind::Project && kind != ActionKind::Extrude;
+    sActionManager->recordEvent(event->name, dialog ? kDialogAllowed : kNoDialog, block.get());
+}
+
+void Plugin::doAction() {
+    const host::sdk::PluginMessage* message =
+        kitPlugin != nullptr ? kitPlugin->dispatcher()->currentMessage() : nullptr;
+    if (message == nullptr || message->action == nullptr || sActionManager == nullptr) {
+        return;
+    }
+    const bool showDialog = message->action->showDialog;
+    const PlayedValues in(*sActionManager, message->action->values);
+    std::int32_t mode = 0;
+    if (!in.integer("mode", mode)) {
+        return;
+    }
+    const std::optional<ActionKind> kind = actionKindFromInt(mode);
+    if (!kind) {
+        return;
+    }
+    // Every kind that names a plane needs its face; a missing one plays nothing.
+    std::string faceText;
+    const bool hasFace = in.text("face", faceText);
+    const FaceCode face = faceCodeFromName(faceText);
+    const auto faceValue = static_cast<std::int32_t>(face);
+
+    switch (*kind) {
+    case ActionKind::Project: {
+        bool copy = lastCopyFlag;
+        if (!hasFace || !in.boolean("dupl", copy)) {
+            return;
+        }
+        projectSelection(face, copy, kUnsetPoint, gGlobals.currentProjection);
+        break;
+    }
+    case ActionKind::Extrude: {
+        double distance = lastExtrudeDistance;
+        double angle = lastDirectionAngle.asDegrees();
+        bool foreshorten = lastForeshorten;
+        if (!hasFace || !in.real("dist", distance) || !in.real("angl", angle) ||
+            !in.boolean("fsht", foreshorten)) {
+            return;
+        }
+        lastFaceCode = faceValue;
+        lastExtrudeDistance = distance;
+        lastForeshorten = foreshorten;
+        lastDirectionAngle = hdi::core::Angle::fromDegrees(angle);
+        extrudeProjectFirst = false;
+        break;
+    }
+    case ActionKind::Scale: {
+        double horizontal = lastScaleH;
+        double vertical = lastScaleV;
+        bool copy = lastCopyFlag;
+        if (!hasFace || !in.factor("sclh", horizontal) || !in.factor("sclv", vertical) ||
+            !in.boolean("dupl", copy)) {
+            return;
+        }
+        lastScaleH = horizontal;
+        lastScaleV = vertical;
+        lastFaceCode = faceValue;
+        lastCopyFlag = copy;
+        if (showDialog) {
+            playScaleWithDialog();
+        } else {
+            gGlobals.anchorPoint = selectionBounds();
+            scaleSelection(faceValue, horizontal, vertical, copy, gGlobals.currentProjection);
+        }
+        break;
+    }
+    case ActionKind::Rotate: {
+        double angle = lastRotateAngle;
+        bool copy = lastCopyFlag;
+        if (!hasFace || !in.real("rota", angle) || !in.boolean("dupl", copy)) {
+            return;
+        }
+        lastRotateAngle = angle;
+        lastFaceCode = faceValue;
+        lastCopyFlag = copy;
+        if (showDialog) {
+            playRotateWithDialog();
+        } else {
+            gGlobals.anchorPoint = selectionBounds();
+            rotateSelection(face, angle, copy, gGlobals.currentProjection);
+        }
+        break;
+    }
+    case ActionKind::Shear: {
+        double amount = lastShearAmount;
+        double axis = lastShearAxisAngle;
+        bool copy = lastCopyFlag;
+        if (!hasFace || !in.real("sher", amount) || !in.real("axis", axis) ||
+            !in.boolean("dupl", copy)) {
+            return;
+        }
+        lastShearAmount = amount;
+        lastShearAxisAngle = axis;
+        lastFaceCode = faceValue;
+        lastCopyFlag = copy;
+        if (showDialog) {
+            playShearWithDialog();
+        } else {
+            gGlobals.anchorPoint = selectionBounds();
+            shearSelection(face, amount, axis, copy);
+        }
+        break;
+    }
+    case ActionKind::Move: {
+        double distance = lastMoveDistance;
+        double angle = lastDirectionAngle.asDegrees();
+        std::int32_t axis = -1;
+        bool copy = lastCopyFlag;
+        if (!in.real("dist", distance) || !in.real("angl", angle) || !in.integer("kynf", axis) ||
+            !in.boolean("dupl", copy)) {
+            return;
+        }
+        gGlobals.dragStartPoint = {0.0, 0.0};
+        gGlobals.dragEndPoint =
+            playedMoveEnd(distance, axis, hdi::core::Angle::fromDegrees(angle), toolProjection());
+        if (showDialog) {
+            lastCopyFlag = copy;
+            playMoveWithDialog();
+        } else {
+            moveSelection(copy);
+        }
+        break;
+    }
+    case ActionKind::Rect:
+    case ActionKind::Ellipse: {
+        std::int32_t plane = currentPlane;
+        std::array<double, 3> size = *kind == ActionKind::Rect ? lastRectSize : lastEllipseSize;
+        hdi::core::ArtboardPoint centre = gGlobals.lastClickPoint;
+        if (!in.integer("kynf", plane) || !in.real("sizx", size[0]) || !in.real("sizy", size[1]) ||
+            !in.real("sizz", size[2]) || !in.real("locx", centre.x) || !in.real("locy", centre.y)) {
+            return;
+        }
+        gGlobals.lastClickPoint = centre;
+        currentPlane = plane;
+        (*kind == ActionKind::Rect ? lastRectSize : lastEllipseSize) = size;
+        playShapeAction(*kind, showDialog);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Plugin::transformAgain() {
+    const std::uint16_t current = kitPlugin != nullptr ? kitPlugin->currentTool().number() : 0;
+    if (current == 0) {
+        return;
+    }
+    if (current == toolNumber(kKynTool)) {
+        // The last move vector is still in dragStartPoint and dragEndPoint.
+        moveSelection(lastCopyFlag);
+        return;
+    }
+    const FaceCode face = faceCodeFromInt(lastFaceCode).value_or(FaceCode::Freeform);
+    if (current == toolNumber(kScaleTool)) {
+        scaleSelection(lastFaceCode, lastScaleH, lastScaleV, lastCopyFlag,
+                       gGlobals.currentProjection);
+        recordAction(ActionKind::Scale);
+    } else if (current == toolNumber(kRotateTool)) {
+        rotateSelection(face, lastRotateAngle, lastCopyFlag, gGlobals.currentProjection);
+        recordAction(ActionKind::Rotate);
+    } else if (current == toolNumber(kShearTool)) {
+        shearSelection(face, lastShearAmount, lastShearAxisAngle, lastCopyFlag);
+        recordAction(ActionKind::Shear);
+    }
+}
 
 } // namespace kyn

@@ -4,7 +4,7 @@
 #include "projection/selection_rules.h"
 
 #include "kit/current_document.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 
 #include <cstddef>
 #include <optional>

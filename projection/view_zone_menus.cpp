@@ -8,7 +8,7 @@
 
 #include "kit/art.h"
 #include "kit/current_document.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 
 #include <cstddef>
 #include <vector>

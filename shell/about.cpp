@@ -4,7 +4,7 @@
 
 #include "kit/alerts.h"
 #include "kit/callback.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 #include "kit/input.h"
 
 #include <cctype>

@@ -7,7 +7,7 @@
 #include "shell/prefs.h"
 
 #include "kit/dictionary.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 
 #include <algorithm>
 #include <array>

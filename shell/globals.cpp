@@ -4,8 +4,8 @@
 #include "projection/unset_point.h"
 
 #include "kit/alerts.h"
-#include "kit/illustrator.h"
-#include "kit/illustrator_preferences.h"
+#include "kit/host_app.h"
+#include "kit/host_app_preferences.h"
 #include "kit/input.h"
 
 #include <optional>
@@ -16,7 +16,7 @@ qvGlobals gGlobals;
 
 namespace {
 
-using hdi::core::IllustratorPreferences;
+using hdi::core::HostAppPreferences;
 
 // Host-preference keys of the help-text colour, in section kyn::kHostPrefSection.
 constexpr std::string_view kHelpColorR = "HelpColorR";
@@ -35,7 +35,7 @@ constexpr double kDimmedOpacity = 0.5;
 constexpr std::int16_t kAutoDecimals = -1;
 
 constexpr std::string_view kHostVersionNotice =
-    "The $PluginName plugin was built for Adobe Illustrator version $targetVer; you are running "
+    "The $PluginName plugin was built for host application version $targetVer; you are running "
     "version $appVer. You may remove it from the plugins folder if it fails to function "
     "properly. It is recommended that you download the correct version of this plugin at:\n";
 
@@ -95,7 +95,7 @@ void qvBaseGlobals::checkHostVersion(std::string_view pluginName) {
         std::string(kyn::kHostPrefSection) + std::string(pluginName) + "-" + target;
 
     std::int32_t launched = 0;
-    if (IllustratorPreferences::getInteger(section, kyn::kLaunchedThisVersionKey, launched) &&
+    if (HostAppPreferences::getInteger(section, kyn::kLaunchedThisVersionKey, launched) &&
         launched != 0) {
         return;
     }
@@ -105,7 +105,7 @@ void qvBaseGlobals::checkHostVersion(std::string_view pluginName) {
     text =
         kyn::replaceAll(std::move(text), "$appVer", kyn::formatNumber(appVersion, kAutoDecimals));
     hdi::core::alerts::message(text);
-    IllustratorPreferences::setInteger(section, kyn::kLaunchedThisVersionKey, 1);
+    HostAppPreferences::setInteger(section, kyn::kLaunchedThisVersionKey, 1);
 }
 
 void qvBaseGlobals::resetToolDragState() {
@@ -133,11 +133,11 @@ void qvBaseGlobals::loadHelpColor() {
     const std::string_view section = kyn::kHostPrefSection;
     hdi::core::Color color = kOpaqueBlack;
     bool dim = false;
-    if (IllustratorPreferences::getReal(section, kHelpColorO, color.opacity)) {
-        IllustratorPreferences::getReal(section, kHelpColorR, color.r);
-        IllustratorPreferences::getReal(section, kHelpColorG, color.g);
-        IllustratorPreferences::getReal(section, kHelpColorB, color.b);
-        IllustratorPreferences::getBool(section, kHelpColorDim, dim);
+    if (HostAppPreferences::getReal(section, kHelpColorO, color.opacity)) {
+        HostAppPreferences::getReal(section, kHelpColorR, color.r);
+        HostAppPreferences::getReal(section, kHelpColorG, color.g);
+        HostAppPreferences::getReal(section, kHelpColorB, color.b);
+        HostAppPreferences::getBool(section, kHelpColorDim, dim);
     }
     if (color.opacity == 0.0) {
         color.opacity = 1.0;
@@ -160,11 +160,11 @@ void qvBaseGlobals::saveHelpColor(hdi::core::Color color) {
         stored.b = kStoredBlackLevel;
     }
     const std::string_view section = kyn::kHostPrefSection;
-    IllustratorPreferences::setReal(section, kHelpColorR, stored.r);
-    IllustratorPreferences::setReal(section, kHelpColorG, stored.g);
-    IllustratorPreferences::setReal(section, kHelpColorB, stored.b);
-    IllustratorPreferences::setReal(section, kHelpColorO, stored.opacity);
-    IllustratorPreferences::setBool(section, kHelpColorDim, stored.opacity < 1.0);
+    HostAppPreferences::setReal(section, kHelpColorR, stored.r);
+    HostAppPreferences::setReal(section, kHelpColorG, stored.g);
+    HostAppPreferences::setReal(section, kHelpColorB, stored.b);
+    HostAppPreferences::setReal(section, kHelpColorO, stored.opacity);
+    HostAppPreferences::setBool(section, kHelpColorDim, stored.opacity < 1.0);
 }
 
 qvGlobals::qvGlobals() {

@@ -220,6 +220,8 @@ public:
     double lightIntensity = 0.0;
     double ambientIntensity = 0.0;
     double backLightIntensity = 0.0;
+    /// The host gradient of the current shading ramp; 0 while there is none.
+    std::uint64_t shadingGradient = 0;
     std::vector<kyn::ViewZone> viewZones;
     std::array<hdi::core::ArtboardPoint, 7> commonPoints{};
     std::array<hdi::core::ArtboardPoint, 5> refPointCopies{};

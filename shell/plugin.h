@@ -4,20 +4,26 @@
 // counter-clockwise on screen, so direction angle a is the artboard vector (cos a, -sin a).
 // hdi::core::Angle holds radians; the projection record's tilt, turn and spin are degrees.
 
+#include "panels/tool_dialogs.h"
+#include "projection/action_events.h"
 #include "projection/face_code.h"
+#include "projection/object_markers.h"
 #include "projection/projection_record.h"
 #include "solids/transformation_object.h"
 #include "tools/click_rules.h"
 #include "tools/drag_hot_keys.h"
+#include "tools/plane_shape.h"
 #include "tools/tangent_marker.h"
 #include "tools/tool_hit.h"
 
 #include "kit/angle.h"
+#include "kit/art.h"
 #include "kit/annotator.h"
 #include "kit/art_handle.h"
 #include "kit/artboard_point.h"
 #include "kit/artboard_rect.h"
 #include "kit/cursor.h"
+#include "kit/forward.h"
 #include "kit/menu.h"
 #include "kit/notifier.h"
 #include "kit/path_style.h"
@@ -93,6 +99,13 @@ public:
     void projectSelection(kyn::FaceCode face, bool copy, hdi::core::ArtboardPoint reference,
                           kyn::ProjectionRecord record);
 
+    // Projection: scaling the selection within a plane (projection/axis_transforms.cpp)
+    /// Scales the selection by (horizontal, vertical) within the plane of face (8, 9, 10 or 12)
+    /// about anchorPoint (the selection's centre when unset): flattened, scaled, projected back,
+    /// leaving an unscaled copy when copy is set. Any other face changes nothing.
+    void scaleSelection(std::int32_t face, double horizontal, double vertical, bool copy,
+                        kyn::ProjectionRecord projection);
+
     // Projection: project and flatten menus (projection/project_menus.cpp)
     void menuProjectToLeft();
     void menuProjectToRight();
@@ -143,6 +156,11 @@ public:
     void clearCommonPointsClick();
     void commonPointDialogCancel();
 
+    // Projection: transformation-object axis markers (projection/object_marker_members.cpp)
+    /// Rebuilds objectMarkers for the selected operation's axis from workProjection about the
+    /// selected object's anchor, which becomes gGlobals.anchorPoint.
+    void rebuildObjectMarkers();
+
     // Projection: face hit-test (projection/face_hit_test.cpp)
     /// Sets hitView to the view under the cursor; point is the cursor location of the tool
     /// event being handled, or the unset point for the tool's cursor location.
@@ -150,8 +168,21 @@ public:
 
     // Projection: recordable actions and Transform Again (projection/recordable_actions.cpp)
     void registerActions();
+    /// Records the operation just done as a host action, when the host is recording and no
+    /// drag is in progress; kinds without an event record nothing.
+    void recordAction(kyn::ActionKind kind);
     void transformAgain();
     void doAction();
+
+    // Projection: playback of recorded actions with their dialogs
+    // (projection/action_playback_dialogs.cpp). Each runs the operation's dialog on the values
+    // playback left in the last-operation members.
+    void playMoveWithDialog();
+    void playRotateWithDialog();
+    void playShearWithDialog();
+    void playScaleWithDialog();
+    /// The rectangle (kind 7) or ellipse (kind 8) dialog: shown, or its OK run directly.
+    void playShapeAction(kyn::ActionKind kind, bool showDialog);
 
     // Tools: Kyn Tool (tools/kyn_tool.cpp)
     void kynToolSelect();
@@ -180,6 +211,15 @@ public:
     void tangentToolMouseDown();
     void tangentToolDrag();
     void tangentToolMouseUp();
+    /// A release after a drag: the line, cut and joined into the paths it touches.
+    void tangentToolCommit();
+    /// Both ends on the start path: the piece between them, closed by the line.
+    void closeTangentOnOnePath(hdi::core::Art line, double endValue);
+    /// The start path cut at the touching point and joined with the line; false when the
+    /// line stays apart.
+    bool joinTangentToStart(hdi::core::Art line);
+    /// The end path cut at its touching point and appended to the joined path.
+    void joinTangentToEnd(hdi::core::Art endArt, double endValue);
 
     // Tools: extrude tool (tools/extrude_tool.cpp)
     void extrudeToolSelect();
@@ -210,6 +250,57 @@ public:
     void ellipseToolDrag();
     void ellipseToolMouseUp();
 
+    // Tools: what the rectangle and ellipse tools share (tools/plane_shape_tool.cpp)
+    /// The stored width, height and depth of the kind's last shape.
+    [[nodiscard]] std::array<double, 3>& lastShapeSize(kyn::ShapeKind kind);
+    void shapeToolMouseDown(kyn::ShapeKind kind);
+    /// One drag step, or with both press flags clear the final build of the mouse up; the
+    /// shape made, or none.
+    hdi::core::ArtHandle shapeToolDrag(kyn::ShapeKind kind);
+    void shapeToolMouseUp(kyn::ShapeKind kind);
+    /// The dialog's shape of size centred on lastClickPoint, projected, extruded when deep;
+    /// false, after the warning, when the host made no art.
+    bool buildShapeFromDialog(kyn::ShapeKind kind, const kyn::ShapeSize& size);
+
+    // Tools: the solids and styling the shapes are handed to (tools/shape_solids.cpp)
+    /// The art that stands for a projected shape once the draw settings styled it.
+    [[nodiscard]] hdi::core::ArtHandle styleProjectedShape(const hdi::core::Art& art,
+                                                           hdi::core::Angle direction);
+    /// The solid of a projected shape extruded by distance along direction.
+    [[nodiscard]] hdi::core::ArtHandle extrudeShape(const hdi::core::Art& art,
+                                                    hdi::core::Angle direction, double distance);
+    /// Records the kind's action (rectangle or ellipse) with the dialog's values.
+    void recordShapeAction(kyn::ShapeKind kind);
+
+    // Tools: the rectangle, ellipse and arc dialogs (tools/shape_dialogs.cpp)
+    void rectDialogOk();
+    void rectDialogPlaneIconClick();
+    void rectDialogFaceRadio();
+    void ellipseDialogOk();
+    void ellipseDialogPlaneIconClick();
+    void ellipseDialogFaceRadio();
+    void arcDialogOk();
+    /// Cancel of "Create Arc": no arc of the dialog stays to be named at the mouse up.
+    void arcDialogCancel();
+    void arcDialogPlaneIconClick();
+    void arcDialogFaceRadio();
+    /// The OK of a shape dialog: the fields read, then the shape built; unreadable fields are
+    /// refused with a message and stay as typed.
+    void shapeDialogOk(kyn::ShapeKind kind);
+    /// A click on a shape dialog's plane icon or face radios: the plane, then the refresh.
+    void shapeDialogPlaneIconClick(kyn::ShapeKind kind);
+    void shapeDialogFaceRadio(kyn::ShapeKind kind);
+    /// Shows the kind's dialog modally.
+    void showShapeDialog(kyn::ShapeKind kind);
+    /// The kind's dialog refreshed from the stored sizes, then shown or its OK run directly.
+    void runShapeDialog(kyn::ShapeKind kind, bool show);
+    /// The dialog's plane icon, radios and plane text from currentPlane; the size fields from
+    /// the stored sizes unless keepFields (the ellipse dialog always rewrites them).
+    void updateShapeDialogPlaneText(kyn::ShapeKind kind, bool keepFields);
+    void showArcDialog();
+    /// The arc dialog's plane icon, radios and plane text; the fields unless keepFields.
+    void updateArcDialogPlaneText(bool keepFields);
+
     // Tools: arc tool (tools/arc_tool.cpp)
     void arcToolSelect();
     void arcToolDeselect();
@@ -217,6 +308,13 @@ public:
     void arcToolMouseDown();
     void arcToolDrag();
     void arcToolMouseUp();
+    /// The end of an arc gesture: the arc this gesture made (arcState's art) is selected,
+    /// named, styled and joined onto the path it started on.
+    void finishArc();
+    /// The dialog's arc from lastClickPoint, projected onto the plane; false when none was made
+    /// (a zero extent or radius, a locked layer).
+    bool buildArcFromDialog(double startDegrees, double extentDegrees, double radius,
+                            bool clockwise);
 
     // Tools: scale tool (tools/scale_tool.cpp)
     void scaleToolSelect();
@@ -334,17 +432,84 @@ public:
     // Tools: Axonometric Move dialog (tools/move_dialog.cpp)
     void menuAxonometricMove();
 
+    // Tools: the functions the move, scale, rotate and shear dialogs are bound to; the
+    // transform tools give them their work (tools/transform_dialog_handlers.cpp)
+    void moveDialogOk();
+    void moveDialogPlaneIconClick();
+    void moveDialogFaceRadio();
+    void moveDialogHorizontalChanged();
+    void moveDialogVerticalChanged();
+    void moveDialogDistanceChanged();
+    void moveDialogAngleChanged();
+    void scaleDialogOk();
+    void scaleDialogPlaneIconClick();
+    void rotateDialogOk();
+    void rotateDialogPlaneIconClick();
+    void shearDialogOk();
+    void shearDialogPlaneIconClick();
+    void transformDialogLeftRadio();
+    void transformDialogTopRadio();
+    void transformDialogRightRadio();
+    /// Shows the scale dialog's plane and, unless keepValues, its factors and copy flag from
+    /// lastScaleH, lastScaleV and lastCopyFlag.
+    void updateScaleDialogPlaneText(bool keepValues);
+    /// Sets currentPlane and shows it in the scale, rotate and shear dialogs.
+    void showAnchorDialogsPlane(std::int32_t plane);
+
     // Solids: extrusion menu (solids/extrude_menu.cpp)
     void menuExtrudePath();
+    /// Extrudes the selection with the stored extrude settings; reference is the pivot of the
+    /// projection made first when extrudeProjectFirst is set (the unset point for the
+    /// selection's centre).
+    void extrudeSelection(hdi::core::ArtboardPoint reference);
 
     // Solids: primitives (solids/primitive.cpp)
     void menuPrimitive();
+
+    // Solids: transformation-object record (solids/transformation_object_members.cpp)
+    /// The record of a transformation object, or the default record; its art is the given art.
+    [[nodiscard]] kyn::TransformationObject readTransformationObject(const hdi::core::Art& art);
+    /// Stores the record into the object's dictionary and marks the object changed.
+    bool writeTransformationObject(kyn::TransformationObject record, hdi::core::ArtHandle art);
+    /// A single object is selected and the art is a plug-in group carrying a record.
+    [[nodiscard]] bool hasTransformationObjectDict(const hdi::core::Art& art);
+    void setObjectAnchorOffset(hdi::core::ArtboardPoint offset);
+    /// Writes the selected object's move offset; marks the object changed only when the stored
+    /// offset changes and markChanged is set.
+    void setObjectMoveOffset(hdi::core::ArtboardPoint offset, bool markChanged = true);
+    /// Sets the orientation from the face an object is projected onto and moves its anchor
+    /// onto pin (the anchor itself when unset).
+    bool setObjectOrientationAndAnchor(const hdi::core::Art& art, kyn::FaceCode face,
+                                       hdi::core::ArtboardPoint pin);
+    /// The single selected transformation object, or none; becomes editedObject.art.
+    hdi::core::ArtHandle countSelectedTransformationObjects();
+    /// Enables or disables the Transformations panel's object controls.
+    void enableObjectControls(bool enabled);
 
     // Solids: transformation-object events (solids/transformation_object_events.cpp)
     void beforeIsolationModeChanged();
     void isolationModeChanged();
     void pluginGroupUpdate();
     void pluginGroupNotifyEdits();
+
+    // Solids: making, editing, expanding and releasing transformation objects
+    // (solids/transformation_object_commands.cpp)
+    void createTransformationObjectClick();
+    /// Wraps the selected art (copies of it with copy) into a new object; false when nothing
+    /// was made.
+    bool createTransformationObject(bool copy);
+    void editOriginalClick();
+    void expandTransformationObjectClick();
+    void releaseTransformationObjectClick();
+    /// Turns the art-selection notifier and the annotator on again after Edit Original.
+    void resumeAfterObjectEditing();
+    /// Ends an Edit Original whose document went away or was switched.
+    void endObjectEditing();
+    /// Makes the single selected transformation object the edited one, with its record.
+    void loadSelectedTransformationObject();
+    /// Offers the host the object buttons "Create Transformation Object", "Edit Original",
+    /// "Expand" and "Release" until the Transformations panel that holds them is built.
+    void registerObjectButtons();
 
     // Panels: post-start-up construction (panels/post_startup.cpp)
     void postStartup();
@@ -362,7 +527,6 @@ public:
     void buildExtrudePanel();
     void buildNamePrompt();
     void buildUtilityDialogs();
-    void buildNumericDialogs();
     void buildCadtoolsAndPrimitiveDialogs();
     void buildTransformationsPanel();
     void buildAuxProjectionPanel();
@@ -372,6 +536,11 @@ public:
 
     // Panels: Projection panel layout (panels/projection_panel_layout.cpp)
     void buildProjectionPanel();
+
+    // Panels: the tools' numeric dialogs (panels/tool_dialog_layouts.cpp)
+    /// Builds the rectangle, ellipse, arc, move, scale, rotate and shear dialogs, in that
+    /// order, into dialogs and their widgets into toolDialogWidgets.
+    void buildNumericDialogs();
 
     // Panels: panel refresh and the Projection panel's layouts (panels/panel_refresh.cpp)
     /// Enables the panels' groups while a document is open and brings each panel up to date;
@@ -483,7 +652,10 @@ public:
     std::int32_t hitView = 0;
     /// The working zone rectangle: left by the Zone tool, or the grown selection bounds.
     hdi::core::ArtboardRect zoneRect;
+    /// The selected transformation object's projection after its last regeneration.
     kyn::ProjectionRecord workProjection;
+    /// The selected transformation object's axis markers in view coordinates.
+    kyn::ObjectMarkers objectMarkers;
     /// Face code of the last project, scale, rotate, shear or move.
     std::int32_t lastFaceCode = 0;
     bool lastCopyFlag = false;
@@ -491,6 +663,9 @@ public:
     double lastScaleH = 0.0;
     double lastScaleV = 0.0;
     double lastRotateAngle = 0.0;
+    /// Amount and axis angle of the last shear, degrees.
+    double lastShearAmount = 0.0;
+    double lastShearAxisAngle = 0.0;
     hdi::core::Angle lastDirectionAngle;
 
     // Tools members -----------------------------------------------------------------------
@@ -515,6 +690,10 @@ public:
     /// The tangent line tool's circles and squares, drawn and emptied by the annotator.
     std::vector<kyn::TangentMarker> tangentMarkers;
     double arcRadius = 0.0;
+    /// The view point of the arc's centre, marked by the annotator's next draw.
+    std::optional<hdi::core::Point> arcCenterMarker;
+    /// The last committed arc, or the path it was joined into.
+    hdi::core::UID lastArcUID;
     double arcExtentAngle = 0.0;
     double arcStartAngle = 0.0;
     /// Width, height and depth of the last rectangle and ellipse.
@@ -541,14 +720,21 @@ public:
 
     // Solids members ----------------------------------------------------------------------
 
+    /// The selected transformation object's record; its art is the single selected object,
+    /// none otherwise.
     kyn::TransformationObject editedObject;
     kyn::TransformationObject editedObjectCopy;
-    hdi::core::ArtHandle selectedObjectArt = hdi::core::kNoArt;
+    /// The anchor, then the anchor moved by the running sum after each move, of the selected
+    /// object's last regeneration.
+    std::vector<hdi::core::ArtboardPoint> xformMarkerPoints;
+    /// Whether the Transformations panel's object controls are enabled.
+    bool objectControlsEnabled = false;
     double lastExtrudeDistance = 0.0;
     bool lastForeshorten = false;
     bool extrudeProjectFirst = false;
     std::int32_t primitiveType = 0;
     double primitiveSize = 0.0;
+    /// Set while Edit Original has an object's contents open in isolation mode.
     bool isolationFlag = false;
 
     // Panels members ----------------------------------------------------------------------
@@ -582,6 +768,8 @@ public:
         kDialogPrimitive,
     };
     std::array<hdi::core::ModalDialog, 12> dialogs;
+    /// The widgets of the seven tool dialogs, by DialogIndex (kDialogRect to kDialogShear).
+    std::array<kyn::ToolDialogWidgets, 7> toolDialogWidgets;
     hdi::core::FloatingDialog setupDialog;
     /// Positions in flyouts.
     enum FlyoutIndex : std::size_t {

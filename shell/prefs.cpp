@@ -6,7 +6,7 @@
 #include "kit/alerts.h"
 #include "kit/date.h"
 #include "kit/dispatcher.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 #include "kit/menu.h"
 #include "kit/paths.h"
 #include "kit/plugin.h"
@@ -39,7 +39,7 @@ constexpr std::string_view kWelcome = "Welcome to Kynetra! \n\nPlease note that 
                                       "About Box has buttons for online documentation and support.";
 constexpr std::string_view kUnreadableKept =
     "Kynetra: The preferences file could not be read, so the default preferences are in use. "
-    "The unreadable file was kept beside the new one as \"Preferences.bak\".";
+    "The unreadable file was kept beside the new one as ";
 constexpr std::string_view kUnreadableLeft =
     "Kynetra: The preferences file could not be read, so the default preferences are in use "
     "for this session. The file was left as it is and nothing will be saved over it.";
@@ -149,8 +149,15 @@ void qvBasePrefs::startup() {
 
 void qvBasePrefs::keepUnreadableFile() {
     const std::string reason = prefs.readError();
-    if (hdi::core::copyFile(prefsPath, prefsPath + std::string(kUnreadableCopySuffix))) {
-        queueMessage(std::string(kUnreadableKept) + "\n\n" + reason);
+    // A copy kept from an earlier start stays: this one takes the first free name.
+    std::string copy = prefsPath + std::string(kUnreadableCopySuffix);
+    for (int n = 2; hdi::core::pathExists(copy); ++n) {
+        copy = prefsPath + " " + std::to_string(n) + std::string(kUnreadableCopySuffix);
+    }
+    if (hdi::core::copyFile(prefsPath, copy)) {
+        const std::size_t slash = copy.find_last_of("/\\");
+        const std::string copyName = slash == std::string::npos ? copy : copy.substr(slash + 1);
+        queueMessage(std::string(kUnreadableKept) + "\"" + copyName + "\".\n\n" + reason);
         return;
     }
     // Without a copy the file is the only trace of the user's settings: never save over it.

@@ -8,6 +8,7 @@
 
 #include "kit/alerts.h"
 #include "kit/annotator.h"
+#include "kit/art.h"
 #include "kit/callback.h"
 #include "kit/dispatcher.h"
 #include "kit/menu.h"
@@ -393,6 +394,9 @@ void Plugin::startup() {
     for (const EventRow& row : kMessages) {
         dispatcher->addMessageCallback(row.code, bind(this, row.handler));
     }
+    // Transformation objects are plug-in groups of this class.
+    hdi::core::registerPluginGroupClass("Kynetra Transformation Object");
+    registerObjectButtons();
 
     // The tools activate the annotator when they are selected.
     annotator = hdi::core::Annotator(kAnnotatorName, bind(this, &Plugin::drawAnnotations));

@@ -2,18 +2,18 @@
 
 #include "shell/globals.h"
 
-#include "kit/illustrator_preferences.h"
+#include "kit/host_app_preferences.h"
 
 namespace kyn {
 
 std::int32_t readToolboxPosition() {
     std::int32_t position = kNoToolboxPosition;
-    hdi::core::IllustratorPreferences::getInteger(kHostPrefSection, kToolboxPositionKey, position);
+    hdi::core::HostAppPreferences::getInteger(kHostPrefSection, kToolboxPositionKey, position);
     return position == 0 ? kNoToolboxPosition : position;
 }
 
 void writeToolboxPosition(std::int32_t toolNumber) {
-    hdi::core::IllustratorPreferences::setInteger(kHostPrefSection, kToolboxPositionKey,
+    hdi::core::HostAppPreferences::setInteger(kHostPrefSection, kToolboxPositionKey,
                                                   toolNumber);
 }
 

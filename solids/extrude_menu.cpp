@@ -1,7 +1,66 @@
+#include "projection/art_dictionary_io.h"
+#include "projection/face_projection.h"
+#include "projection/selection.h"
+#include "projection/unset_point.h"
+#include "shell/globals.h"
+#include "shell/host_suites.h"
 #include "shell/plugin.h"
+#include "solids/extrusion.h"
+
+#include "host/sdk/transform_again_suite.h"
+#include "host/sdk/undo_suite.h"
+#include "kit/art.h"
+#include "kit/plugin.h"
 
 namespace kyn {
 
-void Plugin::menuExtrudePath() {}
+namespace {
+
+constexpr int kFirstProjectFace = 7;
+constexpr int kLastProjectFace = 12;
+constexpr double kZeroScaler = 0.0001;
+
+} // namespace
+
+void Plugin::menuExtrudePath() {
+    extrudeSelection(kUnsetPoint);
+}
+
+void Plugin::extrudeSelection(hdi::core::ArtboardPoint reference) {
+    if (isUnset(reference)) {
+        reference = selectionBounds();
+    }
+    const ProjectionRecord& base =
+        gGlobals.useAuxForTools ? gGlobals.auxProjection : gGlobals.currentProjection;
+    const bool onFace = lastFaceCode >= kFirstProjectFace && lastFaceCode <= kLastProjectFace;
+    const FaceCode face = onFace ? static_cast<FaceCode>(lastFaceCode) : FaceCode::Freeform;
+    const hdi::core::Angle direction = onFace ? hdi::core::Angle() : lastDirectionAngle;
+    gGlobals.activeFaceProjection =
+        faceProjection(base, face, direction, gGlobals.currentProjection);
+    gGlobals.lightProjection = lightFaceProjection(base, gGlobals.lightTilt, gGlobals.lightTurn,
+                                                   face, direction, gGlobals.currentProjection);
+    double distance = lastExtrudeDistance;
+    if (lastForeshorten) {
+        const double z = gGlobals.activeFaceProjection.zScaler;
+        distance *= z == 0.0 ? kZeroScaler : z;
+    }
+    const std::int32_t keptFace = lastFaceCode;
+    if (extrudeProjectFirst) {
+        projectSelection(FaceCode::ProjectLeft, false, reference, gGlobals.activeFaceProjection);
+    }
+    const std::vector<hdi::core::ArtHandle> solids =
+        extrudeArtList(distance, true, lastExtrudeDistance, lastForeshorten);
+    if (!solids.empty()) {
+        writeArtDict(hdi::core::Art::Art_handle(solids.front()), gGlobals.activeFaceProjection,
+                     lastExtrudeDistance, true);
+    }
+    lastFaceCode = keptFace;
+    if (sUndo != nullptr) {
+        sUndo->setUndoText("Undo Extrude", "Redo Extrude");
+    }
+    if (sTransformAgain != nullptr && kitPlugin != nullptr) {
+        sTransformAgain->setTransformAgain(kitPlugin->hostRef());
+    }
+}
 
 } // namespace kyn

@@ -25,6 +25,10 @@ struct TransformationOp {
     bool operator==(const TransformationOp&) const = default;
 };
 
+/// Operation kinds.
+inline constexpr std::int32_t kOpRotate = 1;
+inline constexpr std::int32_t kOpMove = 2;
+
 /// A transformation object's state: the operations applied in order to the original contents,
 /// the anchor relative to the centre of the contents' bounds, the sum of the moves, the
 /// extrusion depth in page points (0 none) with the text the user entered, the orientation code
@@ -39,6 +43,21 @@ struct TransformationObject {
     hdi::core::ArtHandle art = hdi::core::kNoArt;
 
     bool operator==(const TransformationObject&) const = default;
+};
+
+/// The orientation code of a transformation object: the projection its regeneration starts
+/// in. Codes outside 1 to 10 start like Front.
+enum class ObjectOrientation : std::int64_t {
+    Front = 1,         ///< the flat front projection
+    Left = 2,          ///< flat front turned about Y by +90
+    Right = 3,         ///< flat front turned about Y by -90
+    Top = 4,           ///< flat front turned about X by +90
+    KynLeft = 5,       ///< the current projection
+    KynRight = 6,      ///< current turned about Y by +90
+    KynTopLeft = 7,    ///< current turned about X by -90
+    KynTopRight = 8,   ///< current turned about X by -90, then about Z by +90
+    KynBottomLeft = 9, ///< current turned about X by +90
+    KynBottomRight = 10, ///< current turned about X by +90, then about Z by -90
 };
 
 } // namespace kyn

@@ -40,6 +40,8 @@ constexpr double kPlaneIndicatorOpacity = 0.4;
 constexpr double kMarkerOffset = -7.0;
 constexpr double kCommonPointOffset = -21.0;
 constexpr double kZoneGrow = 3.0;
+// The circle at the arc tool's centre.
+constexpr double kArcCenterSize = 6.0;
 constexpr double kZoneHandleSize = 8.0;
 
 Color withOpacity(Color c, double opacity) noexcept {
@@ -67,6 +69,20 @@ public:
         add(DrawKind::Ellipse, filled, {r.origin, {r.right(), r.bottom()}});
     }
     void polygon(std::vector<Point> points) { add(DrawKind::Polygon, false, std::move(points)); }
+    /// The line from p to q with cutP pixels cut off at p and cutQ at q; nothing when the cuts
+    /// meet.
+    void trimmedLine(Point p, Point q, double cutP, double cutQ) {
+        const double length = std::hypot(q.x - p.x, q.y - p.y);
+        if (length <= cutP + cutQ) {
+            return;
+        }
+        const Point unit{(q.x - p.x) / length, (q.y - p.y) / length};
+        line({p.x + unit.x * cutP, p.y + unit.y * cutP}, {q.x - unit.x * cutQ, q.y - unit.y * cutQ});
+    }
+    void curves(std::vector<hdi::core::SegPoint> points) {
+        add(DrawKind::Curves, false, {});
+        items.back().segPoints = std::move(points);
+    }
     void image(std::int32_t id, Point topLeft) {
         add(DrawKind::Image, false, {topLeft});
         items.back().imageId = id;
@@ -233,6 +249,53 @@ bool drawOverlay(Painter& painter, const AnnotationInput& in) {
     return true;
 }
 
+bool drawArcCenter(Painter& painter, const AnnotationInput& in) {
+    if (!in.arcCenter) {
+        return false;
+    }
+    const Color saved = painter.colour;
+    painter.colour = groupColour(in.currentPlane, 0.7, 0.5, 1.0, 0.5);
+    painter.ellipse(markerRect(*in.arcCenter, kArcCenterSize), false);
+    painter.colour = saved;
+    return true;
+}
+
+void drawObjectMarkers(Painter& painter, const AnnotationInput& in) {
+    if (!in.objectMarkers) {
+        return;
+    }
+    const Color saved = painter.colour;
+    struct AxisStyle {
+        Color colour;
+        double trimAtAnchor;
+    };
+    const AxisStyle styles[] = {{withOpacity(kBlue, 0.5), 8.0},
+                                {Color{0.0, 0.75, 0.25, 1.0}, 4.0},
+                                {withOpacity(kRed, 0.7), 4.0}};
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        const std::vector<Point>& line = in.objectMarkers->lines[axis];
+        if (line.size() != 3) {
+            continue;
+        }
+        painter.colour = styles[axis].colour;
+        painter.trimmedLine(line[0], line[1], 8.0, styles[axis].trimAtAnchor);
+        painter.line(line[1], line[2]);
+        if (!in.objectMarkers->ellipses[axis].empty()) {
+            painter.curves(in.objectMarkers->ellipses[axis]);
+        }
+        painter.image(annoAnchorPt, line[1] + Point{kMarkerOffset, kMarkerOffset});
+        break;
+    }
+    const std::vector<Point>& path = in.objectPathPoints;
+    if (path.size() > 1) {
+        painter.colour = Color{1.0, 165.0 / 255.0, 0.0, 0.7};
+        for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+            painter.trimmedLine(path[i], path[i + 1], 8.0, 4.0);
+        }
+    }
+    painter.colour = saved;
+}
+
 void drawCrosshair(Painter& painter, const AnnotationInput& in) {
     if (!in.useXhairCursor || in.dragged || in.scaleOrRotateTool) {
         return;
@@ -371,6 +434,8 @@ AnnotationContent annotationContent(const AnnotationInput& input) {
     drawHelpText(painter, input);
     drawPlaneIndicator(painter, input);
     content.overlayPointsUsed = drawOverlay(painter, input);
+    content.arcCenterUsed = drawArcCenter(painter, input);
+    drawObjectMarkers(painter, input);
     drawCrosshair(painter, input);
     if (input.measureTool && input.anchorPoint) {
         painter.image(annoAnchorPt, *input.anchorPoint + Point{kMarkerOffset, kMarkerOffset});

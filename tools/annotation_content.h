@@ -6,6 +6,8 @@
 #include "projection/face_code.h"
 #include "projection/view_hit_test.h"
 
+#include "projection/object_markers.h"
+
 #include "kit/angle.h"
 #include "kit/color.h"
 #include "kit/view_geometry.h"
@@ -31,7 +33,7 @@ inline constexpr std::int32_t annoAnchorPt = 22036;
 inline constexpr std::int32_t kCommonPointImageBase = 22000;
 
 /// The kind of one annotation primitive.
-enum class DrawKind { Line, Rectangle, Ellipse, Polygon, Image, Text };
+enum class DrawKind { Line, Rectangle, Ellipse, Polygon, Image, Text, Curves };
 
 /// One primitive in view coordinates, with the colour (and opacity) and line width in force
 /// when it is drawn. points: a line's two ends; a rectangle's (or the rectangle of an ellipse)
@@ -47,6 +49,8 @@ struct DrawItem {
     /// Font preset and text size of a text; size 0 keeps the preset's.
     std::int32_t fontPreset = 0;
     double textSize = 0.0;
+    /// The segment points of curves (a closed shape repeats its first point).
+    std::vector<hdi::core::SegPoint> segPoints;
 
     bool operator==(const DrawItem&) const = default;
 };
@@ -93,6 +97,8 @@ struct AnnotationInput {
 
     std::int32_t currentPlane = 0;
     std::vector<hdi::core::Point> overlayPoints;
+    /// The arc tool's centre: a small circle in the feedback lines' colour.
+    std::optional<hdi::core::Point> arcCenter;
 
     /// Axis crosshair: drawn with useXhairCursor, outside a drag, and not for the scale and
     /// rotate tools. hitView 0 or 7 draws the projection's three axes, else the page axes.
@@ -112,6 +118,11 @@ struct AnnotationInput {
 
     bool zoneTool = false;
     std::array<ZoneBox, kViewCount> zones{};
+
+    /// The selected transformation object's axis markers, and its anchor followed by the anchor
+    /// after each move, in view coordinates; nothing without a selected object.
+    std::optional<ObjectMarkers> objectMarkers;
+    std::vector<hdi::core::Point> objectPathPoints;
 };
 
 /// The draw list of one pass and the one-shot lists it used up. The help texts, the letters and
@@ -119,6 +130,7 @@ struct AnnotationInput {
 struct AnnotationContent {
     std::vector<DrawItem> items;
     bool overlayPointsUsed = false;
+    bool arcCenterUsed = false;
     bool tangentMarkersUsed = false;
     bool zoneRectanglesUsed = false;
 };

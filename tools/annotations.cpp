@@ -7,7 +7,7 @@
 
 #include "kit/annotation.h"
 #include "kit/current_document.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 
 #include <optional>
 #include <span>
@@ -62,6 +62,9 @@ void drawItem(const DrawItem& item) {
         if (!p.empty()) {
             annotation::drawImage(item.imageId, p[0]);
         }
+        break;
+    case DrawKind::Curves:
+        annotation::drawCurves(std::span<const hdi::core::SegPoint>(item.segPoints));
         break;
     case DrawKind::Text:
         if (!p.empty()) {
@@ -119,6 +122,7 @@ void Plugin::drawAnnotations() {
     in.anchorPoint = viewPointIfSet(gGlobals.anchorPoint);
     in.currentPlane = currentPlane;
     in.overlayPoints = overlayPoints;
+    in.arcCenter = arcCenterMarker;
 
     in.useXhairCursor = gGlobals.useXhairCursor;
     in.dragged = gGlobals.dragged;
@@ -140,6 +144,14 @@ void Plugin::drawAnnotations() {
         in.zones = viewZoneBoxes();
     }
 
+    if (editedObject.art != hdi::core::kNoArt) {
+        rebuildObjectMarkers();
+        in.objectMarkers = objectMarkers;
+        for (const hdi::core::ArtboardPoint p : xformMarkerPoints) {
+            in.objectPathPoints.push_back(artboardToViewPoint(p));
+        }
+    }
+
     const AnnotationContent content = annotationContent(in);
     for (const DrawItem& item : content.items) {
         drawItem(item);
@@ -153,6 +165,9 @@ void Plugin::drawAnnotations() {
     planeIndicatorImage = 0;
     if (content.overlayPointsUsed) {
         overlayPoints.clear();
+    }
+    if (content.arcCenterUsed) {
+        arcCenterMarker.reset();
     }
     if (content.tangentMarkersUsed) {
         tangentMarkers.clear();

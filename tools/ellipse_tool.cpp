@@ -1,4 +1,5 @@
 #include "shell/plugin.h"
+#include "tools/plane_shape.h"
 
 namespace kyn {
 
@@ -8,12 +9,19 @@ void Plugin::ellipseToolSelect() {
 
 void Plugin::ellipseToolTrack() {
     trackPlaneTool(kEllipseTool);
+    helpText = std::string(shapeToolTraits(ShapeKind::Ellipse).trackHelp);
 }
 
-void Plugin::ellipseToolMouseDown() {}
+void Plugin::ellipseToolMouseDown() {
+    shapeToolMouseDown(ShapeKind::Ellipse);
+}
 
-void Plugin::ellipseToolDrag() {}
+void Plugin::ellipseToolDrag() {
+    static_cast<void>(shapeToolDrag(ShapeKind::Ellipse));
+}
 
-void Plugin::ellipseToolMouseUp() {}
+void Plugin::ellipseToolMouseUp() {
+    shapeToolMouseUp(ShapeKind::Ellipse);
+}
 
 } // namespace kyn

@@ -10,7 +10,7 @@
 #include "kit/art_builders.h"
 #include "kit/art_path.h"
 #include "kit/current_document.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,5 @@
 #include "shell/plugin.h"
-#include "tools/plane_code.h"
-
-#include <string>
+#include "tools/plane_shape.h"
 
 namespace kyn {
 
@@ -15,15 +13,19 @@ void Plugin::rectToolDeselect() {
 
 void Plugin::rectToolTrack() {
     trackPlaneTool(kRectTool);
-    helpText = std::string("Drag to draw a rectangle on the indicated plane\nPress ") +
-               std::string(kAltKeyName) + " to toggle axonometric planes" +
-               "\nClick to create rectangle or box numerically";
+    helpText = std::string(shapeToolTraits(ShapeKind::Rectangle).trackHelp);
 }
 
-void Plugin::rectToolMouseDown() {}
+void Plugin::rectToolMouseDown() {
+    shapeToolMouseDown(ShapeKind::Rectangle);
+}
 
-void Plugin::rectToolDrag() {}
+void Plugin::rectToolDrag() {
+    static_cast<void>(shapeToolDrag(ShapeKind::Rectangle));
+}
 
-void Plugin::rectToolMouseUp() {}
+void Plugin::rectToolMouseUp() {
+    shapeToolMouseUp(ShapeKind::Rectangle);
+}
 
 } // namespace kyn

@@ -1,19 +1,223 @@
+#include "projection/face_code.h"
+#include "projection/face_transform.h"
+#include "projection/numeric_entry.h"
+#include "projection/selection.h"
+#include "projection/unset_point.h"
+#include "shell/globals.h"
 #include "shell/plugin.h"
+#include "tools/click_rules.h"
+#include "tools/plane_code.h"
+#include "tools/scale_drag.h"
+#include "tools/view_space.h"
+
+#include "kit/alerts.h"
+#include "kit/annotation.h"
+#include "kit/current_document.h"
+#include "kit/cursor.h"
+#include "kit/host_app.h"
+#include "kit/window.h"
+
+#include <string>
 
 namespace kyn {
+
+namespace {
+
+// The width in pixels of the main screen; the stand-in host has one screen of this size.
+constexpr double kMainScreenWidth = 1920.0;
+
+// The kit's built-in cursor shown while scaling.
+constexpr std::int32_t kScalingCursor = 230;
+
+bool documentHasSelection() {
+    const hdi::core::CurrentDocument* doc = hdi::core::app->currentDocument();
+    return doc != nullptr && doc->anyLayerHas(hdi::core::ArtAttribute::Selected);
+}
+
+double currentTilt() {
+    return gGlobals.currentProjection.yInclination;
+}
+
+ProjectionRecord toolProjection() {
+    return gGlobals.useAuxForTools ? gGlobals.auxProjection : gGlobals.currentProjection;
+}
+
+// The face a plane code's scale is applied in and the one its points are flattened into.
+FaceCode applyFace(std::int32_t plane) {
+    switch (planeGroupOf(plane)) {
+    case PlaneGroup::Right:
+        return FaceCode::ProjectRight;
+    case PlaneGroup::Left:
+        return FaceCode::ProjectLeft;
+    case PlaneGroup::Top:
+        break;
+    }
+    return currentTilt() < 0 ? FaceCode::ProjectBottomRight : FaceCode::ProjectTopRight;
+}
+
+FaceCode flattenFace(std::int32_t plane) {
+    switch (planeGroupOf(plane)) {
+    case PlaneGroup::Right:
+        return FaceCode::FlattenRight;
+    case PlaneGroup::Left:
+        return FaceCode::FlattenLeft;
+    case PlaneGroup::Top:
+        break;
+    }
+    return currentTilt() < 0 ? FaceCode::FlattenBottomRight : FaceCode::FlattenTopRight;
+}
+
+std::string dragCaption(std::int32_t plane) {
+    switch (planeGroupOf(plane)) {
+    case PlaneGroup::Right:
+        return "Scaling right face";
+    case PlaneGroup::Left:
+        return "Scaling left face";
+    case PlaneGroup::Top:
+        break;
+    }
+    return currentTilt() < 0 ? "Scaling bottom face" : "Scaling top face";
+}
+
+// The factor lines of the drag caption.
+std::string factorLines(std::int32_t plane, double h, double v) {
+    const bool top = planeGroupOf(plane) == PlaneGroup::Top;
+    const std::string hLine = (top ? "\nScale X: " : "\nScale H: ") + formatPercent(h, -1);
+    const std::string vLine = (top ? "\nScale Z: " : "\nScale V: ") + formatPercent(v, -1);
+    switch (plane) {
+    case 2:
+    case 5:
+    case 8:
+        return hLine;
+    case 3:
+    case 6:
+    case 9:
+        return vLine;
+    default:
+        return hLine + vLine;
+    }
+}
+
+std::int32_t basePlane(std::int32_t plane) {
+    return plane >= 1 && plane <= 3 ? 1 : plane >= 4 && plane <= 6 ? 4 : 7;
+}
+
+} // namespace
 
 void Plugin::scaleToolSelect() {
     selectTool(kScaleTool, SelectVariant::S2);
 }
 
 void Plugin::scaleToolTrack() {
+    const bool toggledBefore = planeToggled;
     trackPlaneTool(kScaleTool);
+    const bool toggled = !toggledBefore && planeToggled;
+    if (!documentHasSelection()) {
+        helpText = "Select art to scale\n" + std::string(kAltKeyName) +
+                   " to toggle axonometric planes";
+        if (toggled) {
+            hdi::core::invalidateAllAnnotations();
+        }
+        return;
+    }
+    helpText = "Drag to scale art on the indicated plane\n" + std::string(kAltKeyName) +
+               " to toggle axonometric planes" + "\nShift drag to constrain scaling" +
+               "\nClick to set anchor point" + "\nDouble-click to scale numerically";
+    currentPlane = basePlane(currentPlane);
+    if (isUnset(gGlobals.anchorPoint)) {
+        gGlobals.anchorPoint = selectionBounds();
+    }
+    // The anchor marker: four arms a quarter of the screen's width long, in the plane.
+    const double arm = viewToArtboardLength(kMainScreenWidth / 4.0);
+    const ProjectionRecord projection = toolProjection();
+    overlayPoints.clear();
+    for (const double degrees : {0.0, 90.0, 180.0, 270.0}) {
+        const hdi::core::ArtboardPoint end =
+            gGlobals.anchorPoint.movedPolar(arm, hdi::core::Angle::fromDegrees(degrees));
+        const std::optional<hdi::core::ArtboardPoint> onPlane =
+            projectPoint(end, gGlobals.anchorPoint, applyFace(currentPlane), projection);
+        overlayPoints.push_back(artboardToViewPoint(onPlane.value_or(end)));
+    }
+    if (toggled) {
+        hdi::core::invalidateAllAnnotations();
+    }
 }
 
-void Plugin::scaleToolMouseDown() {}
+void Plugin::scaleToolMouseDown() {
+    if (documentHasSelection()) {
+        mouseDownCommon(kScaleTool);
+    }
+}
 
-void Plugin::scaleToolDrag() {}
+void Plugin::scaleToolDrag() {
+    if (!documentHasSelection()) {
+        return;
+    }
+    hdi::core::Cursor(kScalingCursor).apply();
+    if (const std::optional<ToolHit> hit = toolHitTest(kScaleTool, hdi::core::Tool::kHitAll)) {
+        gGlobals.currentPoint = hit->point;
+    }
+    dragCommon();
+    const ProjectionRecord projection = toolProjection();
+    if (currentPlane < 1 || currentPlane > 9) {
+        planeIndicatorImage = 0;
+        hdi::core::alerts::warning("Can't define txMode.");
+        return;
+    }
+    const hdi::core::ArtboardPoint anchor = gGlobals.anchorPoint;
+    const FaceCode flat = flattenFace(currentPlane);
+    const std::optional<hdi::core::ArtboardPoint> a =
+        projectPoint(gGlobals.dragStartPoint, anchor, flat, projection);
+    const std::optional<hdi::core::ArtboardPoint> b =
+        projectPoint(gGlobals.currentPoint, anchor, flat, projection);
+    planeIndicatorImage = planeIndicatorImageFor(currentPlane, currentTilt());
+    helpText = dragCaption(currentPlane);
+    if (a && b) {
+        const ScaleDragStep step = scaleDragStep(currentPlane, anchor, *a, *b, gGlobals.shiftKey);
+        currentPlane = step.plane;
+        helpText += factorLines(step.plane, step.horizontal, step.vertical);
+        scaleSelection(static_cast<std::int32_t>(applyFace(step.plane)), step.horizontal,
+                       step.vertical, gGlobals.altKey, projection);
+    }
+    if (gGlobals.useAuxForTools) {
+        planeIndicatorImage = 0;
+    }
+}
 
-void Plugin::scaleToolMouseUp() {}
+void Plugin::scaleToolMouseUp() {
+    if (!documentHasSelection()) {
+        return;
+    }
+    const ReleaseKind release = mouseUpCommon(kScaleTool, gGlobals.currentPoint);
+    if (release != ReleaseKind::Click) {
+        gGlobals.clickCount = 0;
+        gGlobals.lastClickPoint = gGlobals.currentPoint;
+        if (gGlobals.dragged) {
+            // Recorded before the final step, while neither flag is set.
+            gGlobals.dragged = false;
+            gGlobals.mouseDown = false;
+            recordAction(ActionKind::Scale);
+            scaleToolDrag();
+        }
+        mouseUpEnd(kScaleTool, kCursIso);
+        return;
+    }
+    if (takeDoubleClick(kScaleTool)) {
+        gGlobals.anchorPoint = gGlobals.downPoint;
+        cursors[kCursIso].apply();
+        tools[kScaleTool].endTracking();
+        gGlobals.clickCount = 0;
+        planeToggled = true;
+        updateScaleDialogPlaneText(false);
+        dialogs[kDialogScale].show();
+        clearDragFlags();
+        return;
+    }
+    gGlobals.clickCount = 1;
+    gGlobals.anchorPoint = gGlobals.downPoint;
+    hdi::core::invalidateAllAnnotations();
+    scaleToolTrack();
+    hdi::core::Cursor(kScalingCursor).apply();
+}
 
 } // namespace kyn

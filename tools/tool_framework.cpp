@@ -5,7 +5,7 @@
 #include "tools/plane_code.h"
 
 #include "kit/annotation.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 #include "kit/time.h"
 
 namespace kyn {

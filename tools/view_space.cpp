@@ -4,7 +4,7 @@
 #include "shell/globals.h"
 
 #include "kit/current_document.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 
 namespace kyn {
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 namespace host {
+class ActionValues;
 class Application;
 } // namespace host
 
@@ -49,6 +50,8 @@ inline constexpr const char* kSelectorMenuUpdate = "MenuUpdate";
 inline constexpr const char* kSelectorWidget = "Widget";
 /// An annotation pass: the plug-in's active annotator draws.
 inline constexpr const char* kSelectorAnnotate = "Annotate";
+/// A panel button was clicked: Application::clickedButton names it.
+inline constexpr const char* kSelectorButton = "Button";
 
 /// Tool events, in the id of a Tool message.
 enum class ToolEvent : std::uint64_t {
@@ -62,12 +65,21 @@ enum class ToolEvent : std::uint64_t {
 };
 inline constexpr std::size_t kToolEventCount = 7;
 
+/// What the host's "Do Action" message (10) carries besides its code: the values of the event
+/// being played back and whether the user asked to see the event's dialog.
+struct ActionPlayback {
+    const ActionValues* values = nullptr;
+    bool showDialog = false;
+};
+
 /// What every message carries. The plug-in reaches everything of the host through app.
 struct PluginMessage {
     Application* app = nullptr;
     PluginRef self = 0;
     std::int64_t code = 0;
     std::uint64_t id = 0;
+    /// Set for "Do Action" only.
+    const ActionPlayback* action = nullptr;
 };
 
 } // namespace host::sdk

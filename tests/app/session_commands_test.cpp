@@ -65,8 +65,9 @@ TEST_F(SessionCommandsTest, PreferencesAreSetWhileStoppedAndComparedByValue) {
     EXPECT_EQ(run("preference snapDist near\n"),
               "test.kyn:1: expected a number for snapDist, got \"near\"\n");
     EXPECT_EQ(run("preference tabbed \"a\\tb\"\nexpect preference tabbed \"a\\tb\"\n"), "");
-    EXPECT_EQ(run("preference odd \"a\xff\"\nexpect preference odd \"a\xef\xbf\xbd\"\n"), "")
-        << "bytes that are no UTF-8 are replaced";
+    EXPECT_EQ(run("preference odd \"a\xff\"\n"),
+              "test.kyn:1: expected UTF-8 text, got the byte 0xFF at column 18\n")
+        << "bytes that are no UTF-8 never reach the file";
     EXPECT_EQ(run("expect preference snapDist 4.6\n"),
               "test.kyn:1: expected the preference snapDist 4.6, got 4.5\n");
     EXPECT_EQ(run("expect preference nothing 1\n"),

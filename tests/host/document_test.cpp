@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -585,6 +586,72 @@ TEST(Document, LayersKeepTheCurrentLayerAndTheirArt) {
     EXPECT_EQ(doc.artCount(), 1u);
     EXPECT_FALSE(doc.removeLayer(0)); // the last layer stays
     EXPECT_EQ(doc.artNamed("in first"), doc.firstChild(layerGroup(doc)));
+}
+
+// Names are found through an index the document keeps up as art is named, made, copied,
+// disposed, moved and brought back by restore.
+TEST(Document, ArtIsFoundByNameInTreeOrderThroughEveryChange) {
+    Document doc;
+    doc.insertLayer(1, "Below");
+    const ArtHandle below = addPath(doc, "x", {}, layerGroup(doc, 1));
+    const ArtHandle last = addPath(doc, "x");
+    const ArtHandle group = doc.newArt(ArtKind::Group, PaintOrder::InsideOnTop, layerGroup(doc));
+    const ArtHandle nested = addPath(doc, "x", {}, group);
+    using List = std::vector<ArtHandle>;
+    EXPECT_EQ(doc.artsNamed("x"), (List{nested, last, below}));
+    EXPECT_EQ(doc.artNamed("x"), nested);
+
+    const Document::Snapshot before = doc.snapshot();
+    doc.setName(nested, "y");
+    doc.dispose(last);
+    const ArtHandle copy = doc.duplicate(below, PaintOrder::Above, below);
+    EXPECT_EQ(doc.artsNamed("x"), (List{copy, below}));
+    EXPECT_EQ(doc.artNamed("y"), nested);
+
+    // Back to the snapshot: the disposed and the renamed art have their names again.
+    ASSERT_TRUE(doc.restore(before));
+    EXPECT_EQ(doc.artsNamed("x"), (List{nested, last, below}));
+    EXPECT_TRUE(doc.artNamed("y").isNull());
+
+    // Moving art changes its place in the order; siblings are ordered both ways.
+    ASSERT_TRUE(doc.reorder(below, PaintOrder::Above, group));
+    EXPECT_EQ(doc.artsNamed("x"), (List{below, nested, last}));
+    ASSERT_TRUE(doc.reorder(below, PaintOrder::InsideOnBottom, layerGroup(doc)));
+    EXPECT_EQ(doc.artsNamed("x"), (List{nested, last, below}));
+    EXPECT_EQ(doc.artNamed(""), layerGroup(doc)) << "unnamed art is found by walking the tree";
+}
+
+TEST(Document, RestoreBringsBackANameSetBeforeTheFirstLookUp) {
+    Document doc;
+    const ArtHandle p = addPath(doc, "old");
+    const Document::Snapshot named = doc.snapshot();
+    doc.setName(p, "new");
+    EXPECT_EQ(doc.artNamed("new"), p); // the first look-up builds the index
+    EXPECT_TRUE(doc.artNamed("old").isNull());
+    ASSERT_TRUE(doc.restore(named));
+    EXPECT_EQ(doc.artNamed("old"), p);
+    EXPECT_TRUE(doc.artNamed("new").isNull());
+}
+
+// Renaming and looking up in turn drops and adds index entries over and over; every art stays
+// found under its name and under no other.
+TEST(Document, NamesStayFoundThroughManyRenames) {
+    Document doc;
+    std::vector<ArtHandle> art;
+    for (int i = 0; i < 100; ++i) {
+        art.push_back(addPath(doc, ("a" + std::to_string(i)).c_str()));
+    }
+    for (int round = 0; round < 1000; ++round) {
+        const ArtHandle h = art[static_cast<std::size_t>(round % 100)];
+        const std::string from = doc.name(h);
+        const std::string to = "r" + std::to_string(round);
+        doc.setName(h, to);
+        ASSERT_TRUE(doc.artNamed(from).isNull()) << from;
+        ASSERT_EQ(doc.artNamed(to), h) << to;
+    }
+    for (std::size_t i = 0; i < art.size(); ++i) {
+        EXPECT_EQ(doc.artsNamed(doc.name(art[i])), std::vector<ArtHandle>{art[i]});
+    }
 }
 
 } // namespace

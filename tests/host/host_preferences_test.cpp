@@ -42,6 +42,8 @@ TEST_F(HostPreferencesTest, TypedValuesPersistAcrossInstances) {
     EXPECT_FALSE(p.getInteger("Qv", "absent"));
     EXPECT_FALSE(p.getInteger("Other", "baseT"));
     EXPECT_FALSE(std::filesystem::exists(file().string() + ".tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file().parent_path()), {}), 1)
+        << "no temporary file is left";
 }
 
 TEST_F(HostPreferencesTest, MalformedFilesAreReportedKeptAsideAndStartEmpty) {
@@ -55,6 +57,8 @@ TEST_F(HostPreferencesTest, MalformedFilesAreReportedKeptAsideAndStartEmpty) {
         {"top level not an object", "[1, 2]", "prefs.json:1: expected an object of sections"},
         {"section not an object", "{\"Qv\": 5}", "section \"Qv\""},
         {"value of another kind", "{\"Qv\": {\"baseT\": \"seven\"}}", "\"Qv\"/\"baseT\""},
+        {"number too large for a double", "{\"Qv\":{\"baseT\":1e999}}",
+         "prefs.json: expected valid JSON, got number overflow"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -68,7 +72,38 @@ TEST_F(HostPreferencesTest, MalformedFilesAreReportedKeptAsideAndStartEmpty) {
         const std::string kept{std::istreambuf_iterator<char>(aside), {}};
         EXPECT_EQ(kept, row.text);
         EXPECT_EQ(host::HostPreferences(file()).getInteger("Qv", "baseT"), 1);
+        std::filesystem::remove(file().string() + ".invalid");
     }
+}
+
+TEST_F(HostPreferencesTest, AFolderInPlaceOfTheFileIsSetAsideKeepingEarlierCopies) {
+    write("earlier");
+    std::filesystem::rename(file(), file().string() + ".invalid");
+    std::filesystem::create_directories(file() / "inside");
+
+    host::HostPreferences p(file());
+    EXPECT_EQ(p.loadError(), file().string() +
+                                 ": cannot be read (it is a folder) (kept as prefs.json-2.invalid; "
+                                 "starting with empty preferences)");
+    EXPECT_TRUE(std::filesystem::is_directory(file().string() + "-2.invalid/inside"));
+    std::ifstream earlier(file().string() + ".invalid");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "earlier");
+
+    p.setInteger("Qv", "baseT", 3);
+    EXPECT_EQ(host::HostPreferences(file()).getInteger("Qv", "baseT"), 3);
+}
+
+TEST_F(HostPreferencesTest, SavingLeavesALinkPlantedAtTheOldTemporaryNameAlone) {
+    write("{}");
+    const std::filesystem::path victim = dir.path() / "victim";
+    std::ofstream(victim) << "keep";
+    std::filesystem::create_symlink(victim, file().string() + ".tmp");
+
+    host::HostPreferences p(file());
+    p.setBool("Qv", "flag", true);
+    std::ifstream kept(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep");
+    EXPECT_EQ(host::HostPreferences(file()).getBool("Qv", "flag"), true);
 }
 
 } // namespace

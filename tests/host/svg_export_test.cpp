@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -193,6 +195,25 @@ TEST_F(SvgExportTest, EmptyDocumentShowsItsViewAndUnwritableFileFails) {
     at(svg, "viewBox=\"-10 -10 820 620\"");
     EXPECT_FALSE(host::exportSvg(doc, folder / "missing/out.svg", error));
     EXPECT_NE(error.find("missing/out.svg: cannot be written"), std::string::npos) << error;
+}
+
+TEST_F(SvgExportTest, ArtNearTheEndsOfTheNumberRangeGivesABoxOfSize) {
+    Document doc;
+    const auto art = doc.newArt(host::ArtKind::Path, host::PaintOrder::AboveAll, {});
+    doc.setSegPoints(art, 0, polyline({{-1e308, -1e308}, {1e308, 1e308}}));
+    const std::string svg = exported(doc);
+    const std::size_t box = at(svg, "viewBox=\"");
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    ASSERT_EQ(
+        std::sscanf(svg.c_str() + box, "viewBox=\"%lf %lf %lf %lf\"", &left, &top, &width, &height),
+        4);
+    EXPECT_TRUE(std::isfinite(width) && width > 1e308) << width;
+    EXPECT_TRUE(std::isfinite(height) && height > 1e308) << height;
+    EXPECT_LE(left, -8e307);
+    EXPECT_LE(top, -8e307);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "kit/art.h"
 #include "kit/art_builders.h"
 #include "kit/art_path.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 #include "kit/notifier.h"
 #include "kit/plugin.h"
 

@@ -207,3 +207,52 @@ TEST(ArtColorTest, EqualityIsByKindAndValue) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ArtColorTest, ConversionsRoundTripWithinOneBillionth) {
+    struct Row {
+        const char* name;
+        ArtColor color;
+        ArtColor (*through)(const ArtColor&);
+        ArtColor (*back)(const ArtColor&);
+    };
+    const auto viaRgb = [](const ArtColor& c) { return c.asRGB(); };
+    const auto viaGray = [](const ArtColor& c) { return c.asGray(); };
+    const auto toLab = [](const ArtColor& c) {
+        const ColorChannels ch = c.channels();
+        return ArtColor::fromLab(ch.labL, ch.labA, ch.labB);
+    };
+    const auto toCmyk = [](const ArtColor& c) {
+        const ColorChannels ch = c.channels();
+        return ArtColor::fromCmyk(ch.cyan, ch.magenta, ch.yellow, ch.black);
+    };
+    const Row rows[] = {
+        {"rgb through lab", ArtColor::fromRgb(0.8, 0.3, 0.2), toLab, viaRgb},
+        {"rgb blue through lab", ArtColor::fromRgb(0.1, 0.2, 0.9), toLab, viaRgb},
+        {"lab through rgb", ArtColor::fromLab(0.5, 0.1, -0.2), viaRgb, toLab},
+        {"lab pale through rgb", ArtColor::fromLab(0.9, -0.05, 0.05), viaRgb, toLab},
+        {"cmyk through rgb", ArtColor::fromCmyk(0, 0.5, 0.75, 0.2), viaRgb, toCmyk},
+        {"rgb through cmyk", ArtColor::fromRgb(0.3, 0.6, 0.9), toCmyk, viaRgb},
+        {"gray through rgb", ArtColor::fromGray(0.35), viaRgb, viaGray},
+        {"gray through lab", ArtColor::fromGray(0.7), toLab, viaGray},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ColorChannels want = row.color.channels();
+        const ColorChannels got = row.back(row.through(row.color)).channels();
+        for (const auto& [a, b] : {std::pair{got.red, want.red},
+                                   {got.green, want.green},
+                                   {got.blue, want.blue},
+                                   {got.gray, want.gray},
+                                   {got.labL, want.labL},
+                                   {got.labA, want.labA},
+                                   {got.labB, want.labB},
+                                   {got.cyan, want.cyan},
+                                   {got.black, want.black}}) {
+            EXPECT_TRUE(isNear(a, b, 1e-9));
+        }
+    }
+}
+
+} // namespace

@@ -6,7 +6,7 @@
 #include "kit/dictionary.h"
 #include "kit/dictionary_p.h"
 #include "kit/host_values_p.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 
 #include <gtest/gtest.h>
 

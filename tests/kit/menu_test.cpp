@@ -1,7 +1,7 @@
 #include "tests/support/plugin_host.h"
 
 #include "kit/callback.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 #include "kit/menu.h"
 #include "kit/plugin.h"
 

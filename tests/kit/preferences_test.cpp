@@ -8,6 +8,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <string>
@@ -290,33 +291,47 @@ TEST_F(PreferencesTest, LoneBackslashesReadLiterally) {
     EXPECT_EQ(tab.stringValue(), expectedTab);
 }
 
-TEST_F(PreferencesTest, AMemberOfAnotherKindIsLeftAsItIs) {
+TEST_F(PreferencesTest, AMemberOfAnotherKindCountsAsMissing) {
     ASSERT_TRUE(writeFile(path, "{\"Prefs\":{\"autoVCheck\":\"yes\",\"vCheckFreq\":true,"
-                                "\"vCheckDue\":20230825}}"));
+                                "\"vCheckDue\":20230825,\"copyArt\":\"no\"}}"));
     Preferences store;
     ASSERT_TRUE(Preferences::open(path, store));
     PreferenceBool autoVCheck;
     PreferenceNumber vCheckFreq;
     PreferenceString vCheckDue;
-    EXPECT_FALSE(store.getOrCreateBool("autoVCheck", true, autoVCheck));
-    EXPECT_FALSE(store.getOrCreateNumber("vCheckFreq", 30, vCheckFreq));
-    EXPECT_FALSE(store.getOrCreateString("vCheckDue", "2023-08-25", vCheckDue));
+    PreferenceBool copyArt;
+    EXPECT_TRUE(store.getOrCreateBool("autoVCheck", true, autoVCheck));
+    EXPECT_TRUE(store.getOrCreateNumber("vCheckFreq", 30, vCheckFreq));
+    EXPECT_TRUE(store.getOrCreateString("vCheckDue", "2023-08-25", vCheckDue));
+    EXPECT_TRUE(store.getOrCreateBool("copyArt", false, copyArt));
     EXPECT_TRUE(autoVCheck.boolValue());
     EXPECT_EQ(vCheckFreq.intValue(), 30);
     EXPECT_EQ(vCheckDue.stringValue(), "2023-08-25");
+    EXPECT_FALSE(copyArt.boolValue());
 
-    // The item works on its own value; the file keeps what it held.
-    autoVCheck.setBoolValue(false);
+    // The user's change is saved, in the right kind.
+    copyArt.setBoolValue(true);
     vCheckFreq.setIntValue(12);
-    vCheckDue.setStringValue("2024-01-01");
-    EXPECT_FALSE(autoVCheck.boolValue());
-    EXPECT_EQ(vCheckFreq.intValue(), 12);
-    EXPECT_EQ(vCheckDue.stringValue(), "2024-01-01");
     ASSERT_TRUE(store.save(path));
     const std::string saved = readFile(path);
-    EXPECT_NE(saved.find("\"autoVCheck\":\"yes\""), std::string::npos);
-    EXPECT_NE(saved.find("\"vCheckDue\":20230825"), std::string::npos);
-    EXPECT_NE(saved.find("\"vCheckFreq\":true"), std::string::npos);
+    EXPECT_NE(saved.find("\"autoVCheck\":true"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\"copyArt\":true"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\"vCheckDue\":\"2023-08-25\""), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\"vCheckFreq\":12"), std::string::npos) << saved;
+}
+
+TEST_F(PreferencesTest, MembersInAnyOrderAreReadIntoKeyOrderWithTheLastOfARepeatedKey) {
+    ASSERT_TRUE(writeFile(path, "{\"Prefs\":{\"c\":3,\"b\":1,\"a\":1,\"b\":2}}"));
+    Preferences store;
+    ASSERT_TRUE(Preferences::open(path, store));
+    ASSERT_FALSE(store.fileWasUnreadable()) << store.readError();
+    PreferenceNumber b;
+    store.getOrCreateNumber("b", 0, b);
+    EXPECT_EQ(b.intValue(), 2);
+    ASSERT_TRUE(store.save(path));
+    EXPECT_NE(readFile(path).find("\t\t\"a\":1,\r\n\t\t\"b\":2,\r\n\t\t\"c\":3\r\n"),
+              std::string::npos)
+        << readFile(path);
 }
 
 TEST_F(PreferencesTest, SettersChangeMemoryOnlyUntilSaved) {
@@ -431,12 +446,33 @@ TEST_F(PreferencesTest, AFailedSaveLeavesTheOldFile) {
     EXPECT_FALSE(hdi::core::pathExists(temp / "missing"));
 }
 
-TEST_F(PreferencesTest, ALeftoverTemporaryFileDoesNotBlockSaving) {
+TEST_F(PreferencesTest, AFileOrLinkAtTheOldTemporaryNameIsLeftAlone) {
     ASSERT_TRUE(writeFile(path + ".tmp", "half a save"));
+    ASSERT_TRUE(writeFile(temp / "victim", "keep"));
+    std::filesystem::create_symlink(temp / "victim", path + ".bak.tmp");
     Preferences store;
     ASSERT_TRUE(store.save(path));
     EXPECT_NE(readFile(path).find("\"SaveCount\":1,"), std::string::npos);
-    EXPECT_FALSE(hdi::core::pathExists(path + ".tmp"));
+    EXPECT_EQ(readFile(path + ".tmp"), "half a save");
+    EXPECT_TRUE(hdi::core::copyFile(path, path + ".bak"));
+    EXPECT_EQ(readFile(temp / "victim"), "keep");
+    EXPECT_EQ(readFile(path + ".bak"), readFile(path));
+}
+
+TEST_F(PreferencesTest, ASymlinkedFileIsSavedThroughTheLinkKeepingItsMode) {
+    std::filesystem::create_directory(temp / "synced");
+    ASSERT_TRUE(writeFile(temp / "synced/Preferences", "{\"Prefs\":{}}"));
+    std::filesystem::permissions(temp / "synced/Preferences",
+                                 std::filesystem::perms::owner_read |
+                                     std::filesystem::perms::owner_write);
+    std::filesystem::create_symlink("synced/Preferences", path);
+    Preferences store;
+    ASSERT_TRUE(Preferences::open(path, store));
+    ASSERT_TRUE(store.save(path));
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_NE(readFile(temp / "synced/Preferences").find("\"SaveCount\":1"), std::string::npos);
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(PreferencesTest, PathsMayUseBackslashes) {

@@ -6,7 +6,7 @@
 #include "kit/art.h"
 #include "kit/art_builders.h"
 #include "kit/art_path.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 
 #include <gtest/gtest.h>
 

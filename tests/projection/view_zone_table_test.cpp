@@ -3,7 +3,7 @@
 #include "tests/support/plugin_host.h"
 
 #include "kit/current_document.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 
 #include <gtest/gtest.h>
 

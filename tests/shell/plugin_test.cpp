@@ -80,7 +80,7 @@ TEST_F(PluginTest, HostVersionNoticeAppearsOncePerHostVersion) {
     ASSERT_TRUE(load());
     ASSERT_EQ(app->alerts().records().size(), 1U);
     const std::string& text = app->alerts().records()[0].text;
-    EXPECT_EQ(text.rfind("The Kynetra plugin was built for Adobe Illustrator version 23; you are "
+    EXPECT_EQ(text.rfind("The Kynetra plugin was built for host application version 23; you are "
                          "running version 27. You may remove it",
                          0),
               0U)

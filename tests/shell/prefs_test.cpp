@@ -361,7 +361,34 @@ TEST_F(PrefsTest, AnUnreadableFileIsKeptAsBakAndReportedOnce) {
         EXPECT_NE(texts[0].find(prefsFile() + ":"), std::string::npos) << "names the file";
         EXPECT_EQ(texts[0].find('\\'), std::string::npos) << "a path of this system";
         stop();
+        std::filesystem::remove(prefsFile() + ".bak");
     }
+}
+
+TEST_F(PrefsTest, AnEarlierBakIsKeptAndTheNewCopyTakesANewName) {
+    putFile("first unreadable file");
+    ASSERT_TRUE(start());
+    stop();
+    restartHost();
+    putFile("second unreadable file");
+    ASSERT_TRUE(start());
+    EXPECT_EQ(readFile(prefsFile() + ".bak"), "first unreadable file");
+    EXPECT_EQ(readFile(prefsFile() + " 2.bak"), "second unreadable file");
+    app->advanceClock(60.0);
+    const std::vector<std::string> texts = alertTexts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_NE(texts.back().find("as \"Preferences 2.bak\"."), std::string::npos) << texts.back();
+}
+
+TEST_F(PrefsTest, AMemberOfAnotherKindIsRewrittenWithTheUsersChange) {
+    putFile(handFile("\"copyArt\":\"no\""));
+    ASSERT_TRUE(start());
+    EXPECT_FALSE(gGlobals.copyArt);
+    gGlobals.copyArt = true;
+    qv::gPrefs->storeFromGlobals();
+    stop();
+    EXPECT_NE(readFile(prefsFile()).find("\"copyArt\":true"), std::string::npos)
+        << readFile(prefsFile());
 }
 
 TEST_F(PrefsTest, AFileThatCannotBeCopiedIsNeverSavedOver) {

@@ -9,7 +9,7 @@
 namespace hdi::core {
 
 /// The host application as the kit presents it.
-class Illustrator {
+class HostApp {
 public:
     [[nodiscard]] int majorVersion() const noexcept;
     /// Opens address in the default web browser.
@@ -28,13 +28,13 @@ public:
     [[nodiscard]] double uiScaleFactor() const noexcept;
     /// The host's theme flag: true for the dark interface.
     [[nodiscard]] bool uiThemeFlag() const noexcept;
-    /// The application context that widget events need before they change the document; the
-    /// pair nests and must be balanced.
+    /// The host's application context, needed before art is made inside host messages and
+    /// widget callbacks. Every push is paired with a pop on every way out.
     void pushAppContext() const noexcept;
     void popAppContext() const noexcept;
 };
 
 /// The kit's one host-application object.
-extern Illustrator* const app;
+extern HostApp* const app;
 
 } // namespace hdi::core

@@ -1,4 +1,4 @@
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 
 #include "host/application.h"
 #include "kit/kit_p.h"
@@ -7,14 +7,14 @@ namespace hdi::core {
 
 namespace {
 // Stateless: every query goes to the connected host.
-Illustrator theApp;
+HostApp theApp;
 CurrentDocument theDocument;
 constexpr int kBuiltForVersion = 23;
 } // namespace
 
-Illustrator* const app = &theApp;
+HostApp* const app = &theApp;
 
-int Illustrator::majorVersion() const noexcept {
+int HostApp::majorVersion() const noexcept {
     const host::Application* host = internal::hostApp();
     return host != nullptr ? host->majorVersion() : kBuiltForVersion;
 }
@@ -25,17 +25,17 @@ void Illustrator::openURL(std::string_view address) const {
     }
 }
 
-int Illustrator::documentCount() const noexcept {
+int HostApp::documentCount() const noexcept {
     const host::Application* host = internal::hostApp();
     return host != nullptr ? static_cast<int>(host->documentCount()) : 0;
 }
 
-CurrentDocument* Illustrator::currentDocument() const noexcept {
+CurrentDocument* HostApp::currentDocument() const noexcept {
     const host::Application* host = internal::hostApp();
     return host != nullptr && host->currentDocument() != nullptr ? &theDocument : nullptr;
 }
 
-double Illustrator::uiScaleFactor() const noexcept {
+double HostApp::uiScaleFactor() const noexcept {
     host::Application* host = internal::hostApp();
     if (host == nullptr) {
         return 1.0;
@@ -44,30 +44,17 @@ double Illustrator::uiScaleFactor() const noexcept {
     return factor && *factor > 0.0 ? *factor : 1.0;
 }
 
-bool Illustrator::uiThemeFlag() const noexcept {
+bool HostApp::uiThemeFlag() const noexcept {
     host::Application* host = internal::hostApp();
     return host != nullptr && host->windows().darkTheme;
 }
 
-void Illustrator::pushAppContext() const noexcept {
-    if (host::Application* host = internal::hostApp()) {
-        ++host->windows().appContextDepth;
-    }
-}
-
-void Illustrator::popAppContext() const noexcept {
-    if (host::Application* host = internal::hostApp();
-        host && host->windows().appContextDepth > 0) {
-        --host->windows().appContextDepth;
-    }
-}
-
-std::size_t Illustrator::menuGroupCount() const noexcept {
+std::size_t HostApp::menuGroupCount() const noexcept {
     host::Application* host = internal::hostApp();
     return host != nullptr ? host->menus().groups().size() : 0;
 }
 
-MenuGroup Illustrator::menuGroupAtIndex(std::size_t index) const {
+MenuGroup HostApp::menuGroupAtIndex(std::size_t index) const {
     host::Application* host = internal::hostApp();
     if (host == nullptr) {
         return {};
@@ -79,6 +66,18 @@ MenuGroup Illustrator::menuGroupAtIndex(std::size_t index) const {
     auto found = std::make_shared<internal::MenuEntryState>();
     found->id = groups[index]->id;
     return MenuGroup(std::move(found));
+}
+
+void HostApp::pushAppContext() const noexcept {
+    if (host::Application* host = internal::hostApp()) {
+        host->pushAppContext();
+    }
+}
+
+void HostApp::popAppContext() const noexcept {
+    if (host::Application* host = internal::hostApp()) {
+        (void)host->popAppContext();
+    }
 }
 
 } // namespace hdi::core

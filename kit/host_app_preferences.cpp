@@ -1,4 +1,4 @@
-#include "kit/illustrator_preferences.h"
+#include "kit/host_app_preferences.h"
 
 #include "host/application.h"
 #include "kit/kit_p.h"
@@ -23,33 +23,33 @@ bool readInto(T& out, Read read) {
 
 } // namespace
 
-bool IllustratorPreferences::getInteger(std::string_view section, std::string_view key,
+bool HostAppPreferences::getInteger(std::string_view section, std::string_view key,
                                         std::int32_t& out) {
     return readInto(out, [&](host::HostPreferences& p) { return p.getInteger(section, key); });
 }
 
-void IllustratorPreferences::setInteger(std::string_view section, std::string_view key,
+void HostAppPreferences::setInteger(std::string_view section, std::string_view key,
                                         std::int32_t value) {
     if (host::Application* app = internal::hostApp()) {
         app->preferences().setInteger(section, key, value);
     }
 }
 
-bool IllustratorPreferences::getReal(std::string_view section, std::string_view key, double& out) {
+bool HostAppPreferences::getReal(std::string_view section, std::string_view key, double& out) {
     return readInto(out, [&](host::HostPreferences& p) { return p.getReal(section, key); });
 }
 
-void IllustratorPreferences::setReal(std::string_view section, std::string_view key, double value) {
+void HostAppPreferences::setReal(std::string_view section, std::string_view key, double value) {
     if (host::Application* app = internal::hostApp()) {
         app->preferences().setReal(section, key, value);
     }
 }
 
-bool IllustratorPreferences::getBool(std::string_view section, std::string_view key, bool& out) {
+bool HostAppPreferences::getBool(std::string_view section, std::string_view key, bool& out) {
     return readInto(out, [&](host::HostPreferences& p) { return p.getBool(section, key); });
 }
 
-void IllustratorPreferences::setBool(std::string_view section, std::string_view key, bool value) {
+void HostAppPreferences::setBool(std::string_view section, std::string_view key, bool value) {
     if (host::Application* app = internal::hostApp()) {
         app->preferences().setBool(section, key, value);
     }

@@ -7,7 +7,7 @@ namespace hdi::core {
 
 /// The host's own preferences, by section and key. A read fails (false) when the key is absent
 /// or holds another kind, and then leaves out untouched. Writes are not checked.
-class IllustratorPreferences {
+class HostAppPreferences {
 public:
     static bool getInteger(std::string_view section, std::string_view key, std::int32_t& out);
     static void setInteger(std::string_view section, std::string_view key, std::int32_t value);

@@ -1,0 +1,57 @@
+#include "app/script_runner.h"
+#include "app/session.h"
+
+#include "host/document.h"
+
+#include <optional>
+#include <string>
+
+namespace app {
+
+namespace {
+
+// The style new art of the document in front gets, as the host's style controls set it:
+// current-style stroke R G B WIDTH, each colour channel 0 to 1.
+bool currentStyleCommand(Session& session, WordReader& words) {
+    if (!words.accept("stroke")) {
+        return words.fail("expected stroke, got \"" + std::string(words.peek()) + "\"");
+    }
+    double rgb[3] = {};
+    for (double& channel : rgb) {
+        const std::optional<double> v = words.number("a colour channel 0 to 1");
+        if (!v) {
+            return false;
+        }
+        if (*v < 0.0 || *v > 1.0) {
+            return words.fail("expected a colour channel 0 to 1, got " + std::to_string(*v));
+        }
+        channel = *v;
+    }
+    const std::optional<double> width = words.number("a stroke width");
+    if (!width || !words.finish()) {
+        return false;
+    }
+    if (*width < 0.0) {
+        return words.fail("expected a stroke width of 0 or more, got a negative number");
+    }
+    host::Document* doc = session.app().currentDocument();
+    if (doc == nullptr) {
+        return words.fail("no document is open");
+    }
+    host::PathStyle style = doc->currentStyle();
+    style.stroke.painted = true;
+    style.stroke.color = host::Color::rgb(rgb[0], rgb[1], rgb[2]);
+    style.stroke.width = *width;
+    doc->setCurrentStyle(style);
+    return true;
+}
+
+} // namespace
+
+void addStyleCommands(CommandTable& table) {
+    table.add("current-style",
+              {"current-style stroke R G B WIDTH  the stroke new art of the document gets",
+               currentStyleCommand});
+}
+
+} // namespace app

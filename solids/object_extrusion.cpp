@@ -1,0 +1,24 @@
+#include "solids/object_extrusion.h"
+
+#include "shell/globals.h"
+#include "solids/extrusion.h"
+
+namespace kyn {
+
+void extrudeObjectWireframe(const hdi::core::Art& path, double distance) {
+    // The wireframe lies behind the art it belongs to: below it while the object's z axis
+    // points at the viewer, above it otherwise.
+    const bool behind = gGlobals.activeFaceProjection.zInclination > 0.0;
+    const hdi::core::Art copy =
+        path.duplicate(behind ? hdi::core::PaintOrder::Below : hdi::core::PaintOrder::Above, path);
+    if (!copy.isEmpty()) {
+        extrudeObjectPreview(copy.artHandle(), distance);
+    }
+}
+
+hdi::core::Art extrudeObjectSolids(double distance, double depth) {
+    const std::vector<hdi::core::ArtHandle> made = extrudeArtList(distance, true, depth, true);
+    return made.empty() ? hdi::core::Art() : hdi::core::Art::Art_handle(made.front());
+}
+
+} // namespace kyn

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "projection/projection_record.h"
+
+#include "host/sdk/color_record.h"
+#include "kit/color.h"
+
+#include <cstdint>
+#include <string>
+
+namespace kyn {
+
+// The light model. A shading ramp is a linear host gradient of five stops running from the
+// highlight of a base colour (ramp position 0) to its backlit shade (100). A face takes the
+// ramp's colour at (90 - B) / 1.8, where B is the first axis inclination (degrees) of the light
+// projection turned like the face: 90 meets the light head-on (0), 0 is edge-on (50) and -90
+// faces away (100). Lightness values are the kit's Lab L (0 to 1).
+
+/// The light settings, as qvGlobals keeps them: degrees and fractions 0 to 1.
+struct LightSettings {
+    double lightTilt = 20.0;
+    double lightTurn = -30.0;
+    double lightIntensity = 0.9;
+    double ambientIntensity = 0.75;
+    double backLightIntensity = 0.15;
+};
+
+/// Ramp positions (percent) of the five stops: highlight, base, shade, dark and backlit.
+inline constexpr double kHighlightRamp = 0.0;
+inline constexpr double kBaseRamp = 31.4485;
+inline constexpr double kShadeRamp = 50.0;
+inline constexpr double kDarkRamp = 75.0;
+inline constexpr double kBacklitRamp = 100.0;
+
+/// The swatch group that keeps ramps.
+inline constexpr std::string_view kRampSwatchGroup = "Kyn Gradients";
+
+/// The lightness of each stop of the ramp of a colour of lightness l, in ramp order; the
+/// highlight is white (1) when the intensity is exactly 1.
+struct RampLightness {
+    double highlight;
+    double base;
+    double shade;
+    double dark;
+    double backlit;
+};
+[[nodiscard]] RampLightness rampLightness(double l, const LightSettings& light) noexcept;
+
+/// The ramp position of a face whose turned light projection has first axis inclination B.
+[[nodiscard]] constexpr double rampPositionForInclination(double b) noexcept {
+    return (90.0 - b) / 1.8;
+}
+
+/// "C0-M100-Y100-K0 ramp": the colour's CMYK channels in whole percent.
+[[nodiscard]] std::string rampName(const hdi::core::ArtColor& color);
+
+/// The host colour record of a kit colour: gray stays gray; other process colours are written
+/// in the document's model (CMYK in a CMYK document, else RGB); pattern and gradient become
+/// light gray.
+[[nodiscard]] host::sdk::ColorRecord toHostColor(hdi::core::ArtColor color);
+/// The kit colour of a host colour record, read in the document's model; pattern and gradient
+/// records give light gray.
+[[nodiscard]] hdi::core::ArtColor fromHostColor(const host::sdk::ColorRecord& record);
+
+/// Makes (or finds by name) the ramp of the base colour and makes it the current one
+/// (gGlobals.shadingGradient); keepAsSwatch stores it in "Kyn Gradients", rebuild recomputes an
+/// existing ramp from the light settings. A gradient colour is used as the ramp itself.
+std::uint64_t shadingRampForColor(hdi::core::ArtColor base, bool keepAsSwatch, bool rebuild);
+/// The gradient paint of the named ramp of base, made or found (rewritten with rebuild).
+host::sdk::ColorRecord buildShadingRamp(hdi::core::ArtColor base, const std::string& name,
+                                        bool rebuild);
+
+/// The shade of a face turned about X, Y and Z (degrees) from the light projection.
+struct FaceShade {
+    host::sdk::ColorRecord color; ///< kind none when there is no ramp to read
+    double rampPosition = 0.0;
+    double inclination = 0.0; ///< B of the turned light projection, degrees
+};
+[[nodiscard]] FaceShade shadeForRotation(double aboutX, double aboutY, double aboutZ);
+/// The kit colour of that shade; a pattern base stays as it is, and without a ramp to read the
+/// base colour itself.
+[[nodiscard]] hdi::core::ArtColor shadedColor(const hdi::core::ArtColor& base, double aboutX,
+                                              double aboutY, double aboutZ);
+
+} // namespace kyn

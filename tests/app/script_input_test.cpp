@@ -1,0 +1,118 @@
+#include "tests/support/script_session.h"
+#include "tests/support/temp_folder.h"
+
+#include "host/document.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+using kyn::test::ScriptSessionTest;
+
+class ScriptInputTest : public ScriptSessionTest {};
+
+TEST_F(ScriptInputTest, AByteOrderMarkIsSkippedAndInvalidUtf8Refused) {
+    EXPECT_EQ(run("\xEF\xBB\xBFnew doc\nrect r 0,0 10 10\nexpect art r kind path\n"), "");
+    EXPECT_EQ(run("rect \"caf\xE9\" 0,0 10 10\n"),
+              "test.kyn:1: expected UTF-8 text, got the byte 0xE9 at column 10\n");
+    EXPECT_EQ(run("new two\n\xEF\xBB\xBFrect r 0,0 10 10\n"),
+              "test.kyn:2: unknown command \"\xEF\xBB\xBFrect\"\n")
+        << "only the file's first bytes may be a mark";
+}
+
+TEST_F(ScriptInputTest, OpeningAnythingButARegularFileIsRefused) {
+    ::mkfifo((dir.path() / "pipe.json").c_str(), 0600);
+    const std::string folder = dir.path().string();
+    struct Row {
+        std::string line;
+        std::string error;
+    };
+    const Row rows[] = {
+        {"open .", "test.kyn:1: " + folder + "/.: cannot be read (it is a folder)\n"},
+        {"open \"\"", "test.kyn:1: " + folder + "/: cannot be read (it is a folder)\n"},
+        {"open pipe.json", "test.kyn:1: " + folder +
+                               "/pipe.json: cannot be read (it is not a "
+                               "regular file)\n"},
+        {"open /dev/zero", "test.kyn:1: /dev/zero: cannot be read (it is not a regular file)\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        EXPECT_EQ(run(row.line + "\n"), row.error);
+    }
+}
+
+TEST_F(ScriptInputTest, GroupingDeeperThanAFileHoldsIsRefusedClearly) {
+    std::string script = "new deep\nrect g0 0,0 10 10\n";
+    for (std::size_t i = 1; i <= host::Document::kMaxArtDepth - 1; ++i) {
+        script += "group g" + std::to_string(i) + " g" + std::to_string(i - 1) + "\n";
+    }
+    ASSERT_EQ(run(script), "");
+    const std::string top = "g" + std::to_string(host::Document::kMaxArtDepth - 1);
+    EXPECT_EQ(run("group over " + top + "\n"), "test.kyn:1: grouping \"" + top +
+                                                   "\" would nest art deeper than 200 levels, the "
+                                                   "most a document file holds\n");
+    // As deep as allowed, the document saves and opens again whole.
+    EXPECT_EQ(run("save deep.json\nopen deep.json\nexpect art g0 kind path\n"
+                  "expect art-count 200\n"),
+              "");
+}
+
+// The stack a user-interface thread has. AddressSanitizer pads every frame with red zones
+// several times the frame's own size, so a sanitized build gets four times as much.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr const char* kUiStackKiB = "4096";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr const char* kUiStackKiB = "4096";
+#else
+constexpr const char* kUiStackKiB = "1024";
+#endif
+#else
+constexpr const char* kUiStackKiB = "1024";
+#endif
+
+// Runs the kynetra program on a script file with the stack a user-interface thread has.
+int runKynetra(const std::filesystem::path& script, const std::filesystem::path& out,
+               const std::string& stackKiB = kUiStackKiB) {
+    const std::string command = "ulimit -s " + stackKiB + " && \"" KYN_KYNETRA_PATH "\" \"" +
+                                script.string() + "\" --out \"" + out.string() + "\" >\"" +
+                                (out / "stdout").string() + "\" 2>\"" + (out / "stderr").string() +
+                                "\"";
+    std::filesystem::create_directories(out);
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(KynetraProgramTest, AFolderAsTheScriptIsAnError) {
+    kyn::test::TempDir dir;
+    EXPECT_EQ(runKynetra(dir.path(), dir.path() / "out"), 1);
+    EXPECT_EQ(kyn::test::readFile(dir.path() / "out" / "stderr"),
+              dir.path().string() + ": cannot be read (it is a folder)\n");
+}
+
+TEST(KynetraProgramTest, TheDeepestDocumentIsWalkedSavedAndOpenedOnAOneMegabyteStack) {
+    kyn::test::TempDir dir;
+    std::string script = "\xEF\xBB\xBFnew deep\nrect g0 0,0 10 10\n";
+    for (std::size_t i = 1; i <= host::Document::kMaxArtDepth - 1; ++i) {
+        script += "group g" + std::to_string(i) + " g" + std::to_string(i - 1) + "\n";
+    }
+    const std::string top = "g" + std::to_string(host::Document::kMaxArtDepth - 1);
+    script += "select " + top +
+              "\n"
+              "menu \"Arrange Transform/Axonometric/Project to Left\"\n"
+              "expect art g0 selected yes\n"
+              "save deep.json\nclose\nopen deep.json\nexpect art g0 kind path\n"
+              "export-svg deep.svg\nprint art\n";
+    ASSERT_TRUE(kyn::test::writeFile(dir.path() / "deep.kyn", script));
+    EXPECT_EQ(runKynetra(dir.path() / "deep.kyn", dir.path() / "out"), 0)
+        << kyn::test::readFile(dir.path() / "out" / "stderr");
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "out" / "deep.svg"));
+}
+
+} // namespace

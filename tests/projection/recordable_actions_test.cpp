@@ -1,0 +1,660 @@
+#include "projection/action_events.h"
+#include "projection/axis_transforms.h"
+#include "projection/face_transform.h"
+#include "projection/plane_turns.h"
+#include "projection/projection_builders.h"
+#include "projection/unset_point.h"
+#include "shell/globals.h"
+#include "shell/plugin.h"
+#include "tests/support/flat_transforms.h"
+#include "tests/support/near.h"
+#include "tests/support/plugin_host.h"
+
+#include "host/action_manager.h"
+#include "kit/art.h"
+#include "kit/art_builders.h"
+#include "kit/art_path.h"
+#include "kit/host_app.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+namespace {
+
+using hdi::core::Angle;
+using hdi::core::Art;
+using hdi::core::ArtboardPoint;
+using host::ActionValues;
+using host::sdk::fourCharCode;
+using kyn::ActionKind;
+using kyn::FaceCode;
+using kyn::test::isNear;
+
+constexpr double kExact = 1e-9;
+
+std::vector<ArtboardPoint> anchors(const Art& art) {
+    std::vector<ArtboardPoint> out;
+    for (const auto& s : art.path().segPointsRange(0, art.path().segPointCount())) {
+        out.push_back(s.p);
+    }
+    return out;
+}
+
+// A block as "key=value key=value ...", for readable comparisons.
+std::string describe(const ActionValues& values) {
+    std::string out;
+    for (const ActionValues::Entry& e : values.entries()) {
+        out += host::fourCharText(e.key) + '=';
+        std::visit(
+            [&](const auto& v) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) {
+                    out += '"' + v + '"';
+                } else {
+                    std::ostringstream number;
+                    number.precision(17);
+                    number << v;
+                    out += number.str();
+                }
+            },
+            e.value);
+        out += ' ';
+    }
+    return out;
+}
+
+// A value block written key by key, as the host keeps it.
+struct Block {
+    ActionValues values;
+    Block& integer(const char* key, std::int32_t v) {
+        values.set(fourCharCode(key), v);
+        return *this;
+    }
+    Block& real(const char* key, double v) {
+        values.set(fourCharCode(key), v);
+        return *this;
+    }
+    Block& text(const char* key, std::string v) {
+        values.set(fourCharCode(key), std::move(v));
+        return *this;
+    }
+    Block& boolean(const char* key, bool v) {
+        values.set(fourCharCode(key), v);
+        return *this;
+    }
+};
+
+// The plug-in started, one open document with one quadrilateral selected, the host recording.
+class RecordableActionsTest : public kyn::test::PluginHostTest {
+protected:
+    void SetUp() override {
+        PluginHostTest::SetUp();
+        ASSERT_TRUE(start());
+        shape = newDocumentWithShape("first");
+        actions().recording = true;
+    }
+
+    Art newDocumentWithShape(const char* name) {
+        app->newDocument(name);
+        Art path = hdi::core::newRectArt(ArtboardPoint{100, 100}, 60, 40);
+        path.select();
+        return path;
+    }
+
+    host::ActionManagerSuiteImpl& actions() { return app->servedSuites().actionManager; }
+
+    // Plays one step as the host does, with one undo step for it.
+    void play(std::string_view event, const ActionValues& values, bool dialog = false) {
+        std::string error;
+        ASSERT_TRUE(app->playAction(event, values, dialog, error)) << error;
+    }
+
+    // Runs an operation as a user action would: one undo step.
+    void asUserAction(const std::function<void()>& operation) {
+        app->currentDocument()->undo().beginStep();
+        operation();
+        app->currentDocument()->undo().endStep();
+    }
+
+    [[nodiscard]] std::size_t undoSteps() const {
+        return app->currentDocument()->undo().steps().size();
+    }
+
+    Art shape;
+};
+
+TEST_F(RecordableActionsTest, StartUpRegistersTheEightEventsWithTheirParameters) {
+    const auto& events = actions().events();
+    ASSERT_EQ(events.size(), 8U);
+    const char* names[] = {"Project", "Extrude", "Scale", "Rotate",
+                           "Shear",   "Move",    "Rect",  "Ellipse"};
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(events[i].name, std::string("Brevond_Kynetra_") + names[i]);
+        EXPECT_EQ(events[i].owner, app->pluginRef());
+        EXPECT_EQ(events[i].version, 1);
+    }
+    const host::ActionEventRecord& move = events[5];
+    EXPECT_EQ(move.title, "Kynetra Move");
+    const std::vector<host::ActionParameterType> want{
+        {fourCharCode("mode"), "Mode: ", host::sdk::kActionTypeInteger, false},
+        {fourCharCode("face"), "Axis: ", host::sdk::kActionTypeString, true},
+        {fourCharCode("kynf"), "Face: ", host::sdk::kActionTypeInteger, false},
+        {fourCharCode("dist"), "Distance: ", host::sdk::kActionTypeReal, false},
+        {fourCharCode("sdst"), "Distance: ", host::sdk::kActionTypeString, true},
+        {fourCharCode("angl"), "Angle: ", host::sdk::kActionTypeReal, false},
+        {fourCharCode("dupl"), "Duplicate: ", host::sdk::kActionTypeBoolean, true},
+    };
+    EXPECT_EQ(move.parameters, want);
+    EXPECT_EQ(events[7].parameters.size(), 11U);
+}
+
+TEST_F(RecordableActionsTest, EachKindRecordsItsEventWithItsKeys) {
+    kyn::Plugin& p = *kyn::gPlugin;
+    gGlobals.currentProjection = kyn::projectionFromTiltTurnSpin(35.26439, 45, 0);
+    gGlobals.scaleUnits = "pt";
+    gGlobals.scaleFactor = 2;
+    p.lastCopyFlag = true;
+    p.lastExtrudeDistance = 36;
+    p.lastForeshorten = true;
+    p.lastScaleH = 1.5;
+    p.lastScaleV = 0.25;
+    p.lastRotateAngle = 30;
+    p.lastShearAmount = -20;
+    p.lastShearAxisAngle = 90;
+    p.currentPlane = 4;
+    p.lastRectSize = {100, 50, 10};
+    p.lastEllipseSize = {80, 40, 0};
+    p.lastShapeCenter = {300, 200};
+
+    struct Row {
+        const char* name;
+        ActionKind kind;
+        std::int32_t face;
+        Angle direction;
+        double distance;
+        const char* event;
+        int dialogStatus;
+        Block values;
+    };
+    const Angle y = gGlobals.currentProjection.yAxisAngle;
+    const Row rows[] = {
+        {"project to the bottom left is Freeform",
+         ActionKind::Project,
+         11,
+         {},
+         0,
+         "Brevond_Kynetra_Project",
+         0,
+         Block().integer("mode", 1).text("face", "Freeform").boolean("dupl", true)},
+        {"project onto the axonometric view",
+         ActionKind::Project,
+         0,
+         {},
+         0,
+         "Brevond_Kynetra_Project",
+         0,
+         Block().integer("mode", 1).text("face", "Axonometric").boolean("dupl", true)},
+        {"extrude", ActionKind::Extrude, 9, Angle::fromDegrees(30), 0, "Brevond_Kynetra_Extrude", 0,
+         Block()
+             .integer("mode", 2)
+             .real("dist", 36)
+             .real("angl", Angle::fromDegrees(30).asDegrees())
+             .text("face", "Kyn Left")
+             .boolean("fsht", true)},
+        {"scale",
+         ActionKind::Scale,
+         8,
+         {},
+         0,
+         "Brevond_Kynetra_Scale",
+         3,
+         Block()
+             .integer("mode", 3)
+             .text("sclh", "150%")
+             .text("sclv", "25%")
+             .text("face", "Kyn Top (Right)")
+             .boolean("dupl", true)},
+        {"rotate",
+         ActionKind::Rotate,
+         10,
+         {},
+         0,
+         "Brevond_Kynetra_Rotate",
+         3,
+         Block()
+             .integer("mode", 4)
+             .text("face", "Kyn Right")
+             .real("rota", 30)
+             .boolean("dupl", true)},
+        {"shear",
+         ActionKind::Shear,
+         9,
+         {},
+         0,
+         "Brevond_Kynetra_Shear",
+         3,
+         Block()
+             .integer("mode", 5)
+             .real("sher", -20)
+             .real("axis", 90)
+             .text("face", "Kyn Left")
+             .boolean("dupl", true)},
+        {"a move up the Y axis runs against it", ActionKind::Move, 9, y + Angle::pi(), 20,
+         "Brevond_Kynetra_Move", 3,
+         Block()
+             .integer("mode", 6)
+             .text("face", "Y")
+             .integer("kynf", 7)
+             .real("dist", -20)
+             .text("sdst", "-10 pt")
+             .real("angl", (y + Angle::pi()).asDegrees())
+             .boolean("dupl", true)},
+        {"a move along no axis keeps its face", ActionKind::Move, 9, Angle::fromDegrees(45), 20,
+         "Brevond_Kynetra_Move", 3,
+         Block()
+             .integer("mode", 6)
+             .text("face", "Kyn Left")
+             .integer("kynf", -1)
+             .real("dist", 20)
+             .text("sdst", "10 pt")
+             .real("angl", Angle::fromDegrees(45).asDegrees())
+             .boolean("dupl", true)},
+        {"rectangle",
+         ActionKind::Rect,
+         9,
+         {},
+         0,
+         "Brevond_Kynetra_Rect",
+         3,
+         Block()
+             .integer("mode", 7)
+             .text("face", "Kyn Left")
+             .integer("kynf", 4)
+             .text("sizw", "50 pt")
+             .text("sizh", "25 pt")
+             .text("sizd", "5 pt")
+             .real("sizx", 100)
+             .real("sizy", 50)
+             .real("sizz", 10)
+             .real("locx", 300)
+             .real("locy", 200)},
+        {"ellipse",
+         ActionKind::Ellipse,
+         9,
+         {},
+         0,
+         "Brevond_Kynetra_Ellipse",
+         3,
+         Block()
+             .integer("mode", 8)
+             .text("face", "Kyn Left")
+             .integer("kynf", 4)
+             .text("sizw", "40 pt")
+             .text("sizh", "20 pt")
+             .text("sizd", "0 pt")
+             .real("sizx", 80)
+             .real("sizy", 40)
+             .real("sizz", 0)
+             .real("locx", 300)
+             .real("locy", 200)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        actions().recorded.clear();
+        p.lastFaceCode = row.face;
+        p.lastDirectionAngle = row.direction;
+        p.lastMoveDistance = row.distance;
+        p.recordAction(row.kind);
+        ASSERT_EQ(actions().recorded.size(), 1U);
+        const host::RecordedAction& got = actions().recorded.front();
+        EXPECT_EQ(got.event, row.event);
+        EXPECT_EQ(got.dialogStatus, row.dialogStatus);
+        EXPECT_EQ(describe(got.values), describe(row.values.values));
+    }
+}
+
+TEST_F(RecordableActionsTest, NothingIsRecordedDuringADragOrWhileTheHostIsNotRecording) {
+    kyn::Plugin& p = *kyn::gPlugin;
+    gGlobals.mouseDown = true;
+    p.recordAction(ActionKind::Rotate);
+    gGlobals.mouseDown = false;
+    gGlobals.dragged = true;
+    p.recordAction(ActionKind::Rotate);
+    gGlobals.dragged = false;
+    p.recordAction(ActionKind::Arc);
+    p.recordAction(ActionKind::Primitive);
+    actions().recording = false;
+    p.recordAction(ActionKind::Rotate);
+    EXPECT_TRUE(actions().recorded.empty());
+}
+
+// Each operation, recorded and played back onto a fresh copy of the art in another document,
+// leaves the copy where the operation left the original.
+TEST_F(RecordableActionsTest, PlayingARecordedStepRepeatsItsOperationExactly) {
+    struct Row {
+        const char* name;
+        std::function<void()> operation;
+        ActionKind kind;
+        bool dialog;
+    };
+    const ArtboardPoint y = ArtboardPoint{}.movedPolar(1, gGlobals.currentProjection.yAxisAngle);
+    const Row rows[] = {
+        {"project",
+         [] {
+             kyn::gPlugin->projectSelection(FaceCode::ProjectRight, false, kyn::kUnsetPoint,
+                                            gGlobals.currentProjection);
+         },
+         ActionKind::Project, false},
+        {"rotate",
+         [] { kyn::rotateSelection(FaceCode::ProjectLeft, 33, false, gGlobals.currentProjection); },
+         ActionKind::Rotate, false},
+        {"rotate a copy, with the dialog",
+         [] {
+             kyn::rotateSelection(FaceCode::ProjectTopRight, -71, true, gGlobals.currentProjection);
+         },
+         ActionKind::Rotate, true},
+        {"shear", [] { kyn::shearSelection(FaceCode::ProjectRight, 28, 90, false); },
+         ActionKind::Shear, false},
+        {"shear, with the dialog",
+         [] { kyn::shearSelection(FaceCode::ProjectLeft, -41, 0, false); }, ActionKind::Shear,
+         true},
+        {"scale",
+         [] {
+             kyn::gPlugin->scaleSelection(10, 1.5, 0.75, false, gGlobals.currentProjection);
+         },
+         ActionKind::Scale, false},
+        {"scale a copy, with the dialog",
+         [] { kyn::gPlugin->scaleSelection(9, 0.5, 2, true, gGlobals.currentProjection); },
+         ActionKind::Scale, true},
+        {"move up the Y axis",
+         [y] {
+             gGlobals.dragStartPoint = {10, 10};
+             gGlobals.dragEndPoint = ArtboardPoint{10, 10} - y * 20;
+             kyn::moveSelection(false);
+             // The Kyn Tool keeps the direction on the axis itself.
+             kyn::gPlugin->lastDirectionAngle = gGlobals.currentProjection.yAxisAngle + Angle::pi();
+         },
+         ActionKind::Move, false},
+        {"move a copy at 45 degrees, with the dialog",
+         [] {
+             gGlobals.dragStartPoint = {0, 0};
+             gGlobals.dragEndPoint = ArtboardPoint{0, 0}.movedPolar(25, Angle::fromDegrees(45));
+             kyn::moveSelection(true);
+         },
+         ActionKind::Move, true},
+    };
+    int documents = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Art original = newDocumentWithShape(("original " + std::to_string(++documents)).c_str());
+        gGlobals.anchorPoint = kyn::kUnsetPoint;
+        asUserAction(row.operation);
+        actions().recorded.clear();
+        kyn::gPlugin->recordAction(row.kind);
+        ASSERT_EQ(actions().recorded.size(), 1U);
+        const host::RecordedAction step = actions().recorded.front();
+
+        Art copy = newDocumentWithShape(("copy " + std::to_string(documents)).c_str());
+        gGlobals.anchorPoint = kyn::kUnsetPoint;
+        actions().recorded.clear();
+        play(step.event, step.values, row.dialog);
+        const std::vector<ArtboardPoint> want = anchors(original);
+        const std::vector<ArtboardPoint> got = anchors(copy);
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_TRUE(isNear(got[i], want[i], kExact)) << "point " << i;
+        }
+        EXPECT_EQ(copy.parent().childCount(), original.parent().childCount());
+        // Confirming the dialog records the step again, as its OK does; silent playback
+        // records nothing.
+        ASSERT_EQ(actions().recorded.size(), row.dialog ? 1U : 0U);
+        if (row.dialog) {
+            EXPECT_EQ(describe(actions().recorded.front().values), describe(step.values));
+        }
+    }
+}
+
+TEST_F(RecordableActionsTest, TransformAgainRepeatsTheLastOperationOfTheCurrentTool) {
+    const kyn::ProjectionRecord& r = gGlobals.currentProjection;
+    const ArtboardPoint pivot{130, 120}; // the shape's centre
+    const std::vector<ArtboardPoint> start = anchors(shape);
+    const auto turnedTwice = [&](FaceCode face,
+                                 const std::function<ArtboardPoint(ArtboardPoint)>& change) {
+        std::vector<ArtboardPoint> out;
+        for (ArtboardPoint p : start) {
+            for (int i = 0; i < 2; ++i) {
+                const ArtboardPoint flat =
+                    *kyn::projectPoint(p, pivot, *kyn::flattenFaceBeforeTurn(face), r);
+                p = *kyn::projectPoint(change(flat), pivot, face, r);
+            }
+            out.push_back(p);
+        }
+        return out;
+    };
+    const auto expectPoints = [&](const std::vector<ArtboardPoint>& want) {
+        const std::vector<ArtboardPoint> got = anchors(shape);
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_TRUE(isNear(got[i], want[i], 1e-8)) << "point " << i;
+        }
+    };
+    const auto restart = [&] {
+        shape.path().setSegPoints(0, [&] {
+            std::vector<hdi::core::ArtboardSegPoint> pts;
+            for (const ArtboardPoint p : start) {
+                pts.push_back({p, p, p, true});
+            }
+            return pts;
+        }());
+        actions().recorded.clear();
+    };
+    kyn::Plugin& plugin = *kyn::gPlugin;
+
+    {
+        SCOPED_TRACE("rotate tool");
+        app->selectTool(plugin.toolNumber(kyn::Plugin::kRotateTool));
+        gGlobals.anchorPoint = pivot;
+        kyn::rotateSelection(FaceCode::ProjectLeft, 20, false, r);
+        ASSERT_TRUE(app->transformAgain());
+        expectPoints(turnedTwice(FaceCode::ProjectLeft,
+                                 [&](auto p) { return kyn::test::turnedDirectly(p, 20, pivot); }));
+        ASSERT_EQ(actions().recorded.size(), 1U);
+        EXPECT_EQ(actions().recorded[0].event, "Brevond_Kynetra_Rotate");
+    }
+    {
+        SCOPED_TRACE("scale tool");
+        restart();
+        app->selectTool(plugin.toolNumber(kyn::Plugin::kScaleTool));
+        gGlobals.anchorPoint = pivot;
+        plugin.scaleSelection(8, 1.25, 0.5, false, r);
+        ASSERT_TRUE(app->transformAgain());
+        expectPoints(turnedTwice(FaceCode::ProjectTopRight, [&](ArtboardPoint p) {
+            return pivot + ArtboardPoint{(p.x - pivot.x) * 1.25, (p.y - pivot.y) * 0.5};
+        }));
+        ASSERT_EQ(actions().recorded.size(), 1U);
+        EXPECT_EQ(actions().recorded[0].event, "Brevond_Kynetra_Scale");
+
+        // After a project command the last face is no plane to scale on: nothing changes.
+        restart();
+        plugin.projectSelection(FaceCode::FlattenRight, false, kyn::kUnsetPoint, r);
+        const std::vector<ArtboardPoint> flattened = anchors(shape);
+        ASSERT_TRUE(app->transformAgain());
+        expectPoints(flattened);
+    }
+    {
+        SCOPED_TRACE("shear tool");
+        restart();
+        app->selectTool(plugin.toolNumber(kyn::Plugin::kShearTool));
+        gGlobals.anchorPoint = pivot;
+        kyn::shearSelection(FaceCode::ProjectRight, 15, 0, false);
+        ASSERT_TRUE(app->transformAgain());
+        expectPoints(turnedTwice(FaceCode::ProjectRight, [&](auto p) {
+            return kyn::test::shearedDirectly(p, 15, 0, pivot);
+        }));
+        ASSERT_EQ(actions().recorded.size(), 1U);
+        EXPECT_EQ(actions().recorded[0].event, "Brevond_Kynetra_Shear");
+    }
+    {
+        SCOPED_TRACE("Kyn Tool");
+        restart();
+        app->selectTool(plugin.toolNumber(kyn::Plugin::kKynTool));
+        gGlobals.dragStartPoint = {0, 0};
+        gGlobals.dragEndPoint = {4, -6};
+        kyn::moveSelection(false);
+        ASSERT_TRUE(app->transformAgain());
+        std::vector<ArtboardPoint> want;
+        for (const ArtboardPoint p : start) {
+            want.push_back(p + ArtboardPoint{8, -12});
+        }
+        expectPoints(want);
+        EXPECT_TRUE(actions().recorded.empty()) << "the repeated move is not recorded";
+    }
+    {
+        SCOPED_TRACE("another tool");
+        restart();
+        app->selectTool(plugin.toolNumber(kyn::Plugin::kLineTool));
+        ASSERT_TRUE(app->transformAgain());
+        expectPoints(start);
+    }
+}
+
+TEST_F(RecordableActionsTest, TransformAgainNeedsAClaim) {
+    app->servedSuites().transformAgain.claimedBy = 0;
+    EXPECT_FALSE(app->transformAgain());
+}
+
+TEST_F(RecordableActionsTest, PlaybackWithABadValueChangesNothing) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const auto rotate = [] {
+        return Block()
+            .integer("mode", 4)
+            .text("face", "Kyn Left")
+            .real("rota", 30)
+            .boolean("dupl", true);
+    };
+    const auto scale = [] {
+        return Block()
+            .integer("mode", 3)
+            .text("face", "Kyn Left")
+            .text("sclh", "50%")
+            .text("sclv", "50%")
+            .boolean("dupl", true);
+    };
+    const auto move = [] {
+        return Block()
+            .integer("mode", 6)
+            .integer("kynf", -1)
+            .real("dist", 10)
+            .real("angl", 0)
+            .boolean("dupl", true);
+    };
+    struct Row {
+        const char* name;
+        const char* event;
+        Block values;
+    };
+    Row rows[] = {
+        {"no mode", "Brevond_Kynetra_Rotate", Block().text("face", "Kyn Left").real("rota", 30)},
+        {"an unknown mode", "Brevond_Kynetra_Rotate", rotate().integer("mode", 99)},
+        {"the mode as a real", "Brevond_Kynetra_Rotate", rotate().real("mode", 4)},
+        {"no face", "Brevond_Kynetra_Rotate",
+         Block().integer("mode", 4).real("rota", 30).boolean("dupl", true)},
+        {"no angle", "Brevond_Kynetra_Rotate",
+         Block().integer("mode", 4).text("face", "Kyn Left").boolean("dupl", true)},
+        {"the angle as a text", "Brevond_Kynetra_Rotate", rotate().text("rota", "30")},
+        {"a NaN angle", "Brevond_Kynetra_Rotate", rotate().real("rota", nan)},
+        {"an infinite angle", "Brevond_Kynetra_Rotate", rotate().real("rota", -inf)},
+        {"the copy flag as an integer", "Brevond_Kynetra_Rotate", rotate().integer("dupl", 1)},
+        {"a NaN shear", "Brevond_Kynetra_Shear",
+         Block()
+             .integer("mode", 5)
+             .text("face", "Kyn Left")
+             .real("sher", nan)
+             .real("axis", 0)
+             .boolean("dupl", false)},
+        {"a scale of 0", "Brevond_Kynetra_Scale", scale().text("sclh", "0%")},
+        {"an unreadable scale", "Brevond_Kynetra_Scale", scale().text("sclv", "half")},
+        {"an infinite distance", "Brevond_Kynetra_Move", move().real("dist", inf)},
+        {"no axis code", "Brevond_Kynetra_Move",
+         Block().integer("mode", 6).real("dist", 10).real("angl", 0).boolean("dupl", true)},
+    };
+    kyn::Plugin& p = *kyn::gPlugin;
+    p.lastRotateAngle = 5;
+    p.lastScaleH = 0.5;
+    p.lastMoveDistance = 3;
+    p.lastFaceCode = 10;
+    const std::vector<ArtboardPoint> before = anchors(shape);
+    for (Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::size_t steps = undoSteps();
+        play(row.event, row.values.values);
+        EXPECT_EQ(anchors(shape), before);
+        EXPECT_EQ(shape.parent().childCount(), 1U) << "no copy";
+        EXPECT_EQ(undoSteps(), steps);
+        EXPECT_EQ(p.lastRotateAngle, 5);
+        EXPECT_EQ(p.lastScaleH, 0.5);
+        EXPECT_EQ(p.lastMoveDistance, 3);
+        EXPECT_EQ(p.lastFaceCode, 10);
+    }
+}
+
+TEST_F(RecordableActionsTest, FaceTextsOfAnyLengthPlayBack) {
+    kyn::Plugin& p = *kyn::gPlugin;
+    // Far longer than any face name: read whole, and unknown, so the face is Freeform.
+    play("Brevond_Kynetra_Rotate", Block()
+                                       .integer("mode", 4)
+                                       .text("face", "Kyn Left" + std::string(5000, 'x'))
+                                       .real("rota", 0)
+                                       .boolean("dupl", false)
+                                       .values);
+    EXPECT_EQ(p.lastFaceCode, -1);
+    play("Brevond_Kynetra_Rotate", Block()
+                                       .integer("mode", 4)
+                                       .text("face", "Kyn Left")
+                                       .real("rota", 0)
+                                       .boolean("dupl", false)
+                                       .values);
+    EXPECT_EQ(p.lastFaceCode, 9);
+}
+
+TEST_F(RecordableActionsTest, AShapeStepLeavesItsSizeCentreAndPlane) {
+    kyn::Plugin& p = *kyn::gPlugin;
+    play("Brevond_Kynetra_Ellipse", Block()
+                                        .integer("mode", 8)
+                                        .text("face", "Kyn Left")
+                                        .integer("kynf", 7)
+                                        .real("sizx", 30)
+                                        .real("sizy", 20)
+                                        .real("sizz", 5)
+                                        .real("locx", 12)
+                                        .real("locy", 34)
+                                        .values);
+    EXPECT_EQ(p.lastEllipseSize, (std::array<double, 3>{30, 20, 5}));
+    EXPECT_EQ(gGlobals.lastClickPoint, (ArtboardPoint{12, 34}));
+    EXPECT_EQ(p.currentPlane, 7);
+}
+
+TEST_F(RecordableActionsTest, TheProjectAndFlattenCommandsRecordAProjectStep) {
+    std::string error;
+    ASSERT_TRUE(app->chooseMenuItem("Arrange Transform/Axonometric/Project to Left", error));
+    ASSERT_TRUE(
+        app->chooseMenuItem("Arrange Transform/Axonometric/Unproject (flatten) from Left", error));
+    ASSERT_EQ(actions().recorded.size(), 2U);
+    EXPECT_EQ(
+        describe(actions().recorded[0].values),
+        describe(
+            Block().integer("mode", 1).text("face", "Kyn Left").boolean("dupl", false).values));
+    EXPECT_EQ(
+        describe(actions().recorded[1].values),
+        describe(
+            Block().integer("mode", 1).text("face", "Ortho Left").boolean("dupl", false).values));
+}
+
+} // namespace

@@ -1,0 +1,348 @@
+#include "projection/face_transform.h"
+#include "projection/projection_builders.h"
+#include "shell/globals.h"
+#include "tests/support/near.h"
+#include "tests/support/tool_host.h"
+#include "tools/plane_code.h"
+#include "tools/plane_shape.h"
+
+#include "host/action_manager.h"
+#include "host/served_suites.h"
+#include "kit/artboard_point.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using hdi::core::ArtboardPoint;
+using host::Vec2;
+using kyn::FaceCode;
+using kyn::Plugin;
+using kyn::ShapeKind;
+using kyn::test::isNear;
+
+ArtboardPoint toPoint(Vec2 v) {
+    return {v.x, v.y};
+}
+
+Vec2 toVec(ArtboardPoint p) {
+    return {p.x, p.y};
+}
+
+class PlaneShapeToolTest : public kyn::test::ToolHostTest {
+protected:
+    void SetUp() override {
+        ToolHostTest::SetUp();
+        // Ellipses keep their own axes when projected, so that their anchors are comparable.
+        gGlobals.rotateEllipses = false;
+        gGlobals.useHelpText = true;
+    }
+
+    // The help text the last annotation pass drew.
+    std::string drawnHelpText() const {
+        std::string text;
+        for (const host::DrawRecord& r : app->lastDrawList()) {
+            if (r.primitive == host::DrawPrimitive::Text) {
+                text += r.text + "\n";
+            }
+        }
+        return text;
+    }
+
+    // The cursor point whose flat image in the plane's orthographic view is press + flat.
+    Vec2 cursorFor(Vec2 press, Vec2 flat, std::int32_t plane) const {
+        const kyn::ProjectionRecord& p = gGlobals.currentProjection;
+        const FaceCode face = kyn::planeToolFace(plane, p.yInclination);
+        const auto at = kyn::projectPoint(toPoint(press) + toPoint(flat), toPoint(press), face, p);
+        return toVec(*at);
+    }
+
+    // A path's anchors taken back into the plane's flat view, relative to press.
+    std::vector<Vec2> flatAnchors(host::ArtHandle path, Vec2 press, std::int32_t plane) {
+        const kyn::ProjectionRecord& p = gGlobals.currentProjection;
+        const FaceCode face = kyn::planeFlattenFace(plane, p.yInclination);
+        std::vector<Vec2> out;
+        for (const Vec2 a : anchors(path)) {
+            const auto flat = kyn::projectPoint(toPoint(a), toPoint(press), face, p);
+            out.push_back({flat->x - press.x, flat->y - press.y});
+        }
+        return out;
+    }
+
+    // The one path the document holds.
+    host::ArtHandle onlyPath() {
+        const std::vector<host::ArtHandle> paths = document().pathArt();
+        return paths.size() == 1 ? paths.front() : host::ArtHandle{};
+    }
+};
+
+struct FlatBox {
+    double left, top, right, bottom;
+};
+
+FlatBox boxOf(const std::vector<Vec2>& points) {
+    FlatBox b{1e9, 1e9, -1e9, -1e9};
+    for (const Vec2 p : points) {
+        b.left = std::min(b.left, p.x);
+        b.top = std::min(b.top, p.y);
+        b.right = std::max(b.right, p.x);
+        b.bottom = std::max(b.bottom, p.y);
+    }
+    return b;
+}
+
+// Each drag builds the shape in the plane's flat view: the spanned rectangle (a square with
+// Shift in the quadrant of the drag, centred on the press with Alt), projected onto the plane.
+TEST_F(PlaneShapeToolTest, DragSpansTheShapeInThePlanesFlatView) {
+    struct Row {
+        const char* name;
+        Vec2 flatCursor;
+        int modifiers;
+        FlatBox box; // relative to the press, in the flat view
+    };
+    const Row rows[] = {
+        {"down right", {40, 25}, 0, {0, 0, 40, 25}},
+        {"Shift up and to the left", {-30, -50}, host::kShiftKey, {-50, -50, 0, 0}},
+        {"Shift down and to the left", {-30, 10}, host::kShiftKey, {-30, 0, 0, 30}},
+        {"Alt centred", {40, -25}, host::kAltKey, {-40, -25, 40, 25}},
+    };
+    const kyn::ProjectionRecord below = kyn::projectionFromTiltTurnSpin(-30.0, 40.0, 0.0);
+    const kyn::ProjectionRecord projections[] = {gGlobals.currentProjection, below};
+    const Vec2 press{300, 300};
+    for (const ShapeKind kind : {ShapeKind::Rectangle, ShapeKind::Ellipse}) {
+        ASSERT_TRUE(
+            selectTool(kind == ShapeKind::Rectangle ? Plugin::kRectTool : Plugin::kEllipseTool));
+        for (const kyn::ProjectionRecord& projection : projections) {
+            gGlobals.currentProjection = projection;
+            for (const std::int32_t plane : {1, 4, 7}) {
+                for (const Row& row : rows) {
+                    SCOPED_TRACE(std::string(row.name) + ", plane " + std::to_string(plane) +
+                                 ", tilt " + std::to_string(projection.tilt) +
+                                 (kind == ShapeKind::Rectangle ? ", rectangle" : ", ellipse"));
+                    plugin().currentPlane = plane;
+                    const Vec2 cursor = cursorFor(press, row.flatCursor, plane);
+                    ASSERT_TRUE(drag(press, {cursor, cursor}, row.modifiers));
+                    const host::ArtHandle path = onlyPath();
+                    ASSERT_FALSE(path.isNull());
+                    const std::vector<Vec2> flat = flatAnchors(path, press, plane);
+                    ASSERT_EQ(flat.size(), 4u);
+                    const FlatBox box = boxOf(flat);
+                    EXPECT_TRUE(isNear(box.left, row.box.left, 1e-6));
+                    EXPECT_TRUE(isNear(box.top, row.box.top, 1e-6));
+                    EXPECT_TRUE(isNear(box.right, row.box.right, 1e-6));
+                    EXPECT_TRUE(isNear(box.bottom, row.box.bottom, 1e-6));
+                    // An Alt drag steps the plane back; the Alt release advances it again.
+                    EXPECT_TRUE(app->trackCursor({0, 0}, row.modifiers & host::kAltKey));
+                    EXPECT_TRUE(app->trackCursor({0, 0}, 0));
+                    EXPECT_EQ(plugin().currentPlane, plane);
+                    document().dispose(path);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(PlaneShapeToolTest, DragShowsTheCaptionAndSignedSizes) {
+    ASSERT_TRUE(selectTool(Plugin::kRectTool));
+    gGlobals.scaleUnits = "pt";
+    plugin().currentPlane = 1;
+    const Vec2 press{300, 300};
+    ASSERT_TRUE(app->mouseDown(press, 0));
+    ASSERT_TRUE(app->mouseDrag(cursorFor(press, {-40, -25}, 1), 0));
+    EXPECT_NE(drawnHelpText().find("Creating right face\n-40 ptW x -25 ptH"), std::string::npos)
+        << drawnHelpText();
+    ASSERT_TRUE(app->mouseUp(cursorFor(press, {-40, -25}, 1), 0));
+    ASSERT_FALSE(document().undo().steps().empty());
+    EXPECT_EQ(document().undo().steps().back().undoText, "Undo Kyn Rectangle");
+    EXPECT_TRUE(isNear(plugin().lastRectSize[0], 40.0, 1e-9));
+    EXPECT_TRUE(isNear(plugin().lastRectSize[1], 25.0, 1e-9));
+    EXPECT_EQ(plugin().lastRectSize[2], 0.0);
+}
+
+TEST_F(PlaneShapeToolTest, BottomPlaneCaptionsDifferBetweenTheTools) {
+    gGlobals.currentProjection = kyn::projectionFromTiltTurnSpin(-30.0, 40.0, 0.0);
+    const Vec2 press{300, 300};
+    for (const auto& [tool, caption] : {std::pair{Plugin::kRectTool, "Creating Bottom face"},
+                                        std::pair{Plugin::kEllipseTool, "Creating bottom face"}}) {
+        ASSERT_TRUE(selectTool(tool));
+        plugin().currentPlane = 7;
+        ASSERT_TRUE(app->mouseDown(press, 0));
+        ASSERT_TRUE(app->mouseDrag(cursorFor(press, {20, 20}, 7), 0));
+        EXPECT_NE(drawnHelpText().find(caption), std::string::npos) << drawnHelpText();
+        const host::DrawList& list = app->lastDrawList();
+        EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const host::DrawRecord& r) {
+            return r.primitive == host::DrawPrimitive::Image && r.imageId == kyn::annoCubeBottom;
+        }));
+        ASSERT_TRUE(app->mouseUp(cursorFor(press, {20, 20}, 7), 0));
+    }
+}
+
+// A drag on a locked layer makes nothing, so there is nothing to undo, record or style.
+TEST_F(PlaneShapeToolTest, DragOnALockedLayerMakesNoStep) {
+    for (const Plugin::ToolIndex tool : {Plugin::kRectTool, Plugin::kEllipseTool}) {
+        ASSERT_TRUE(selectTool(tool));
+        ASSERT_TRUE(document().setLayerLocked(document().currentLayer(), true));
+        const std::size_t steps = document().undo().steps().size();
+        const Vec2 press{300, 300};
+        ASSERT_TRUE(drag(press, {{340, 330}, {350, 340}}));
+        EXPECT_EQ(document().artCount(), 0u);
+        EXPECT_EQ(document().undo().steps().size(), steps);
+        ASSERT_TRUE(document().setLayerLocked(document().currentLayer(), false));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A shape drawn while the host records is one action step (kind 7 or 8) whose playback builds
+// the same shape again, on the recorded plane about the recorded centre.
+TEST_F(PlaneShapeToolTest, DrawnShapesAreRecordedAndPlayBackTheSameShape) {
+    for (const auto& [tool, kind] :
+         {std::pair{Plugin::kRectTool, 7}, std::pair{Plugin::kEllipseTool, 8}}) {
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(selectTool(tool));
+        host::ActionManagerSuiteImpl& actions = app->servedSuites().actionManager;
+        actions.recorded.clear();
+        actions.recording = true;
+        plugin().currentPlane = 4;
+        const Vec2 press{300, 300};
+        const Vec2 cursor = cursorFor(press, {60, 40}, 4);
+        ASSERT_TRUE(drag(press, {cursor, cursor}));
+        actions.recording = false;
+        ASSERT_EQ(actions.recorded.size(), 1u);
+        const host::ArtHandle drawn = onlyPath();
+        ASSERT_FALSE(drawn.isNull());
+        const std::vector<Vec2> expected = anchors(drawn);
+        document().dispose(drawn);
+
+        plugin().currentPlane = 1;
+        std::string error;
+        ASSERT_TRUE(
+            app->playAction(actions.recorded[0].event, actions.recorded[0].values, false, error))
+            << error;
+        EXPECT_EQ(plugin().currentPlane, 4);
+        const host::ArtHandle played = onlyPath();
+        ASSERT_FALSE(played.isNull());
+        const std::vector<Vec2> points = anchors(played);
+        ASSERT_EQ(points.size(), expected.size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            EXPECT_TRUE(isNear(points[i], expected[i], 1e-9)) << i;
+        }
+        document().dispose(played);
+    }
+}
+
+} // namespace
+
+namespace {
+
+using Step = host::ModalStep;
+
+class ShapeDialogTest : public PlaneShapeToolTest {
+protected:
+    void answer(const std::string& dialog, Step::Action action, const std::string& widget = "",
+                const std::string& text = "") {
+        app->windows().modalSteps.push_back({dialog, action, widget, text});
+    }
+    std::string field(const std::string& dialog, const std::string& caption) {
+        host::WindowModel& m = app->windows();
+        return m.findWidget(*m.findWindow(dialog), caption)->text;
+    }
+};
+
+// A click opens the dialog; OK builds the typed shape centred on the clicked point, in the
+// plane's flat view, projected onto the plane.
+TEST_F(ShapeDialogTest, OkBuildsTheTypedSquareCentredAtTheClick) {
+    gGlobals.scaleUnits = "pt";
+    const Vec2 at{400, 300};
+    for (const auto& [tool, title] : {std::pair{Plugin::kRectTool, "Create Rectangle/Box"},
+                                      std::pair{Plugin::kEllipseTool, "Create Ellipse/Cylinder"}}) {
+        for (const std::int32_t plane : {1, 4, 7}) {
+            SCOPED_TRACE(std::string(title) + " " + std::to_string(plane));
+            ASSERT_TRUE(selectTool(tool));
+            plugin().currentPlane = plane;
+            answer(title, Step::Action::Type, "Horizontal size:", "100");
+            answer(title, Step::Action::Type, "Vertical size:", "100");
+            answer(title, Step::Action::Type, "Extrude depth:", "0");
+            answer(title, Step::Action::Ok);
+            ASSERT_TRUE(click(at));
+            const host::ArtHandle path = onlyPath();
+            ASSERT_FALSE(path.isNull());
+            const FlatBox box = boxOf(flatAnchors(path, at, plane));
+            EXPECT_TRUE(isNear(box.left, -50, 1e-6));
+            EXPECT_TRUE(isNear(box.top, -50, 1e-6));
+            EXPECT_TRUE(isNear(box.right, 50, 1e-6));
+            EXPECT_TRUE(isNear(box.bottom, 50, 1e-6));
+            EXPECT_EQ(plugin().lastFaceCode,
+                      static_cast<std::int32_t>(kyn::planeDialogFace(plane)));
+            ASSERT_FALSE(document().undo().steps().empty());
+            EXPECT_EQ(document().undo().steps().back().undoText,
+                      tool == Plugin::kRectTool ? "Undo Kyn Rectangle" : "Undo Kyn Ellipse");
+            document().dispose(path);
+        }
+    }
+}
+
+// Fields that do not read, and sizes of 0 or less, are refused with a message; nothing is made
+// and the fields keep what was typed.
+TEST_F(ShapeDialogTest, UnreadableOrEmptySizesAreRefusedAndKept) {
+    ASSERT_TRUE(selectTool(Plugin::kRectTool));
+    for (const auto& [width, message] :
+         {std::pair{"wide", "The horizontal size \"wide\" is not a number or length."},
+          std::pair{"-3", "The horizontal and vertical sizes must be greater than 0."}}) {
+        answer("Create Rectangle/Box", Step::Action::Type, "Horizontal size:", width);
+        answer("Create Rectangle/Box", Step::Action::Ok);
+        const std::size_t steps = document().undo().steps().size();
+        ASSERT_TRUE(click({200, 200}));
+        EXPECT_EQ(document().artCount(), 0u);
+        EXPECT_EQ(document().undo().steps().size(), steps);
+        ASSERT_FALSE(app->alerts().records().empty());
+        EXPECT_EQ(app->alerts().records().back().text, message);
+        EXPECT_EQ(field("Create Rectangle/Box", "Horizontal size:"), width);
+    }
+}
+
+TEST_F(ShapeDialogTest, ALockedLayerGetsEachToolsWarningAndNoStep) {
+    ASSERT_TRUE(document().setLayerLocked(document().currentLayer(), true));
+    for (const auto& [tool, title, warning] :
+         {std::tuple{Plugin::kRectTool, "Create Rectangle/Box",
+                     "Cannot create art \xE2\x80\x94 perhaps the current layer is locked."},
+          std::tuple{Plugin::kEllipseTool, "Create Ellipse/Cylinder",
+                     "Cannot create art \xE2\x80\x94 perhaps the layer is locked."}}) {
+        ASSERT_TRUE(selectTool(tool));
+        answer(title, Step::Action::Ok);
+        ASSERT_TRUE(click({200, 200}));
+        EXPECT_EQ(document().artCount(), 0u);
+        for (const host::UndoStep& step : document().undo().steps()) {
+            EXPECT_EQ(step.undoText, "");
+        }
+        EXPECT_EQ(app->alerts().records().back().text, warning);
+    }
+}
+
+// A face radio or the plane icon brings the ellipse dialog's stored sizes back over what was
+// typed; the rectangle dialog keeps what was typed.
+TEST_F(ShapeDialogTest, PlaneClicksRewriteTheEllipseFieldsButNotTheRectangles) {
+    for (const auto& [tool, title, kept] :
+         {std::tuple{Plugin::kRectTool, "Create Rectangle/Box", "55"},
+          std::tuple{Plugin::kEllipseTool, "Create Ellipse/Cylinder", "100 pt"}}) {
+        SCOPED_TRACE(title);
+        gGlobals.scaleUnits = "pt";
+        ASSERT_TRUE(selectTool(tool));
+        plugin().currentPlane = 1;
+        answer(title, Step::Action::Type, "Horizontal size:", "55");
+        answer(title, Step::Action::Click, "Top");
+        answer(title, Step::Action::Cancel);
+        ASSERT_TRUE(click({200, 200}));
+        EXPECT_EQ(field(title, "Horizontal size:"), kept);
+        EXPECT_EQ(plugin().currentPlane, 7);
+        EXPECT_EQ(document().artCount(), 0u);
+    }
+}
+
+} // namespace
