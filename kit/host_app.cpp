@@ -19,7 +19,7 @@ int HostApp::majorVersion() const noexcept {
     return host != nullptr ? host->majorVersion() : kBuiltForVersion;
 }
 
-void Illustrator::openURL(std::string_view address) const {
+void HostApp::openURL(std::string_view address) const {
     if (host::Application* host = internal::hostApp()) {
         host->openInBrowser(std::string(address));
     }

@@ -3,7 +3,7 @@
 
 #include "kit/callback.h"
 #include "kit/date.h"
-#include "kit/illustrator.h"
+#include "kit/host_app.h"
 #include "kit/input.h"
 
 #include <algorithm>
