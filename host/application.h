@@ -8,6 +8,8 @@
 #include "host/menu_model.h"
 #include "host/plugin_loader.h"
 #include "host/plugin_registrations.h"
+#include "host/background.h"
+#include "host/partner_plugins.h"
 #include "host/scheduler.h"
 #include "host/sdk/plugin_message.h"
 #include "host/served_suites.h"
@@ -158,6 +160,15 @@ public:
         return browserLog;
     }
     void openInBrowser(std::string address) { browserLog.push_back(std::move(address)); }
+
+    /// The other plug-ins loaded beside the plug-in, which it reaches by messages.
+    [[nodiscard]] PartnerPlugins& partners() noexcept { return partnerPlugins; }
+
+    /// Work off the user-interface thread (the HTTP client) and the network settings it uses.
+    [[nodiscard]] BackgroundWork& background() noexcept { return work; }
+    /// Runs the replies of background work that have come in, on the calling thread; they are
+    /// dropped when no plug-in is running. How many ran.
+    std::size_t deliverBackgroundReplies();
 
     [[nodiscard]] int modifierKeys() const noexcept { return modifiers; }
     void setModifierKeys(int bits) noexcept { modifiers = bits; }
@@ -389,6 +400,8 @@ private:
     Scheduler scheduler;
     int modifiers = 0;
     std::vector<std::string> browserLog;
+    BackgroundWork work;
+    PartnerPlugins partnerPlugins;
     AlertLog alertLog;
     std::optional<CursorRecord> cursor;
     std::vector<std::string> errorLog;

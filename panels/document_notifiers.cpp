@@ -60,6 +60,11 @@ void Plugin::documentChanged() {
     updateProjectionButtonTooltips();
     gGlobals.auxProjection = gGlobals.currentProjection;
     gGlobals.scaleFactor = drawingScaleFactor(gGlobals.scaleRatio);
+    // The partner is asked only when one of its two preferences wants its settings.
+    if ((gGlobals.useCADtoolsKyn || gGlobals.useCADtoolsScale) && syncFromCADtools(false) &&
+        gGlobals.useCADtoolsScale && gGlobals.cadToolsSettings.valid) {
+        gGlobals.scaleFactor = gGlobals.cadToolsSettings.cadScaleFactor;
+    }
     refreshPanels();
     gGlobals.lightProjection =
         lightFaceProjection(gGlobals.currentProjection, gGlobals.lightTilt, gGlobals.lightTurn,

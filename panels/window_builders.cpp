@@ -45,6 +45,9 @@ void Plugin::buildUtilityDialogs() {
 
 void Plugin::buildCadtoolsAndPrimitiveDialogs() {
     cadToolsDialog = hdi::core::FloatingDialog("CADtools", Size{200.0, 100.0});
+    cadtoolsProgressLabel = hdi::core::Label(hdi::core::Point{10.0, 10.0}, "", 180.0);
+    cadtoolsProgressLabel.setName("cadtoolsProgress");
+    cadToolsDialog.addWidget(cadtoolsProgressLabel);
     dialogs[kDialogPrimitive] =
         hdi::core::ModalDialog("Create Primitive Object", Size{280.0, 114.0});
 }

@@ -35,6 +35,10 @@ bool decodeScaleBlock(std::span<const std::uint8_t> block, CadToolsSettings& set
 bool decodeViewBlock(std::span<const std::uint8_t> block, std::int32_t version,
                      CadToolsSettings& settings);
 
+/// Reads the partner's copy of its view kept in the current document; false, changing
+/// nothing, when there is none.
+bool readCADtoolsDocumentView();
+
 /// The blocks as CADtools fills them (the header bytes left 0).
 [[nodiscard]] std::vector<std::uint8_t> encodeVersionBlock(bool canExport, int major, int minor,
                                                            int patch);

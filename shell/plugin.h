@@ -86,6 +86,11 @@ public:
     // Shell: start-up registration (shell/startup.cpp)
     void startup();
 
+    // Shell: settings exchange with the partner plug-in (shell/cadtools_sync.cpp)
+    /// Takes the partner's view (and scale) over; true when a view was taken. manual: the user
+    /// asked for it, so failures are reported and the view is applied whatever the preferences.
+    bool syncFromCADtools(bool manual);
+
     // Projection: projection record members (projection/projection_members.cpp)
     /// The projection whose X and Z axes run at the given on-page angles (degrees).
     [[nodiscard]] kyn::ProjectionRecord projectionFromAxes(double xAxisDegrees,
@@ -645,6 +650,8 @@ public:
     /// Suspended by Spacebar, Tool Resumed by Spacebar.
     std::array<hdi::core::Notifier, 9> notifiers;
     hdi::core::FloatingDialog cadToolsDialog;
+    /// The progress text of the exchange with the partner plug-in, in cadToolsDialog.
+    hdi::core::Label cadtoolsProgressLabel;
 
     // Projection members ------------------------------------------------------------------
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "kit/callback.h"
+#include "kit/internet_get.h"
 #include "kit/menu.h"
 #include "kit/preferences.h"
 #include "kit/window.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +81,9 @@ public:
 
     /// Asks the maker's endpoint for the newest version; manual checks report every outcome.
     void checkForUpdate(bool manual);
+    /// The check request's callbacks: they take its reply or error text and release it.
+    void checkRequestReplied();
+    void checkRequestFailed();
     /// The endpoint's reply, as the request delivers it.
     void updateCheckReply(const std::string& reply);
     /// The request failed with errorText.
@@ -93,8 +98,11 @@ public:
     /// Lets digits and deletions into the frequency field and refuses every other input.
     void frequencyEdited();
     void frequencyCommitted();
-    /// Opens downloadURL in the default browser, which downloads the file.
+    /// Asks for downloadURL, then opens it in the default browser, which downloads the file;
+    /// what the request fetched is dropped, never run.
     void downloadUpdate();
+    void downloadReply();
+    void downloadFailed();
 
     /// Schedules a one-shot callback through the kit's dispatcher and keeps its id; 0 when
     /// nothing could be scheduled.
@@ -126,8 +134,9 @@ public:
     hdi::core::TextField freqField;
     std::string freqText;
     bool manualCheck = false;
-    /// True from the start of a check request until its reply or failure has been handled.
-    bool checkPending = false;
+    /// The check request in flight, if any; a second check is not started while it is.
+    std::unique_ptr<hdi::core::InternetGET> pendingRequest;
+    std::unique_ptr<hdi::core::InternetGET> downloadRequest;
     std::string downloadURL;
     std::string downloadFileName;
     std::vector<std::string> messageQueue;

@@ -20,6 +20,8 @@ using hdi::core::Point;
 using Cb = hdi::core::__Callback<qvBasePrefs>;
 
 constexpr std::string_view kMakerSite = "www.brevond.example";
+// The maker's update and download endpoints.
+constexpr std::string_view kUpdateHost = "www.brevond.example";
 constexpr std::string_view kSupportMail = "support@brevond.example";
 constexpr std::string_view kThirtyDays =
     "Update checks to this version of Kynetra are recommended at least every 30 days.";
@@ -59,7 +61,7 @@ double parseUpdateReply(std::string_view reply) {
 
 std::string updateDownloadAddress(bool beta, int hostMajorVersion) {
     const std::string suffix = beta ? "_beta" : "";
-    return "https://www.brevond.example/software/plugins/win" + suffix + "/Kynetra23-" +
+    return "https://" + std::string(kUpdateHost) + "/software/plugins/win" + suffix + "/Kynetra23-" +
            std::to_string(hostMajorVersion) + "x64" + suffix + ".zip";
 }
 
@@ -103,17 +105,35 @@ void qvBasePrefs::buildUpdateDialog() {
     updateDialog.addWidget(get);
 }
 
-// One check at a time: a second start while one is pending would race for the same reply.
+// One check at a time: the request in flight owns its callbacks, and a second start while it
+// is pending would race for the same reply, so it is not started.
 void qvBasePrefs::checkForUpdate(bool manual) {
-    if (checkPending) {
+    if (pendingRequest) {
         return;
     }
     manualCheck = manual;
-    checkPending = true;
+    pendingRequest = hdi::core::InternetGET::create(
+        "https://" + std::string(kUpdateHost) + "/check/currentversion.php?p=KYNT23",
+        Cb(this, &qvBasePrefs::checkRequestReplied), Cb(this, &qvBasePrefs::checkRequestFailed));
+    if (!pendingRequest || !pendingRequest->start()) {
+        pendingRequest.reset();
+        updateCheckFailed("The update request could not be started.");
+    }
+}
+
+void qvBasePrefs::checkRequestReplied() {
+    const std::string reply = pendingRequest ? pendingRequest->responseBody() : std::string();
+    pendingRequest.reset();
+    updateCheckReply(reply);
+}
+
+void qvBasePrefs::checkRequestFailed() {
+    const std::string why = pendingRequest ? pendingRequest->errorText() : std::string();
+    pendingRequest.reset();
+    updateCheckFailed(why);
 }
 
 void qvBasePrefs::updateCheckReply(const std::string& reply) {
-    checkPending = false;
     if (reply.empty()) {
         if (manualCheck) {
             queueMessage("Software update check for Kynetra plugin failed. Please check " +
@@ -140,7 +160,6 @@ void qvBasePrefs::updateCheckReply(const std::string& reply) {
 
 // A failed manual check always says why; automatic checks stay silent.
 void qvBasePrefs::updateCheckFailed(const std::string& errorText) {
-    checkPending = false;
     if (manualCheck) {
         queueMessage(
             "Unable to establish internet connection to check for Kynetra plugin update: " +
@@ -225,6 +244,22 @@ void qvBasePrefs::getUpdateClicked() {
 
 // The browser downloads the file; nothing fetched here is run.
 void qvBasePrefs::downloadUpdate() {
+    downloadRequest = hdi::core::InternetGET::create(downloadURL,
+                                                     Cb(this, &qvBasePrefs::downloadReply),
+                                                     Cb(this, &qvBasePrefs::downloadFailed));
+    if (!downloadRequest || !downloadRequest->start()) {
+        downloadRequest.reset();
+        hdi::core::app->openURL(downloadURL);
+    }
+}
+
+void qvBasePrefs::downloadReply() {
+    downloadRequest.reset();
+    hdi::core::app->openURL(downloadURL);
+}
+
+void qvBasePrefs::downloadFailed() {
+    downloadRequest.reset();
     hdi::core::app->openURL(downloadURL);
 }
 
