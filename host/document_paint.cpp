@@ -2,7 +2,6 @@
 #include "host/document_p.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace host {
@@ -148,34 +147,18 @@ bool Document::setGradientName(GradientId id, std::string name) {
 }
 
 std::string Document::uniqueGradientName(std::string_view base) const {
-    // One pass over the names: the numbers already taken after base, then the lowest free one.
-    bool baseTaken = false;
-    std::vector<bool> taken;
-    const std::string prefix = std::string(base) + " ";
-    for (const auto& g : *current.gradients) {
-        const std::string& name = g->name;
-        if (name == base) {
-            baseTaken = true;
-        } else if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0) {
-            std::size_t n = 0;
-            const char* first = name.data() + prefix.size();
-            const char* last = name.data() + name.size();
-            const auto [end, error] = std::from_chars(first, last, n);
-            if (error == std::errc() && end == last && n >= 2 &&
-                n < current.gradients->size() + 2) {
-                taken.resize(std::max(taken.size(), n + 1));
-                taken[n] = true;
-            }
-        }
-    }
-    if (!baseTaken) {
+    // Each try is a look-up in the name index, so the cost follows the gradients named after
+    // base, not how many the document holds.
+    if (!findGradient(base)) {
         return std::string(base);
     }
-    std::size_t n = 2;
-    while (n < taken.size() && taken[n]) {
-        ++n;
+    const std::string prefix = std::string(base) + " ";
+    for (std::size_t n = 2;; ++n) {
+        std::string name = prefix + std::to_string(n);
+        if (!findGradient(name)) {
+            return name;
+        }
     }
-    return prefix + std::to_string(n);
 }
 
 bool Document::setGradientType(GradientId id, GradientType type) {

@@ -1,5 +1,7 @@
 #include "panels/image_sets.h"
 #include "panels/projection_panel_model.h"
+#include "projection/action_events.h"
+#include "projection/face_projection.h"
 #include "projection/numeric_entry.h"
 #include "projection/projection_builders.h"
 #include "projection/unset_point.h"
@@ -7,6 +9,7 @@
 #include "shell/globals.h"
 #include "shell/plugin.h"
 #include "shell/prefs.h"
+#include "solids/projected_art.h"
 
 #include "kit/alerts.h"
 
@@ -226,8 +229,14 @@ void faceButtonClick(Plugin& plugin, hdi::core::Button& button, FaceButton which
             reference = gGlobals.commonPoints[action.commonPoint];
         }
         plugin.projectSelection(action.project, gGlobals.altKey, reference, projection);
+        if (gGlobals.stylizeProjection) {
+            gGlobals.activeFaceProjection =
+                faceProjection(projection, action.project, hdi::core::Angle(), projection);
+            buildCompoundProjection(faceStylingDirection(which, projection), projection);
+        }
     }
     button.giveUpFocus();
+    plugin.recordAction(ActionKind::Project);
 }
 
 } // namespace

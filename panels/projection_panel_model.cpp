@@ -91,6 +91,21 @@ bool canFlatten(FaceButton button, const ProjectionRecord& p) noexcept {
     return true;
 }
 
+hdi::core::Angle faceStylingDirection(FaceButton button, const ProjectionRecord& p) noexcept {
+    switch (button) {
+    case FaceButton::TopLeft:
+    case FaceButton::TopRight:
+        return p.yAxisAngle;
+    case FaceButton::Right:
+        return p.xAxisAngle;
+    case FaceButton::Left:
+        break;
+    }
+    double degrees = p.zAxisAngle.asDegrees();
+    degrees -= 180.0 * std::floor((degrees - 90.0) / 180.0);
+    return hdi::core::Angle::fromDegrees(degrees);
+}
+
 PreviewCube previewCube(const ProjectionRecord& p) {
     // Cube edges of 30 scaled per axis, centred at (30, 30) of the 62-point preview.
     constexpr double kEdge = 30.0;

@@ -66,6 +66,11 @@ struct FaceButtonAction {
 /// Whether Shift-clicking button can flatten with projection (the top buttons need a tilt
 /// within -89..89; the side buttons also a turn within 1..89).
 [[nodiscard]] bool canFlatten(FaceButton button, const ProjectionRecord& projection) noexcept;
+/// The direction that styles art a face button projected (with stylizeProjection on): the Y
+/// axis for the top buttons, the X axis for the right one, and for the left one the Z axis
+/// turned by a multiple of 180 degrees into 90..270 degrees.
+[[nodiscard]] hdi::core::Angle faceStylingDirection(FaceButton button,
+                                                    const ProjectionRecord& projection) noexcept;
 
 /// The preview cube of a projection in the 62-point preview: the outline's seven points (the
 /// first repeated last) and the near corner where the three inner edges meet.

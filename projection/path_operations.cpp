@@ -258,4 +258,38 @@ ArtHandle computeArcAngles(Angle direction, ArtboardPoint start, ArtboardPoint e
     return art.artHandle();
 }
 
+hdi::core::ArtHandle splitPathAtAnchor(hdi::core::ArtHandle handle, std::size_t anchor) {
+    Art art = Art::Art_handle(handle);
+    if (!art.valid() || art.artType() != hdi::core::ArtType::Path) {
+        return hdi::core::kNoArt;
+    }
+    ArtPath path = art.path();
+    const std::size_t n = path.bezierCount();
+    if (!path.closed()) {
+        if (anchor == 0 || anchor >= n) {
+            return hdi::core::kNoArt;
+        }
+        Art rest = art.duplicate(hdi::core::PaintOrder::Above);
+        if (rest.isEmpty()) {
+            return hdi::core::kNoArt;
+        }
+        path.setBezierCount(anchor);
+        rest.path().removeBeziers(0, anchor);
+        art.select();
+        rest.select();
+        return rest.artHandle();
+    }
+    if (anchor >= n) {
+        return hdi::core::kNoArt;
+    }
+    // The closed path runs open from the anchor round to the anchor again.
+    std::vector<ArtboardSegPoint> points = path.segPointsRangeWrapped(anchor, n);
+    points.push_back(points.front());
+    path.setClosed(false);
+    art.setCenterPointVisible(false);
+    path.setBezierSegPoints(0, points);
+    path.setBezierCount(n);
+    return hdi::core::kNoArt;
+}
+
 } // namespace kyn

@@ -3,6 +3,7 @@
 #include "projection/art_dictionary_io.h"
 #include "projection/unset_point.h"
 #include "shell/globals.h"
+#include "shell/plugin.h"
 
 #include "kit/art_path.h"
 #include "kit/color.h"
@@ -85,8 +86,12 @@ void projectArt(const Art& art, const FaceProjection& projection, ArtboardPoint 
     }
     const FaceCode face = projection.face;
     const ArtboardPoint r = isUnset(reference) ? art.bounds().center() : reference;
-    // A transformation object is re-oriented by its own code once that exists; until then it
-    // is transformed like any other art, as when that code declines the object.
+    // A transformation object is not transformed as art: it takes the face as its orientation
+    // and its update rebuilds its contents. One its code declines is transformed like any art.
+    if (type == ArtType::PluginGroup && gPlugin != nullptr &&
+        gPlugin->setObjectOrientationAndAnchor(art, face, r)) {
+        return;
+    }
     Art target = art;
     const FacePivot pivot = commonPointPivot(face, r, gGlobals.useRefPts, gGlobals.commonPoints);
     const FaceMap map = faceMapAbout(projection.atOrigin, pivot.pivot, pivot.shift);

@@ -276,6 +276,7 @@ void Plugin::doAction() {
         lastForeshorten = foreshorten;
         lastDirectionAngle = hdi::core::Angle::fromDegrees(angle);
         extrudeProjectFirst = false;
+        extrudeSelection(kUnsetPoint);
         break;
     }
     case ActionKind::Scale: {
@@ -396,6 +397,8 @@ void Plugin::transformAgain() {
     } else if (current == toolNumber(kShearTool)) {
         shearSelection(face, lastShearAmount, lastShearAxisAngle, lastCopyFlag);
         recordAction(ActionKind::Shear);
+    } else if (current == toolNumber(kExtrudeTool)) {
+        extrudeSelection(kUnsetPoint);
     }
 }
 

@@ -336,41 +336,6 @@ bool prepareExtrusionPath(ArtPath path) {
     return true;
 }
 
-ArtHandle splitPathAtPoint(ArtHandle handle, std::size_t index) {
-    const Art art = Art::Art_handle(handle);
-    if (art.artType() != ArtType::Path) {
-        return hdi::core::kNoArt;
-    }
-    ArtPath path = art.path();
-    const std::size_t count = path.segPointCount();
-    if (path.closed()) {
-        if (count == 0 || index >= count) {
-            return hdi::core::kNoArt;
-        }
-        std::vector<ArtboardSegPoint> pts = path.segPointsRange(0, count);
-        std::rotate(pts.begin(), pts.begin() + static_cast<std::ptrdiff_t>(index), pts.end());
-        pts.push_back(pts.front());
-        path.setClosed(false);
-        Art(art).setCenterPointVisible(false);
-        path.setSegPointCount(pts.size());
-        path.setSegPoints(0, pts);
-        return hdi::core::kNoArt;
-    }
-    const std::size_t curves = path.bezierCount();
-    if (index == 0 || index >= curves) {
-        return hdi::core::kNoArt;
-    }
-    Art rest = art.duplicate(PaintOrder::Above);
-    if (rest.isEmpty()) {
-        return hdi::core::kNoArt;
-    }
-    path.setSegPointCount(index + 1);
-    rest.path().removeSegPoints(0, index);
-    Art(art).select();
-    rest.select();
-    return rest.artHandle();
-}
-
 ArtHandle buildExtrusionPanel(const Art& run, double depth) {
     if (run.artType() != ArtType::Path || run.path().closed()) {
         return hdi::core::kNoArt;
@@ -470,7 +435,7 @@ ArtHandle extrudePath(const Art& art, double distance, bool inverted) {
         return art.artHandle();
     }
     if (closed) {
-        splitPathAtPoint(far.artHandle(), 0);
+        splitPathAtAnchor(far.artHandle(), 0);
     }
     far.offsetFromTo(farOffset, origin);
 
@@ -561,7 +526,7 @@ ArtHandle extrudePath(const Art& art, double distance, bool inverted) {
             }
             lastConnector = line;
         }
-        Art remainder = Art::Art_handle(splitPathAtPoint(run.artHandle(), i));
+        Art remainder = Art::Art_handle(splitPathAtAnchor(run.artHandle(), i));
         Art panel = Art::Art_handle(buildExtrusionPanel(run, depth));
         if (panel.isEmpty()) {
             ++i;

@@ -59,11 +59,6 @@ hdi::core::ArtHandle extrudePath(const hdi::core::Art& art, double distance, boo
 /// lowest point. Always true.
 bool prepareExtrusionPath(hdi::core::ArtPath path);
 
-/// Splits path art at point i. An open path keeps its first i curves and a new path above it
-/// gets the rest (its handle is returned); a closed path is opened at point i and ends where it
-/// starts (null is returned). Null for other art or an i at an end.
-hdi::core::ArtHandle splitPathAtPoint(hdi::core::ArtHandle path, std::size_t index);
-
 /// The closed panel between an open run and its copy moved by -depth along x, just below the
 /// run; null for art that is not a non-empty open path.
 hdi::core::ArtHandle buildExtrusionPanel(const hdi::core::Art& run, double depth);

@@ -89,7 +89,7 @@ ArtHandle buildProjectedArt(const Art& art, Angle direction, bool inverted,
     prepareExtrusionPath(path.path());
 
     Art edge = path.duplicate(PaintOrder::Above);
-    splitPathAtPoint(edge.artHandle(), 0);
+    splitPathAtAnchor(edge.artHandle(), 0);
     Art group = Art::Art_new(ArtType::Group, PaintOrder::Below, path);
     path.reorder(PaintOrder::InsideOnTop, group);
     edge.reorder(PaintOrder::InsideOnTop, group);
@@ -133,7 +133,7 @@ ArtHandle buildProjectedArt(const Art& art, Angle direction, bool inverted,
                 continue;
             }
         }
-        Art remainder = Art::Art_handle(splitPathAtPoint(run.artHandle(), i));
+        Art remainder = Art::Art_handle(splitPathAtAnchor(run.artHandle(), i));
         if (!settings.applyWidths) {
             run.dispose();
         }

@@ -23,11 +23,4 @@ namespace kyn {
 bool joinPaths(hdi::core::ArtHandle& first, hdi::core::ArtHandle& second, double distance,
                double turnLimit, double smoothing, double collinear);
 
-/// Cuts a path at an anchor. An open path keeps its curves before the anchor and a copy placed
-/// directly above it takes the rest; both are selected and the copy's handle is returned. A
-/// closed path is opened so that it runs from the anchor round to the anchor again, and nothing
-/// is returned. Nothing changes, and nothing is returned, for art that is not a path or for an
-/// end or a missing anchor of an open path.
-hdi::core::ArtHandle splitPathAtAnchor(hdi::core::ArtHandle path, std::size_t anchor);
-
 } // namespace kyn

@@ -1,21 +1,24 @@
 #include "projection/action_events.h"
+#include "shell/globals.h"
 #include "shell/plugin.h"
+#include "solids/extrusion.h"
+#include "solids/projected_art.h"
 
 #include "kit/art.h"
 
 namespace kyn {
 
-// The draw settings' styling of projected art is not built yet: a shape stands for itself, as
-// it does while stylizeProjection is off.
+// With stylizeProjection off the shape stands for itself.
 hdi::core::ArtHandle Plugin::styleProjectedShape(const hdi::core::Art& art,
-                                                 hdi::core::Angle /*direction*/) {
-    return art.artHandle();
+                                                 hdi::core::Angle direction) {
+    return buildProjectedArt(art, direction, false, gGlobals.currentProjection);
 }
 
-// The extrusion of one path is not built yet: the shape stays flat.
-hdi::core::ArtHandle Plugin::extrudeShape(const hdi::core::Art& art, hdi::core::Angle /*direction*/,
-                                          double /*distance*/) {
-    return art.artHandle();
+// The extrusion sweeps along the depth axis of activeFaceProjection, which the caller has set
+// to the shape's face; the direction passed is that same axis.
+hdi::core::ArtHandle Plugin::extrudeShape(const hdi::core::Art& art,
+                                          hdi::core::Angle /*direction*/, double distance) {
+    return extrudePath(art, distance, false);
 }
 
 void Plugin::recordShapeAction(ShapeKind kind) {

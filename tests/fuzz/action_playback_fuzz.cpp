@@ -4,6 +4,7 @@
 // values stay finite.
 
 #include "shell/plugin.h"
+#include "tests/fuzz/fuzz_support.h"
 
 #include "host/action_manager.h"
 #include "host/application.h"
@@ -11,16 +12,11 @@
 #include "kit/art.h"
 #include "kit/art_builders.h"
 #include "kit/art_path.h"
-#include "kit/plugin_main.h"
 
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,68 +40,38 @@ constexpr std::array<std::string_view, 13> kFaceNames{"Axonometric",
                                                       "150%",
                                                       ""};
 
-// Reads the input front to back; past its end every read gives zeros.
-class Input {
-public:
-    Input(const std::uint8_t* bytes, std::size_t size)
-        : data(bytes)
-        , left(size) {}
+using kyn::fuzz::Input;
+using kyn::fuzz::require;
 
-    [[nodiscard]] bool atEnd() const noexcept { return left == 0; }
+double real(Input& in) {
+    return in.real(0xC0, 1.5);
+}
 
-    std::uint8_t byte() {
-        if (left == 0) {
-            return 0;
-        }
-        --left;
-        return *data++;
+std::string text(Input& in) {
+    const std::uint8_t how = in.byte();
+    if (how < 0x80) {
+        return std::string(kFaceNames[how % kFaceNames.size()]);
     }
-
-    double real() {
-        // Mostly small numbers, sometimes raw bits (NaN, infinities and denormals among them).
-        const std::uint8_t how = byte();
-        if (how < 0xC0) {
-            return static_cast<double>(static_cast<std::int8_t>(byte())) * 1.5;
-        }
-        std::uint64_t bits = 0;
-        for (int i = 0; i < 8; ++i) {
-            bits = (bits << 8) | byte();
-        }
-        double value = 0.0;
-        std::memcpy(&value, &bits, sizeof value);
-        return value;
+    // Now and then far longer than any name the plug-in writes.
+    const std::size_t length = how >= 0xF8 ? 300 + in.byte() * 4 : in.byte() % 24;
+    std::string out;
+    for (std::size_t i = 0; i < length; ++i) {
+        out.push_back(static_cast<char>(in.byte()));
     }
+    return out;
+}
 
-    std::string text() {
-        const std::uint8_t how = byte();
-        if (how < 0x80) {
-            return std::string(kFaceNames[how % kFaceNames.size()]);
-        }
-        // Now and then far longer than any name the plug-in writes.
-        const std::size_t length = how >= 0xF8 ? 300 + byte() * 4 : byte() % 24;
-        std::string out;
-        for (std::size_t i = 0; i < length; ++i) {
-            out.push_back(static_cast<char>(byte()));
-        }
-        return out;
+host::sdk::FourCharCode valueKey(Input& in) {
+    const std::uint8_t which = in.byte();
+    if (which < 0xF0) {
+        return host::sdk::fourCharCode(kKeys[which % kKeys.size()]);
     }
-
-    host::sdk::FourCharCode key() {
-        const std::uint8_t which = byte();
-        if (which < 0xF0) {
-            return host::sdk::fourCharCode(kKeys[which % kKeys.size()]);
-        }
-        std::uint32_t code = 0;
-        for (int i = 0; i < 4; ++i) {
-            code = (code << 8) | byte();
-        }
-        return code;
+    std::uint32_t code = 0;
+    for (int i = 0; i < 4; ++i) {
+        code = (code << 8) | in.byte();
     }
-
-private:
-    const std::uint8_t* data;
-    std::size_t left;
-};
+    return code;
+}
 
 host::ActionValues decodeValues(Input& in) {
     host::ActionValues values;
@@ -115,16 +81,16 @@ host::ActionValues decodeValues(Input& in) {
     }
     const std::size_t count = in.byte() % 12;
     for (std::size_t i = 0; i < count && !in.atEnd(); ++i) {
-        const host::sdk::FourCharCode key = in.key();
+        const host::sdk::FourCharCode key = valueKey(in);
         switch (in.byte() % 4) {
         case 0:
             values.set(key, static_cast<std::int32_t>(static_cast<std::int8_t>(in.byte())));
             break;
         case 1:
-            values.set(key, in.real());
+            values.set(key, real(in));
             break;
         case 2:
-            values.set(key, in.text());
+            values.set(key, text(in));
             break;
         default:
             values.set(key, (in.byte() & 1) != 0);
@@ -132,26 +98,6 @@ host::ActionValues decodeValues(Input& in) {
         }
     }
     return values;
-}
-
-// Traps with the line of the broken condition, so that a crash report names it.
-void require(bool condition, int line = __builtin_LINE()) {
-    if (!condition) {
-        std::fprintf(stderr, "%s:%d: condition failed\n", __FILE__, line);
-        std::abort();
-    }
-}
-
-host::Application& runningHost() {
-    static host::Application* const app = [] {
-        std::string dir = std::filesystem::temp_directory_path().string() + "/kyn-fuzz-XXXXXX";
-        require(::mkdtemp(dir.data()) != nullptr);
-        auto* made = new host::Application(dir + "/host-preferences.json");
-        made->setUserDataFolder(dir + "/data");
-        require(made->loadPlugin(&PluginMain) && made->startup() && made->postStartup());
-        return made;
-    }();
-    return *app;
 }
 
 // The reals each mode reads; any of them not finite refuses the whole step.
@@ -203,7 +149,7 @@ std::vector<hdi::core::ArtboardPoint> pointsOf(const std::vector<hdi::core::Art>
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Input in(data, size);
     const std::uint8_t flags = in.byte();
-    host::Application& app = runningHost();
+    host::Application& app = kyn::fuzz::runningHost(true);
     app.newDocument("fuzz");
 
     std::vector<hdi::core::Art> arts{hdi::core::newRectArt(hdi::core::ArtboardPoint{0, 0}, 40, 20),

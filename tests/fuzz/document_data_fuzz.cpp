@@ -5,21 +5,17 @@
 #include "shell/document_data.h"
 #include "shell/globals.h"
 #include "shell/prefs.h"
+#include "tests/fuzz/fuzz_support.h"
 #include "tests/support/document_data_keys.h"
 
 #include "host/application.h"
 #include "host/dictionary.h"
 #include "host/document.h"
-#include "kit/plugin_main.h"
 
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -44,71 +40,20 @@ std::string_view knownKey(std::size_t which) {
 constexpr int kMaxDepth = 4;
 constexpr std::size_t kMaxElements = 12;
 
-// Reads the input front to back; past its end every read gives zeros.
-class Input {
-public:
-    Input(const std::uint8_t* bytes, std::size_t size)
-        : data(bytes)
-        , left(size) {}
+using kyn::fuzz::Input;
+using kyn::fuzz::require;
 
-    [[nodiscard]] bool atEnd() const noexcept { return left == 0; }
+std::string text(Input& in) {
+    return in.text(16);
+}
 
-    std::uint8_t byte() {
-        if (left == 0) {
-            return 0;
-        }
-        --left;
-        return *data++;
+std::string dictionaryKey(Input& in) {
+    const std::uint8_t which = in.byte();
+    if (which < 0xF0) {
+        return std::string(knownKey(which));
     }
-
-    double real() {
-        // Mostly raw bits (NaN, infinities and denormals among them), sometimes a small number.
-        const std::uint8_t how = byte();
-        if (how < 0x40) {
-            return static_cast<double>(static_cast<std::int8_t>(byte())) / 4.0;
-        }
-        std::uint64_t bits = 0;
-        for (int i = 0; i < 8; ++i) {
-            bits = (bits << 8) | byte();
-        }
-        double value = 0.0;
-        std::memcpy(&value, &bits, sizeof value);
-        return value;
-    }
-
-    std::int64_t integer() {
-        const std::uint8_t how = byte();
-        if (how < 0x80) {
-            return static_cast<std::int8_t>(byte());
-        }
-        std::uint64_t bits = 0;
-        for (int i = 0; i < 8; ++i) {
-            bits = (bits << 8) | byte();
-        }
-        return static_cast<std::int64_t>(bits);
-    }
-
-    std::string text() {
-        const std::size_t length = byte() % 16;
-        std::string out;
-        for (std::size_t i = 0; i < length && !atEnd(); ++i) {
-            out.push_back(static_cast<char>(byte()));
-        }
-        return out;
-    }
-
-    std::string key() {
-        const std::uint8_t which = byte();
-        if (which < 0xF0) {
-            return std::string(knownKey(which));
-        }
-        return text();
-    }
-
-private:
-    const std::uint8_t* data;
-    std::size_t left;
-};
+    return text(in);
+}
 
 host::Dictionary decodeDictionary(Input& in, int depth);
 
@@ -118,11 +63,11 @@ host::DictValue decodeValue(Input& in, int depth) {
     case 0:
         return host::DictValue{(in.byte() & 1) != 0};
     case 1:
-        return host::DictValue{in.integer()};
+        return host::DictValue{in.integer(0x80)};
     case 2:
-        return host::DictValue{in.real()};
+        return host::DictValue{in.real(0x40, 0.25)};
     case 3:
-        return host::DictValue{in.text()};
+        return host::DictValue{text(in)};
     case 4: {
         host::DictArray array;
         const std::size_t count = depth < kMaxDepth ? in.byte() % kMaxElements : 0;
@@ -146,18 +91,10 @@ host::Dictionary decodeDictionary(Input& in, int depth) {
     host::Dictionary dict;
     const std::size_t count = in.byte() % 48;
     for (std::size_t i = 0; i < count && !in.atEnd(); ++i) {
-        std::string key = in.key();
+        std::string key = dictionaryKey(in);
         dict.set(key, decodeValue(in, depth));
     }
     return dict;
-}
-
-// Traps with the line of the broken condition, so that a crash report names it.
-void require(bool condition, int line = __builtin_LINE()) {
-    if (!condition) {
-        std::fprintf(stderr, "%s:%d: condition failed\n", __FILE__, line);
-        std::abort();
-    }
 }
 
 void requireFinite(double value) {
@@ -226,26 +163,13 @@ void requireSoundSettings() {
     }
 }
 
-// One host for the whole run, with the plug-in loaded so that the kit reaches its documents.
-host::Application& hostWithPlugin() {
-    static host::Application* const app = [] {
-        std::string dir = std::filesystem::temp_directory_path().string() + "/kyn-fuzz-XXXXXX";
-        require(::mkdtemp(dir.data()) != nullptr);
-        auto* made = new host::Application(dir + "/host-preferences.json");
-        made->setUserDataFolder(dir + "/data");
-        require(made->loadPlugin(&PluginMain));
-        return made;
-    }();
-    return *app;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Input in(data, size);
     const std::uint8_t flags = in.byte();
 
-    host::Application& app = hostWithPlugin();
+    host::Application& app = kyn::fuzz::runningHost(false);
     host::Dictionary root;
     if ((flags & 1) != 0) {
         root.setDictionary("qvKynDataDict", decodeDictionary(in, 0));

@@ -3,21 +3,17 @@
 // values within its limits, and the regenerated result's points are finite.
 
 #include "solids/object_record.h"
+#include "tests/fuzz/fuzz_support.h"
 
 #include "host/application.h"
 #include "host/dictionary.h"
 #include "host/document.h"
 #include "kit/current_document.h"
 #include "kit/host_app.h"
-#include "kit/plugin_main.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,71 +27,17 @@ constexpr std::string_view kKeys[] = {
 };
 constexpr std::size_t kMaxElements = 24;
 
-// Reads the input front to back; past its end every read gives zeros.
-class Input {
-public:
-    Input(const std::uint8_t* bytes, std::size_t size)
-        : data(bytes)
-        , left(size) {}
-
-    [[nodiscard]] bool atEnd() const noexcept { return left == 0; }
-
-    std::uint8_t byte() {
-        if (left == 0) {
-            return 0;
-        }
-        --left;
-        return *data++;
-    }
-
-    std::uint64_t bits() {
-        std::uint64_t out = 0;
-        for (int i = 0; i < 8; ++i) {
-            out = (out << 8) | byte();
-        }
-        return out;
-    }
-
-    double real() {
-        // Mostly raw bits (NaN, infinities and denormals among them), sometimes a small number.
-        if (byte() < 0x60) {
-            return static_cast<double>(static_cast<std::int8_t>(byte())) * 7.5;
-        }
-        const std::uint64_t raw = bits();
-        double value = 0.0;
-        std::memcpy(&value, &raw, sizeof value);
-        return value;
-    }
-
-    std::int64_t integer() {
-        if (byte() < 0xC0) {
-            return static_cast<std::int8_t>(byte());
-        }
-        return static_cast<std::int64_t>(bits());
-    }
-
-    std::string text() {
-        const std::size_t length = byte() % 12;
-        std::string out;
-        for (std::size_t i = 0; i < length && !atEnd(); ++i) {
-            out.push_back(static_cast<char>(byte()));
-        }
-        return out;
-    }
-
-private:
-    const std::uint8_t* data;
-    std::size_t left;
-};
+using kyn::fuzz::Input;
+using kyn::fuzz::require;
 
 host::DictValue scalar(Input& in) {
     switch (in.byte() % 4) {
     case 0:
-        return host::DictValue{in.integer()};
+        return host::DictValue{in.integer(0xC0)};
     case 1:
-        return host::DictValue{in.real()};
+        return host::DictValue{in.real(0x60, 7.5)};
     case 2:
-        return host::DictValue{in.text()};
+        return host::DictValue{in.text(12)};
     default:
         return host::DictValue{(in.byte() & 1) != 0};
     }
@@ -120,27 +62,6 @@ host::Dictionary decodeRecord(Input& in) {
     return record;
 }
 
-// Traps with the line of the broken condition, so that a crash report names it.
-void require(bool condition, int line = __builtin_LINE()) {
-    if (!condition) {
-        std::fprintf(stderr, "%s:%d: condition failed\n", __FILE__, line);
-        std::abort();
-    }
-}
-
-// One host for the whole run, with the plug-in started so that it answers its messages.
-host::Application& hostWithPlugin() {
-    static host::Application* const app = [] {
-        std::string dir = std::filesystem::temp_directory_path().string() + "/kyn-fuzz-XXXXXX";
-        require(::mkdtemp(dir.data()) != nullptr);
-        auto* made = new host::Application(dir + "/host-preferences.json");
-        made->setUserDataFolder(dir + "/data");
-        require(made->loadPlugin(&PluginMain) && made->startup() && made->postStartup());
-        return made;
-    }();
-    return *app;
-}
-
 void requireFiniteResult(const host::Document& doc, host::ArtHandle art) {
     for (host::ArtHandle c = doc.firstChild(art); !c.isNull(); c = doc.nextSibling(c)) {
         for (const host::SegPoint& s : doc.segPoints(c)) {
@@ -157,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool selected = (in.byte() & 1) != 0;
     const host::Dictionary record = decodeRecord(in);
 
-    host::Application& app = hostWithPlugin();
+    host::Application& app = kyn::fuzz::runningHost(true);
     host::Document& doc = app.newDocument("fuzz");
     const host::ArtHandle layer = doc.layer(0)->group;
     const host::ArtHandle object =

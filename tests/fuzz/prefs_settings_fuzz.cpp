@@ -4,38 +4,21 @@
 
 #include "shell/globals.h"
 #include "shell/prefs.h"
+#include "tests/fuzz/fuzz_support.h"
 
 #include "kit/preferences.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-namespace {
-
-// Traps with the line of the broken condition, so that a crash report names it.
-void require(bool condition, int line = __builtin_LINE()) {
-    if (!condition) {
-        std::fprintf(stderr, "%s:%d: condition failed\n", __FILE__, line);
-        std::abort();
-    }
-}
-
-std::string folder() {
-    std::string name = std::filesystem::temp_directory_path().string() + "/kyn-fuzz-XXXXXX";
-    require(::mkdtemp(name.data()) != nullptr);
-    return name;
-}
-
-} // namespace
+using kyn::fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string file = folder() + "/Preferences";
+    static const std::string file = kyn::fuzz::newFolder() + "/Preferences";
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

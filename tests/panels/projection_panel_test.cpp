@@ -5,7 +5,9 @@
 #include "shell/prefs.h"
 #include "tests/support/tool_host.h"
 
+#include "host/action_manager.h"
 #include "host/application.h"
+#include "host/served_suites.h"
 #include "host/widget_driver.h"
 
 #include <gtest/gtest.h>
@@ -277,6 +279,63 @@ TEST_F(ProjectionPanelTest, ProjectionsThatCannotFlattenSayWhyAndChangeNothing) 
     click("projLeftButton");
     EXPECT_TRUE(alerts().empty());
     EXPECT_NE(anchors(square), before) << "a plain click still projects";
+}
+
+// A face button's project or flatten is recorded as a Project step while the host records;
+// a flatten refused by the projection records nothing.
+TEST_F(ProjectionPanelTest, FaceButtonsRecordAProjectStep) {
+    host::ActionManagerSuiteImpl& actions = app->servedSuites().actionManager;
+    actions.recording = true;
+    const host::ArtHandle square = addPolyline("square", {{0, 0}, {40, 0}, {40, 40}});
+    document().setSelected(square, true);
+    setTiltTurn(35.0, 45.0);
+    click("projRightButton");
+    click("projRightButton", host::kShiftKey);
+    setTiltTurn(35.0, 0.5);
+    click("projLeftButton", host::kShiftKey);
+    ASSERT_EQ(actions.recorded.size(), 2U);
+    for (const host::RecordedAction& step : actions.recorded) {
+        EXPECT_EQ(step.event, "Brevond_Kynetra_Project");
+    }
+    EXPECT_EQ(alerts(), std::vector<std::string>{"Cannot flatten art using this projection"});
+}
+
+// With the draw settings applied to projected art, a projected closed path is styled in the
+// button's direction: grouped as "Kyn Projection" with itself as the base.
+TEST_F(ProjectionPanelTest, StylizedProjectionGroupsTheProjectedArt) {
+    gGlobals.stylizeProjection = true;
+    const host::ArtHandle square =
+        addPolyline("square", {{0, 0}, {40, 0}, {40, 40}, {0, 40}, {0, 0}});
+    ASSERT_TRUE(document().setClosed(square, true));
+    document().setSelected(square, true);
+    click("projTopLeftButton");
+    const host::ArtHandle group = document().artNamed("Kyn Projection");
+    ASSERT_FALSE(group.isNull());
+    EXPECT_EQ(document().name(square), "Kyn base");
+}
+
+TEST(FaceStylingDirection, TopsUseYRightUsesXLeftFoldsZInto90To270) {
+    kyn::ProjectionRecord p;
+    p.xAxisAngle = hdi::core::Angle::fromDegrees(-30.0);
+    p.yAxisAngle = hdi::core::Angle::fromDegrees(90.0);
+    struct Row {
+        kyn::FaceButton button;
+        double z;
+        double want;
+    };
+    const Row rows[] = {{kyn::FaceButton::TopLeft, 30.0, 90.0},
+                        {kyn::FaceButton::TopRight, 30.0, 90.0},
+                        {kyn::FaceButton::Right, 30.0, -30.0},
+                        {kyn::FaceButton::Left, 30.0, 210.0},
+                        {kyn::FaceButton::Left, -30.0, 150.0},
+                        {kyn::FaceButton::Left, 210.0, 210.0},
+                        {kyn::FaceButton::Left, 90.0, 90.0},
+                        {kyn::FaceButton::Left, 400.0, 220.0}};
+    for (const Row& row : rows) {
+        p.zAxisAngle = hdi::core::Angle::fromDegrees(row.z);
+        EXPECT_NEAR(kyn::faceStylingDirection(row.button, p).asDegrees(), row.want, 1e-9)
+            << row.z;
+    }
 }
 
 TEST_F(ProjectionPanelTest, TogglesSwitchTheirOptionAndImagesAndStoreThePreferences) {

@@ -389,6 +389,16 @@ TEST_F(RecordableActionsTest, PlayingARecordedStepRepeatsItsOperationExactly) {
              kyn::moveSelection(true);
          },
          ActionKind::Move, true},
+        {"extrude on the left face, foreshortened",
+         [] {
+             kyn::Plugin& p = *kyn::gPlugin;
+             p.lastFaceCode = static_cast<std::int32_t>(FaceCode::ProjectLeft);
+             p.lastExtrudeDistance = 30;
+             p.lastForeshorten = true;
+             p.extrudeProjectFirst = false;
+             p.extrudeSelection(kyn::kUnsetPoint);
+         },
+         ActionKind::Extrude, false},
     };
     int documents = 0;
     for (const Row& row : rows) {
@@ -514,6 +524,26 @@ TEST_F(RecordableActionsTest, TransformAgainRepeatsTheLastOperationOfTheCurrentT
         }
         expectPoints(want);
         EXPECT_TRUE(actions().recorded.empty()) << "the repeated move is not recorded";
+    }
+    {
+        SCOPED_TRACE("extrude tool");
+        restart();
+        app->selectTool(plugin.toolNumber(kyn::Plugin::kExtrudeTool));
+        plugin.lastFaceCode = static_cast<std::int32_t>(FaceCode::ProjectRight);
+        plugin.lastExtrudeDistance = 20;
+        plugin.lastForeshorten = false;
+        plugin.extrudeProjectFirst = false;
+        plugin.extrudeSelection(kyn::kUnsetPoint);
+        Art solid = shape.parent();
+        ASSERT_EQ(solid.artType(), hdi::core::ArtType::Group);
+        solid.select();
+        const std::size_t artBefore = app->currentDocument()->artCount();
+        ASSERT_TRUE(app->transformAgain());
+        // The repeat extrudes the selected solid once more.
+        EXPECT_GT(app->currentDocument()->artCount(), artBefore);
+        EXPECT_EQ(app->currentDocument()->undo().steps().back().undoText, "Undo Extrude");
+        // The solid stays where the extrusion left it; start again from a path of its own.
+        shape = newDocumentWithShape("after extrusion");
     }
     {
         SCOPED_TRACE("another tool");

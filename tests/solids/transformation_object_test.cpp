@@ -1,6 +1,7 @@
 #include "projection/art_dictionary_io.h"
 #include "projection/project_art.h"
 #include "projection/projection_builders.h"
+#include "projection/unset_point.h"
 #include "shell/globals.h"
 #include "shell/plugin.h"
 #include "solids/object_placement.h"
@@ -27,6 +28,7 @@ namespace {
 using hdi::core::Art;
 using hdi::core::ArtboardPoint;
 using hdi::core::ArtType;
+using kyn::FaceCode;
 using kyn::TransformationObject;
 using kyn::TransformationOp;
 using kyn::test::isNear;
@@ -110,6 +112,27 @@ TEST_F(TransformationObjectTest, CreateWithCopyLeavesTheArtAndStopsOnALockedLaye
     document().setLayerLocked(0, true);
     EXPECT_FALSE(plugin().createTransformationObject(false));
     EXPECT_EQ(other.parent(), hdi::core::app->currentDocument()->currentLayer());
+}
+
+// Projecting a transformation object re-orients it rather than transforming it as art: its
+// contents stay flat, its orientation follows the face, and its update shows the projection.
+TEST_F(TransformationObjectTest, ProjectingAnObjectSetsItsOrientation) {
+    struct Row {
+        FaceCode face;
+        std::int64_t orientation;
+    };
+    for (const Row row : {Row{FaceCode::ProjectLeft, 5}, Row{FaceCode::ProjectRight, 6},
+                          Row{FaceCode::ProjectTopRight, 8}}) {
+        SCOPED_TRACE(static_cast<int>(row.face));
+        const Art object = makeObject();
+        const Art member = object.pluginGroup().editArt().firstChild();
+        const std::vector<ArtboardPoint> flat = anchorsOf(member);
+        plugin().projectSelection(row.face, false, kyn::kUnsetPoint, gGlobals.currentProjection);
+        app->runPendingUpdates();
+        EXPECT_EQ(plugin().readTransformationObject(object).orientation, row.orientation);
+        EXPECT_EQ(anchorsOf(member), flat);
+        EXPECT_NE(anchorsOf(resultPath(object)), flat);
+    }
 }
 
 TEST_F(TransformationObjectTest, AMoveGoesAlongItsAxisAsTheRotationsBeforeItLeaveIt) {

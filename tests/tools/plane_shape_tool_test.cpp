@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -342,6 +343,92 @@ TEST_F(ShapeDialogTest, PlaneClicksRewriteTheEllipseFieldsButNotTheRectangles) {
         EXPECT_EQ(field(title, "Horizontal size:"), kept);
         EXPECT_EQ(plugin().currentPlane, 7);
         EXPECT_EQ(document().artCount(), 0u);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A positive depth sweeps the shape along the plane's own depth axis into a solid: the right
+// plane's depth is the x axis, the left plane's the z axis and the horizontal plane's the y
+// axis, each foreshortened by its scaler. The solid spans the projected face and the face moved
+// by that vector (one way or the other).
+TEST_F(ShapeDialogTest, ADepthExtrudesBoxesAndCylindersAlongThePlanesAxis) {
+    gGlobals.scaleUnits = "pt";
+    const double depth = 50.0;
+    const Vec2 at{400, 300};
+    for (const auto& [tool, title] : {std::pair{Plugin::kRectTool, "Create Rectangle/Box"},
+                                      std::pair{Plugin::kEllipseTool, "Create Ellipse/Cylinder"}}) {
+        for (const std::int32_t plane : {1, 4, 7}) {
+            SCOPED_TRACE(std::string(title) + " " + std::to_string(plane));
+            ASSERT_TRUE(selectTool(tool));
+            plugin().currentPlane = plane;
+
+            // The flat face first, to know where it lies.
+            answer(title, Step::Action::Type, "Extrude depth:", "0");
+            answer(title, Step::Action::Ok);
+            ASSERT_TRUE(click(at));
+            const host::ArtHandle face = onlyPath();
+            ASSERT_FALSE(face.isNull());
+            const host::Rect faceBox = *document().bounds(face);
+            document().dispose(face);
+
+            answer(title, Step::Action::Type, "Extrude depth:", "50");
+            answer(title, Step::Action::Ok);
+            ASSERT_TRUE(click(at));
+            const host::ArtHandle solid = document().artNamed("Kyn Extrusion");
+            ASSERT_FALSE(solid.isNull());
+            EXPECT_TRUE(document().selected(solid));
+
+            const kyn::ProjectionRecord& p = gGlobals.currentProjection;
+            const auto [angle, scaler] =
+                plane == 1   ? std::pair{p.xAxisAngle, p.xScaler}
+                : plane == 4 ? std::pair{p.zAxisAngle, p.zScaler}
+                             : std::pair{p.yAxisAngle, p.yScaler};
+            const Vec2 v{depth * scaler * std::cos(angle.asRadians()),
+                         -depth * scaler * std::sin(angle.asRadians())};
+            const host::Rect box = *document().bounds(solid);
+            // An ellipse's curves are split where they turn level, which moves its tight bounds
+            // by a little.
+            const double tolerance = tool == Plugin::kRectTool ? 1e-6 : 1e-2;
+            bool matched = false;
+            for (const double sense : {1.0, -1.0}) {
+                const host::Rect want{std::min(faceBox.left, faceBox.left + sense * v.x),
+                                      std::min(faceBox.top, faceBox.top + sense * v.y),
+                                      std::max(faceBox.right, faceBox.right + sense * v.x),
+                                      std::max(faceBox.bottom, faceBox.bottom + sense * v.y)};
+                matched = matched ||
+                          (isNear(box.left, want.left, tolerance) &&
+                           isNear(box.top, want.top, tolerance) &&
+                           isNear(box.right, want.right, tolerance) &&
+                           isNear(box.bottom, want.bottom, tolerance));
+            }
+            EXPECT_TRUE(matched) << box.left << " " << box.top << " " << box.right << " "
+                                 << box.bottom;
+            document().dispose(solid);
+        }
+    }
+}
+
+// With the draw settings applied to projected art, a closed shape drawn on a plane becomes a
+// "Kyn Projection" group holding it as its base; with the option off it stands for itself.
+TEST_F(PlaneShapeToolTest, StylizedShapesAreGroupedWithTheirBase) {
+    for (const bool stylize : {false, true}) {
+        SCOPED_TRACE(stylize);
+        gGlobals.stylizeProjection = stylize;
+        ASSERT_TRUE(selectTool(Plugin::kRectTool));
+        plugin().currentPlane = 1;
+        ASSERT_TRUE(drag({300, 300}, {{340, 320}, {380, 360}}));
+        const host::ArtHandle group = document().artNamed("Kyn Projection");
+        EXPECT_EQ(group.isNull(), !stylize);
+        if (stylize) {
+            EXPECT_TRUE(document().selected(group));
+            EXPECT_FALSE(document().artNamed("Kyn base").isNull());
+        }
+        for (const host::ArtHandle top : document().selection()) {
+            document().dispose(top);
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "projection/path_operations.h"
 #include "shell/globals.h"
 #include "tests/support/near.h"
 #include "tests/support/tool_host.h"
