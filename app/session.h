@@ -58,9 +58,11 @@ public:
     /// The path of an input file named by a script: relative paths are taken from the script's
     /// folder.
     [[nodiscard]] std::filesystem::path inputPath(std::string_view name) const;
-    /// The module of the stand-in for the partner plug-in, which `partner` loads by default.
-    [[nodiscard]] const std::filesystem::path& partnerModule() const noexcept {
-        return partnerFile;
+    /// The module of the stand-in for the partner plug-in, which `partner` loads by default:
+    /// the one set, else the one built beside the plug-in's module.
+    [[nodiscard]] std::filesystem::path partnerModule() const {
+        return partnerFile.empty() ? options.pluginModule.parent_path() / "libkyn_partner.so"
+                                   : partnerFile;
     }
     void setPartnerModule(std::filesystem::path file) { partnerFile = std::move(file); }
     /// The path of a document file to open: a relative name is looked for in the output folder

@@ -68,8 +68,9 @@ void qvPrefs::buildPrefsDialog() {
                                                    "");
     const hdi::core::ModalDialog::ButtonOptions cancel(
         true, Cb(this, &qvPrefs::refreshPrefsDialog), true, "");
-    // 12 points taller than 472 so that the last check box (460 + 18) lies inside the window.
-    prefsDialog = hdi::core::ModalDialog(name, Size{340.0, 484.0}, ok, cancel);
+    // 40 points taller than 472 so that the last check box (460 + 18) lies inside the window
+    // and above the OK and Cancel buttons, which stand 31 points above the bottom.
+    prefsDialog = hdi::core::ModalDialog(name, Size{340.0, 512.0}, ok, cancel);
 
     const Cb focusOff(this, &qvPrefs::takeFocusOff);
     const auto add = [&](hdi::core::Widget& widget, std::string_view widgetName,

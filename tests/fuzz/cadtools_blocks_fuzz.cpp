@@ -2,6 +2,7 @@
 // block that is taken leaves a finite factor above 0 and a finite tilt and rotation.
 
 #include "shell/cadtools_blocks.h"
+#include "tests/fuzz/fuzz_support.h"
 
 #include <cmath>
 #include <cstddef>
@@ -11,16 +12,7 @@
 #include <span>
 #include <vector>
 
-namespace {
-
-void require(bool condition, int line = __builtin_LINE()) {
-    if (!condition) {
-        std::fprintf(stderr, "%s:%d: condition failed\n", __FILE__, line);
-        std::abort();
-    }
-}
-
-} // namespace
+using kyn::fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // A copy of exactly the input's size, so that the sanitizer sees any read past it.

@@ -80,7 +80,8 @@ TEST_F(SettingsWindowsTest, PreferencesDialogLayout) {
         EXPECT_EQ(found->frame.x, row.x) << row.name;
         EXPECT_EQ(found->frame.y, row.y) << row.name;
         EXPECT_EQ(found->frame.width, row.width) << row.name;
-        EXPECT_LE(found->frame.y + found->frame.height, window->height + 2) << row.name;
+        // Inside the window and above its OK and Cancel buttons.
+        EXPECT_LE(found->frame.y + found->frame.height, window->height - 31.0 + 2) << row.name;
     }
     drawWindow(kPrefs, "prefs.svg");
 }
