@@ -3,6 +3,7 @@
 #include "shell/globals.h"
 #include "shell/plugin.h"
 #include "shell/prefs.h"
+#include "tests/support/alert_texts.h"
 #include "tests/support/tool_host.h"
 
 #include "host/action_manager.h"
@@ -59,14 +60,7 @@ protected:
         EXPECT_TRUE(host::WidgetDriver(*app).drag(widget(name), from, to, 4, keepDown, error))
             << error;
     }
-    std::vector<std::string> alerts() {
-        std::vector<std::string> texts;
-        for (const host::AlertRecord& record : app->alerts().records()) {
-            texts.push_back(record.text);
-        }
-        app->alerts().clear();
-        return texts;
-    }
+    std::vector<std::string> alerts() { return kyn::test::takeAlertTexts(*app); }
     void setTiltTurn(double tilt, double turn) { plugin().setProjectionFromTiltTurn(tilt, turn); }
 };
 

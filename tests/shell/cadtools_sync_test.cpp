@@ -2,6 +2,7 @@
 #include "shell/globals.h"
 #include "shell/plugin.h"
 #include "shell/prefs.h"
+#include "tests/support/alert_texts.h"
 #include "tests/support/tool_host.h"
 
 #include "host/application.h"
@@ -48,14 +49,7 @@ protected:
                   0);
         partners.freeBlock(block);
     }
-    std::vector<std::string> alerts() {
-        std::vector<std::string> texts;
-        for (const host::AlertRecord& record : app->alerts().records()) {
-            texts.push_back(record.text);
-        }
-        app->alerts().clear();
-        return texts;
-    }
+    std::vector<std::string> alerts() { return kyn::test::takeAlertTexts(*app); }
     bool progressShown() {
         const host::WindowRecord* window = app->windows().findWindow("CADtools");
         return window != nullptr && window->visible;

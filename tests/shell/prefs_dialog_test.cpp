@@ -2,6 +2,7 @@
 #include "shell/cadtools_blocks.h"
 #include "shell/globals.h"
 #include "shell/prefs.h"
+#include "tests/support/alert_texts.h"
 #include "tests/support/https_server.h"
 #include "tests/support/tool_host.h"
 
@@ -36,14 +37,7 @@ protected:
               std::string text = "") {
         app->windows().modalSteps.push_back(ModalStep{dialog, action, name, text});
     }
-    std::vector<std::string> alerts() {
-        std::vector<std::string> texts;
-        for (const host::AlertRecord& record : app->alerts().records()) {
-            texts.push_back(record.text);
-        }
-        app->alerts().clear();
-        return texts;
-    }
+    std::vector<std::string> alerts() { return kyn::test::takeAlertTexts(*app); }
     // The window drawn where a person can look at it.
     void drawWindow(const std::string& title, const std::string& file) {
         host::WindowRecord* window = app->windows().findWindow(title);
