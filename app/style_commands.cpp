@@ -11,10 +11,11 @@ namespace app {
 namespace {
 
 // The style new art of the document in front gets, as the host's style controls set it:
-// current-style stroke R G B WIDTH, each colour channel 0 to 1.
+// current-style stroke R G B WIDTH or current-style fill R G B, each colour channel 0 to 1.
 bool currentStyleCommand(Session& session, WordReader& words) {
-    if (!words.accept("stroke")) {
-        return words.fail("expected stroke, got \"" + std::string(words.peek()) + "\"");
+    const bool fill = words.accept("fill");
+    if (!fill && !words.accept("stroke")) {
+        return words.fail("expected stroke or fill, got \"" + std::string(words.peek()) + "\"");
     }
     double rgb[3] = {};
     for (double& channel : rgb) {
@@ -27,7 +28,8 @@ bool currentStyleCommand(Session& session, WordReader& words) {
         }
         channel = *v;
     }
-    const std::optional<double> width = words.number("a stroke width");
+    const std::optional<double> width =
+        fill ? std::optional<double>(0.0) : words.number("a stroke width");
     if (!width || !words.finish()) {
         return false;
     }
@@ -39,9 +41,14 @@ bool currentStyleCommand(Session& session, WordReader& words) {
         return words.fail("no document is open");
     }
     host::PathStyle style = doc->currentStyle();
-    style.stroke.painted = true;
-    style.stroke.color = host::Color::rgb(rgb[0], rgb[1], rgb[2]);
-    style.stroke.width = *width;
+    if (fill) {
+        style.fill.painted = true;
+        style.fill.color = host::Color::rgb(rgb[0], rgb[1], rgb[2]);
+    } else {
+        style.stroke.painted = true;
+        style.stroke.color = host::Color::rgb(rgb[0], rgb[1], rgb[2]);
+        style.stroke.width = *width;
+    }
     doc->setCurrentStyle(style);
     return true;
 }
@@ -50,7 +57,8 @@ bool currentStyleCommand(Session& session, WordReader& words) {
 
 void addStyleCommands(CommandTable& table) {
     table.add("current-style",
-              {"current-style stroke R G B WIDTH  the stroke new art of the document gets",
+              {"current-style stroke R G B WIDTH|fill R G B  the stroke or fill new art of the "
+               "document gets",
                currentStyleCommand});
 }
 

@@ -172,6 +172,9 @@ public:
 
     [[nodiscard]] int modifierKeys() const noexcept { return modifiers; }
     void setModifierKeys(int bits) noexcept { modifiers = bits; }
+    /// The primary screen's size in pixels.
+    [[nodiscard]] Vec2 screenSize() const noexcept { return screen; }
+    void setScreenSize(Vec2 pixels) noexcept { screen = pixels; }
 
     [[nodiscard]] AlertLog& alerts() noexcept { return alertLog; }
 
@@ -402,6 +405,7 @@ private:
     std::vector<std::string> browserLog;
     BackgroundWork work;
     PartnerPlugins partnerPlugins;
+    Vec2 screen{1920.0, 1080.0};
     AlertLog alertLog;
     std::optional<CursorRecord> cursor;
     std::vector<std::string> errorLog;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace host {
 
@@ -45,6 +47,27 @@ void imagePlaceholder(std::ostringstream& out, const UiFrame& f, int id) {
     rect(out, f, "#dfe6ef", "#6b7c93", 2.0);
     text(out, f.x + f.width / 2.0, f.y + f.height / 2.0 + 3.0, std::to_string(id), "middle", "",
          7.0);
+}
+
+constexpr double kLabelLineHeight = 12.0;
+// The width of one character of the 10-point text, on average.
+constexpr double kCharWidth = 5.5;
+
+// line broken at blanks into pieces that fit width; a word longer than width stands alone.
+std::vector<std::string> wrapped(const std::string& line, double width) {
+    const auto fits = static_cast<std::size_t>(std::max(1.0, std::floor(width / kCharWidth)));
+    std::vector<std::string> out;
+    std::istringstream words(line);
+    std::string current;
+    for (std::string word; words >> word;) {
+        if (!current.empty() && current.size() + 1 + word.size() > fits) {
+            out.push_back(current);
+            current.clear();
+        }
+        current += (current.empty() ? "" : " ") + word;
+    }
+    out.push_back(current);
+    return out;
 }
 
 const char* anchorOf(int justification) {
@@ -106,12 +129,18 @@ void drawWidget(std::ostringstream& out, WindowModel& model, const WidgetRecord&
     out << "<g" << (w.enabled ? "" : " opacity=\"0.45\"") << ">\n";
     switch (w.kind) {
     case WidgetKind::Label: {
-        // Each line of a multi-line label stands 12 points below the one before.
+        // Each line of a multi-line label stands 12 points below the one before; a label
+        // framed for more than one line wraps its lines at word breaks to its width.
         std::istringstream lines(w.text);
         double y = f.y + 11.0;
-        for (std::string line; std::getline(lines, line); y += 12.0) {
-            text(out, anchorX(f, w.justification, 0.0), y, line, anchorOf(w.justification),
-                 w.italic ? " font-style=\"italic\"" : (w.bold ? " font-weight=\"bold\"" : ""));
+        const bool wraps = f.height >= 2.0 * kLabelLineHeight;
+        for (std::string line; std::getline(lines, line);) {
+            for (const std::string& shown : wraps ? wrapped(line, f.width) : std::vector{line}) {
+                text(out, anchorX(f, w.justification, 0.0), y, shown, anchorOf(w.justification),
+                     w.italic ? " font-style=\"italic\""
+                              : (w.bold ? " font-weight=\"bold\"" : ""));
+                y += kLabelLineHeight;
+            }
         }
         break;
     }
@@ -159,7 +188,7 @@ void drawWidget(std::ostringstream& out, WindowModel& model, const WidgetRecord&
         rect(out, f, "none", "#9a9a9a", 2.0);
         if (!w.text.empty()) {
             // The title sits on the frame's top edge, over a patch of the window colour.
-            const double width = 5.5 * static_cast<double>(w.text.size()) + 4.0;
+            const double width = kCharWidth * static_cast<double>(w.text.size()) + 4.0;
             rect(out, UiFrame{f.x + 6.0, f.y - 5.0, width, 9.0}, "#ececec", "none");
             text(out, f.x + 8.0, f.y + 3.0, w.text, "start", "", 9.0);
         }

@@ -19,4 +19,13 @@ std::uint32_t currentMouseButtons() noexcept {
     return app->mouseButtonDown() || app->windows().mouseHeld ? 1U : 0U;
 }
 
+Size mainScreenSize() noexcept {
+    const host::Application* app = internal::hostApp();
+    if (app == nullptr) {
+        return Size{};
+    }
+    const host::Vec2 pixels = app->screenSize();
+    return Size{pixels.x, pixels.y};
+}
+
 } // namespace hdi::core

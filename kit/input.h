@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/view_geometry.h"
+
 #include <cstdint>
 
 namespace hdi::core {
@@ -14,5 +16,8 @@ inline constexpr std::uint32_t kCtrlModifier = 4;
 
 /// The mouse buttons held now: bit 1 for the primary button.
 [[nodiscard]] std::uint32_t currentMouseButtons() noexcept;
+
+/// The primary screen's size in pixels; zero without a host.
+[[nodiscard]] Size mainScreenSize() noexcept;
 
 } // namespace hdi::core

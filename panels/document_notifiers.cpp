@@ -79,7 +79,9 @@ void Plugin::documentAboutToClose() {
     }
 }
 
-void Plugin::rulerUnitChanged() {}
+void Plugin::rulerUnitChanged() {
+    updateMeasurementText(true);
+}
 
 void Plugin::artSelectionChanged() {
     loadSelectedTransformationObject();

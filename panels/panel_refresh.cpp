@@ -30,6 +30,7 @@ void Plugin::refreshPanels() {
     extrudeGroup.setEnabled(documentOpen);
     projRegularGroup.setEnabled(documentOpen);
     lightGroup.setEnabled(documentOpen);
+    infoDocumentGroup.setEnabled(documentOpen);
     drawGroup.setEnabled(documentOpen);
     xformEditGroup.setEnabled(documentOpen && editedObject.art != hdi::core::kNoArt);
 
@@ -40,7 +41,9 @@ void Plugin::refreshPanels() {
         flyouts[kInfoFlyout].setEntryEnabled(std::string_view("showMeasureHistory"),
                                              !measureHistory.empty());
         flyouts[kInfoFlyout].update();
+        updateMeasurementText(false);
         updateProjectionButtonTooltips();
+        refreshLightingPanel();
     } else {
         enableEntries(flyouts[kXformFlyout], false);
         enableEntries(flyouts[kProjFlyout], false);
@@ -51,6 +54,11 @@ void Plugin::refreshPanels() {
         projTurnField.setText("");
         projLeftAxisField.setText("");
         projRightAxisField.setText("");
+        // The auxiliary read-outs keep their text.
+        for (std::size_t plane = kMeasureOrtho; plane < kMeasureAux; ++plane) {
+            infoDistanceFields[plane].setText("");
+            infoAngleFields[plane].setText("");
+        }
         // With no document the preview is empty and the dials show their outlines.
         projPreview.redraw();
         projTiltDial.redraw();

@@ -25,33 +25,6 @@ void Plugin::buildExtrudePanel() {
     panels[kExtrudePanel].setSize(Size{panelWidth, 201.0});
 }
 
-void Plugin::buildNamePrompt() {
-    const hdi::core::__Callback<Plugin> none(this, &Plugin::doNothing);
-    const hdi::core::ModalDialog::ButtonOptions cancel(true, none, true, "");
-    const hdi::core::ModalDialog::ButtonOptions ok(true, none, true, "");
-    dialogs[kDialogName] = hdi::core::ModalDialog("", Size{300.0, 50.0}, ok, cancel);
-}
-
-void Plugin::buildUtilityDialogs() {
-    const hdi::core::__Callback<Plugin> none(this, &Plugin::doNothing);
-    const hdi::core::ModalDialog::ButtonOptions cancel(true, none, true, "");
-    const hdi::core::ModalDialog::ButtonOptions ok(true, none, true, "");
-    dialogs[kDialogHistory] =
-        hdi::core::ModalDialog("Measurement History", Size{300.0, 260.0}, ok, cancel);
-    dialogs[kDialogCommonPoint] =
-        hdi::core::ModalDialog("Define a Common Point", Size{178.0, 142.0});
-    dialogs[kDialogZone] = hdi::core::ModalDialog("Define a projection zone", Size{178.0, 142.0});
-}
-
-void Plugin::buildCadtoolsAndPrimitiveDialogs() {
-    cadToolsDialog = hdi::core::FloatingDialog("CADtools", Size{200.0, 100.0});
-    cadtoolsProgressLabel = hdi::core::Label(hdi::core::Point{10.0, 10.0}, "", 180.0);
-    cadtoolsProgressLabel.setName("cadtoolsProgress");
-    cadToolsDialog.addWidget(cadtoolsProgressLabel);
-    dialogs[kDialogPrimitive] =
-        hdi::core::ModalDialog("Create Primitive Object", Size{280.0, 114.0});
-}
-
 void Plugin::buildTransformationsPanel() {
     panels[kXformPanel] = hdi::core::Panel("Kynetra Transformations", Size{panelWidth, 372.0},
                                            nullptr, false, ImageIDs{19010, 19011, 19015, 19016});

@@ -12,6 +12,7 @@
 #include "solids/transformation_object.h"
 #include "tools/click_rules.h"
 #include "tools/drag_hot_keys.h"
+#include "tools/measurement.h"
 #include "tools/plane_shape.h"
 #include "tools/tangent_marker.h"
 #include "tools/tool_hit.h"
@@ -179,9 +180,10 @@ public:
     void transformAgain();
     void doAction();
 
-    // Projection: playback of recorded actions with their dialogs
-    // (projection/action_playback_dialogs.cpp). Each runs the operation's dialog on the values
-    // playback left in the last-operation members.
+    // Projection: playback of recorded actions with their dialogs (projection/
+    // action_playback_dialogs.cpp, tools/move_dialog.cpp, tools/transform_dialog_handlers.cpp).
+    // Each shows the operation's dialog on the values playback left in the last-operation
+    // members; the move dialog keeps its typed fields.
     void playMoveWithDialog();
     void playRotateWithDialog();
     void playShearWithDialog();
@@ -460,6 +462,34 @@ public:
     void updateScaleDialogPlaneText(bool keepValues);
     /// Sets currentPlane and shows it in the scale, rotate and shear dialogs.
     void showAnchorDialogsPlane(std::int32_t plane);
+    /// Shows the rotate dialog's plane and copy flag and, unless keepValues, lastRotateAngle.
+    void updateRotateDialogPlaneText(bool keepValues);
+    /// Shows the shear dialog's plane and, unless keepValues, lastShearAmount,
+    /// lastShearAxisAngle and lastCopyFlag.
+    void updateShearDialogPlaneText(bool keepValues);
+    /// Shows currentPlane in the move dialog: radio, icon, third radio's title and plane text.
+    void updateMoveDialogPlaneText();
+    /// The exact distance and angle behind the move dialog's Distance and Angle texts as a
+    /// playback wrote them; OK takes them while the texts still read so.
+    struct ExactMoveEntry {
+        std::string distanceText;
+        std::string angleText;
+        double distance = 0.0;
+        double angle = 0.0;
+    };
+    std::optional<ExactMoveEntry> moveDialogExact;
+
+    // Tools: rotate and shear tools (tools/rotate_tool.cpp, tools/shear_tool.cpp)
+    /// Turns the selection flat on the page about its centre by the current projection's x
+    /// (or z) axis angle, or back by it; no undo text, recording or Transform Again.
+    void rotateSelectionByXAxisAngle(bool forward);
+    void rotateSelectionByZAxisAngle(bool forward);
+    /// The mouse up of the rotate and shear tools: a drag records kind and runs the final drag
+    /// step; a click moves the anchor and runs track, a double click opens the dialog after
+    /// refresh(false).
+    void turnToolMouseUp(ToolIndex tool, kyn::ActionKind kind, void (Plugin::*drag)(),
+                         void (Plugin::*track)(), std::size_t dialog,
+                         void (Plugin::*refresh)(bool));
 
     // Solids: extrusion menu (solids/extrude_menu.cpp)
     void menuExtrudePath();
@@ -470,6 +500,23 @@ public:
 
     // Solids: primitives (solids/primitive.cpp)
     void menuPrimitive();
+    /// Shows primitiveSize in the Create Primitive Object dialog's size field, in the scale
+    /// units, and gives the field the keyboard focus.
+    void preparePrimitiveSizeField();
+    void primitiveDialogOk();
+    void primitiveDialogCancel();
+    /// Builds a cube of primitiveSize on the Left plane, centred in the window.
+    void createBoxPrimitive();
+    /// Builds a cylinder of primitiveSize on the plane primitiveType names.
+    void createCylinderPrimitive();
+    void primitiveCubeRadio();
+    void primitiveCylinderRightRadio();
+    void primitiveCylinderTopRadio();
+    void primitiveCylinderLeftRadio();
+    void primitiveCubeIconClick();
+    void primitiveCylinderRightIconClick();
+    void primitiveCylinderTopIconClick();
+    void primitiveCylinderLeftIconClick();
 
     // Solids: transformation-object record (solids/transformation_object_members.cpp)
     /// The record of a transformation object, or the default record; its art is the given art.
@@ -530,14 +577,22 @@ public:
     // layouts exist (panels/window_builders.cpp)
     void buildDrawSettingsPanel();
     void buildExtrudePanel();
-    void buildNamePrompt();
-    void buildUtilityDialogs();
-    void buildCadtoolsAndPrimitiveDialogs();
     void buildTransformationsPanel();
     void buildAuxProjectionPanel();
     void buildLightingAndInformationPanels();
     void buildFlyouts();
     void buildSetupDialog();
+
+    // Panels: the name prompt, Measurement History, common point, projection zone, CADtools and
+    // Create Primitive Object dialogs (panels/utility_dialogs.cpp)
+    void buildNamePrompt();
+    void buildUtilityDialogs();
+    void buildCadtoolsAndPrimitiveDialogs();
+    /// Cancel of the name prompt: the field is emptied, so that the caller sees no name.
+    void namePromptCancel();
+    /// OK of Measurement History: the possibly edited text becomes measureHistory.
+    void measureHistoryOk();
+    void measureHistoryCancel();
 
     // Panels: Projection panel layout (panels/projection_panel_layout.cpp)
     void buildProjectionPanel();
@@ -628,6 +683,40 @@ public:
     void setDrawSettingsIcon(bool on);
     void setAuxForToolsCheckBox(bool on);
 
+    // Panels: Lighting panel (panels/lighting_panel_layout.cpp, panels/lighting_panel.cpp)
+    void buildLightingPanel();
+    void lightSliderChanged();
+    void lightFieldChanged();
+    void syncLightSliders();
+    void refreshLightingPanel();
+    void rebuildGradientFromFillClick();
+    void saveGradientSwatchClick();
+    void lightingFlyoutChosen();
+    void lightingFlyoutBeforeShow();
+    void showLightingHelp();
+    /// The Information and Lighting flyouts' entries and handlers.
+    void buildInformationAndLightingFlyouts();
+
+    // Panels: Information panel and measurement texts (panels/information_panel_layout.cpp,
+    // panels/information_panel.cpp)
+    void buildInformationPanel();
+    void infoShowAutoRadio();
+    void infoShowAllRadio();
+    void infoShowLeftRadio();
+    void infoShowRightRadio();
+    void infoShowTopRadio();
+    void infoShowAuxRadio();
+    void infoShowOrthoRadio();
+    /// Sets infoPanelMode from a radio click and shows the read-out that belongs to it.
+    void infoModeRadioClicked(std::int32_t mode);
+    /// The Top captions, the read-out of the checked radio and the scale note; with reformat
+    /// the distances are written again in the document's ruler unit first.
+    void updateMeasurementText(bool reformat);
+    /// The ten read-out texts, by plane.
+    [[nodiscard]] kyn::MeasureTexts measurementTexts() const;
+    void setMeasurementTexts(const kyn::MeasureTexts& texts);
+    void informationFlyoutChosen();
+
     // Panels: arrow keys (panels/arrow_keys.cpp)
     void upArrowKey();
     void downArrowKey();
@@ -650,8 +739,6 @@ public:
     /// Suspended by Spacebar, Tool Resumed by Spacebar.
     std::array<hdi::core::Notifier, 9> notifiers;
     hdi::core::FloatingDialog cadToolsDialog;
-    /// The progress text of the exchange with the partner plug-in, in cadToolsDialog.
-    hdi::core::Label cadtoolsProgressLabel;
 
     // Projection members ------------------------------------------------------------------
 
@@ -777,6 +864,15 @@ public:
     std::array<hdi::core::ModalDialog, 12> dialogs;
     /// The widgets of the seven tool dialogs, by DialogIndex (kDialogRect to kDialogShear).
     std::array<kyn::ToolDialogWidgets, 7> toolDialogWidgets;
+    hdi::core::Label nameDialogPrompt;
+    hdi::core::TextField nameDialogField;
+    hdi::core::TextView historyTextView;
+    /// The CADtools window's progress text.
+    hdi::core::Label cadtoolsProgressLabel;
+    /// Cube, cylinder on the Right, Top (Right) and Left planes: primitiveType 1 to 4.
+    std::array<hdi::core::RadioButton, 4> primitiveTypeRadios;
+    hdi::core::RadioButtonGroup primitiveTypeRadioGroup;
+    hdi::core::TextField primitiveSizeField;
     hdi::core::FloatingDialog setupDialog;
     /// Positions in flyouts.
     enum FlyoutIndex : std::size_t {
@@ -831,6 +927,36 @@ public:
     /// Tilt and turn (degrees) at the mouse down on the dials.
     double projTiltDragStart = 0.0;
     double projTurnDragStart = 0.0;
+
+    /// One light value's row: caption, slider (0 to 1) and field. Rows in the order tilt,
+    /// turn, intensity, ambient, backlight.
+    struct LightRow {
+        hdi::core::Label label;
+        hdi::core::Slider slider;
+        hdi::core::TextField field;
+    };
+    std::array<LightRow, 5> lightRows;
+    /// The five ramp stops, highlight to backlit; well 1 holds the base colour.
+    std::array<hdi::core::ColorWell, 5> lightGradientWells;
+    /// The colours the wells were given, so that a well the user left alone gives back its
+    /// colour exactly rather than its screen RGB.
+    std::array<hdi::core::ArtColor, 5> lightWellColors;
+    hdi::core::Button lightRebuildButton;
+    hdi::core::Button lightSaveSwatchButton;
+    hdi::core::Label lightSourceLabel;
+
+    /// The Information radios, by kyn::InfoPanelMode (Auto, All, Left, Right, Top, Aux, Ortho).
+    std::array<hdi::core::RadioButton, 7> infoModeRadios;
+    hdi::core::RadioButtonGroup infoModeRadioGroup;
+    /// The read-out fields, by kyn::MeasurePlane.
+    std::array<hdi::core::TextField, 5> infoDistanceFields;
+    std::array<hdi::core::TextField, 5> infoAngleFields;
+    hdi::core::Label infoTopLabel;
+    hdi::core::Label infoNoteLabel;
+    hdi::core::Label infoTextLabel;
+    /// Every Information widget: enabled while a document is open, and kept apart from the
+    /// Projection panel's regular group so that its compact layout leaves this panel alone.
+    hdi::core::WidgetGroup infoDocumentGroup;
 };
 
 /// The raw host message by which a script sets the projection from tilt and turn.

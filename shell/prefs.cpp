@@ -387,7 +387,9 @@ void qvPrefs::readPrefs() {
     g.useMetricStrokes = useMetricStrokes.boolValue();
     g.stylizeProjection = stylizeProjection.boolValue();
     g.showLightOptions = showLightOptions.boolValue();
-    g.infoPanelMode = std::clamp(infoPanelMode.intValue(), 0, kMaxInfoPanelMode);
+    // A mode the panel does not know shows as Auto, the mode the panel starts in.
+    const std::int32_t mode = infoPanelMode.intValue();
+    g.infoPanelMode = mode >= 0 && mode <= kMaxInfoPanelMode ? mode : kDefaultInfoPanelMode;
 
     g.loadHelpColor();
 

@@ -46,17 +46,17 @@ LightSettings lightFromGlobals() {
 }
 
 // A shade of lightness l with the base's a and b, in the base's own family: RGB bases give RGB
-// stops, gray bases gray stops, every other base Lab (written in the document's model).
-ColorRecord shadeRecord(const ArtColor& base, double l, double a, double b) {
+// shades, gray bases gray ones, every other base Lab (written in the document's model).
+ArtColor shadeColor(const ArtColor& base, double l, double a, double b) {
     const ArtColor lab = ArtColor::fromLab(l, a, b);
     switch (base.colorType()) {
     case ColorType::Rgb:
     case ColorType::SpotRgb:
-        return toHostColor(lab.asRGB());
+        return lab.asRGB();
     case ColorType::Gray:
-        return toHostColor(lab.asGray());
+        return lab.asGray();
     default:
-        return toHostColor(lab);
+        return lab;
     }
 }
 
@@ -94,6 +94,16 @@ RampLightness rampLightness(double l, const LightSettings& light) noexcept {
     const double dark = l * light.ambientIntensity * 0.75;
     return {highlight, l, l * light.ambientIntensity, dark,
             dark + (1.0 - dark) * light.backLightIntensity * 0.5};
+}
+
+std::array<ArtColor, 5> rampStopColors(const ArtColor& base, const LightSettings& light) {
+    const hdi::core::ColorChannels ch = base.channels();
+    const RampLightness l = rampLightness(ch.labL, light);
+    const auto shade = [&](double lightness) {
+        return shadeColor(base, lightness, ch.labA, ch.labB);
+    };
+    return {light.lightIntensity == 1.0 ? ArtColor::white() : shade(l.highlight), base,
+            shade(l.shade), shade(l.dark), shade(l.backlit)};
 }
 
 std::string rampName(const ArtColor& color) {
@@ -159,22 +169,18 @@ ColorRecord buildShadingRamp(ArtColor base, const std::string& name, bool rebuil
         sGradient->setGradientType(gradient, kLinearGradient);
     }
 
-    const LightSettings light = lightFromGlobals();
-    const ColorRecord baseRecord = toHostColor(base);
-    const hdi::core::ColorChannels ch = base.channels();
-    const RampLightness l = rampLightness(ch.labL, light);
-    const ColorRecord highlight = light.lightIntensity == 1.0
-                                      ? toHostColor(ArtColor::white())
-                                      : shadeRecord(base, l.highlight, ch.labA, ch.labB);
-    const ColorRecord backlit = shadeRecord(base, l.backlit, ch.labA, ch.labB);
+    const std::array<ArtColor, kRampStopCount> colors = rampStopColors(base, lightFromGlobals());
+    const ColorRecord highlight = toHostColor(colors[0]);
+    const ColorRecord baseRecord = toHostColor(colors[1]);
+    const ColorRecord backlit = toHostColor(colors[4]);
 
     GradientStopRecord stop;
     if (inPlace) {
         const std::array<std::pair<double, ColorRecord>, kRampStopCount> stops{{
             {kHighlightRamp, highlight},
             {kBaseRamp, baseRecord},
-            {kShadeRamp, shadeRecord(base, l.shade, ch.labA, ch.labB)},
-            {kDarkRamp, shadeRecord(base, l.dark, ch.labA, ch.labB)},
+            {kShadeRamp, toHostColor(colors[2])},
+            {kDarkRamp, toHostColor(colors[3])},
             {kBacklitRamp, backlit},
         }};
         for (std::size_t i = 0; i < kRampStopCount; ++i) {
@@ -198,10 +204,10 @@ ColorRecord buildShadingRamp(ArtColor base, const std::string& name, bool rebuil
     stop.color = baseRecord;
     sGradient->insertStop(gradient, 1, stop);
     stop.rampPosition = kShadeRamp;
-    stop.color = shadeRecord(base, l.shade, ch.labA, ch.labB);
+    stop.color = toHostColor(colors[2]);
     sGradient->insertStop(gradient, 2, stop);
     stop.rampPosition = kDarkRamp;
-    stop.color = shadeRecord(base, l.dark, ch.labA, ch.labB);
+    stop.color = toHostColor(colors[3]);
     sGradient->insertStop(gradient, 3, stop);
     return rampPaint(gradient);
 }
@@ -240,6 +246,15 @@ std::uint64_t shadingRampForColor(ArtColor base, bool keepAsSwatch, bool rebuild
         }
     }
     return gGlobals.shadingGradient;
+}
+
+bool storeRampSwatch(const std::string& name, std::uint64_t gradient) {
+    const std::optional<std::size_t> group = findSwatchGroup(kRampSwatchGroup, false);
+    std::size_t swatch = 0;
+    if (!group || sSwatchGroup == nullptr || !sSwatchGroup->findSwatch(*group, name, swatch)) {
+        return false;
+    }
+    return sSwatchGroup->setSwatchColor(*group, swatch, rampPaint(gradient));
 }
 
 FaceShade shadeForRotation(double aboutX, double aboutY, double aboutZ) {

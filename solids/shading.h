@@ -5,6 +5,7 @@
 #include "host/sdk/color_record.h"
 #include "kit/color.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -46,6 +47,12 @@ struct RampLightness {
 };
 [[nodiscard]] RampLightness rampLightness(double l, const LightSettings& light) noexcept;
 
+/// The five stop colours of the ramp of base, highlight to backlit, before they are written in
+/// the document's model: the shades keep the base's family (RGB, gray, else Lab), the base stop
+/// is base itself and a highlight of intensity exactly 1 is white.
+[[nodiscard]] std::array<hdi::core::ArtColor, 5> rampStopColors(const hdi::core::ArtColor& base,
+                                                                const LightSettings& light);
+
 /// The ramp position of a face whose turned light projection has first axis inclination B.
 [[nodiscard]] constexpr double rampPositionForInclination(double b) noexcept {
     return (90.0 - b) / 1.8;
@@ -69,6 +76,10 @@ std::uint64_t shadingRampForColor(hdi::core::ArtColor base, bool keepAsSwatch, b
 /// The gradient paint of the named ramp of base, made or found (rewritten with rebuild).
 host::sdk::ColorRecord buildShadingRamp(hdi::core::ArtColor base, const std::string& name,
                                         bool rebuild);
+
+/// Sets the swatch of that name in "Kyn Gradients" to the gradient's paint; false when the
+/// group or the swatch is missing.
+bool storeRampSwatch(const std::string& name, std::uint64_t gradient);
 
 /// The shade of a face turned about X, Y and Z (degrees) from the light projection.
 struct FaceShade {

@@ -5,6 +5,7 @@
 #include "projection/unset_point.h"
 #include "shell/globals.h"
 #include "shell/plugin.h"
+#include "tools/anchor_tool.h"
 #include "tools/click_rules.h"
 #include "tools/plane_code.h"
 #include "tools/scale_drag.h"
@@ -23,48 +24,11 @@ namespace kyn {
 
 namespace {
 
-// The width in pixels of the main screen; the stand-in host has one screen of this size.
-constexpr double kMainScreenWidth = 1920.0;
-
 // The kit's built-in cursor shown while scaling.
 constexpr std::int32_t kScalingCursor = 230;
 
-bool documentHasSelection() {
-    const hdi::core::CurrentDocument* doc = hdi::core::app->currentDocument();
-    return doc != nullptr && doc->anyLayerHas(hdi::core::ArtAttribute::Selected);
-}
-
 double currentTilt() {
     return gGlobals.currentProjection.yInclination;
-}
-
-ProjectionRecord toolProjection() {
-    return gGlobals.useAuxForTools ? gGlobals.auxProjection : gGlobals.currentProjection;
-}
-
-// The face a plane code's scale is applied in and the one its points are flattened into.
-FaceCode applyFace(std::int32_t plane) {
-    switch (planeGroupOf(plane)) {
-    case PlaneGroup::Right:
-        return FaceCode::ProjectRight;
-    case PlaneGroup::Left:
-        return FaceCode::ProjectLeft;
-    case PlaneGroup::Top:
-        break;
-    }
-    return currentTilt() < 0 ? FaceCode::ProjectBottomRight : FaceCode::ProjectTopRight;
-}
-
-FaceCode flattenFace(std::int32_t plane) {
-    switch (planeGroupOf(plane)) {
-    case PlaneGroup::Right:
-        return FaceCode::FlattenRight;
-    case PlaneGroup::Left:
-        return FaceCode::FlattenLeft;
-    case PlaneGroup::Top:
-        break;
-    }
-    return currentTilt() < 0 ? FaceCode::FlattenBottomRight : FaceCode::FlattenTopRight;
 }
 
 std::string dragCaption(std::int32_t plane) {
@@ -98,10 +62,6 @@ std::string factorLines(std::int32_t plane, double h, double v) {
     }
 }
 
-std::int32_t basePlane(std::int32_t plane) {
-    return plane >= 1 && plane <= 3 ? 1 : plane >= 4 && plane <= 6 ? 4 : 7;
-}
-
 } // namespace
 
 void Plugin::scaleToolSelect() {
@@ -112,32 +72,14 @@ void Plugin::scaleToolTrack() {
     const bool toggledBefore = planeToggled;
     trackPlaneTool(kScaleTool);
     const bool toggled = !toggledBefore && planeToggled;
-    if (!documentHasSelection()) {
-        helpText = "Select art to scale\n" + std::string(kAltKeyName) +
-                   " to toggle axonometric planes";
-        if (toggled) {
-            hdi::core::invalidateAllAnnotations();
-        }
+    if (!anchorToolTrackStart(helpText, "scale", toggled)) {
         return;
     }
     helpText = "Drag to scale art on the indicated plane\n" + std::string(kAltKeyName) +
                " to toggle axonometric planes" + "\nShift drag to constrain scaling" +
                "\nClick to set anchor point" + "\nDouble-click to scale numerically";
-    currentPlane = basePlane(currentPlane);
-    if (isUnset(gGlobals.anchorPoint)) {
-        gGlobals.anchorPoint = selectionBounds();
-    }
-    // The anchor marker: four arms a quarter of the screen's width long, in the plane.
-    const double arm = viewToArtboardLength(kMainScreenWidth / 4.0);
-    const ProjectionRecord projection = toolProjection();
-    overlayPoints.clear();
-    for (const double degrees : {0.0, 90.0, 180.0, 270.0}) {
-        const hdi::core::ArtboardPoint end =
-            gGlobals.anchorPoint.movedPolar(arm, hdi::core::Angle::fromDegrees(degrees));
-        const std::optional<hdi::core::ArtboardPoint> onPlane =
-            projectPoint(end, gGlobals.anchorPoint, applyFace(currentPlane), projection);
-        overlayPoints.push_back(artboardToViewPoint(onPlane.value_or(end)));
-    }
+    currentPlane = anchorBasePlane(currentPlane);
+    overlayPoints = anchorMarker(currentPlane);
     if (toggled) {
         hdi::core::invalidateAllAnnotations();
     }
@@ -158,25 +100,22 @@ void Plugin::scaleToolDrag() {
         gGlobals.currentPoint = hit->point;
     }
     dragCommon();
-    const ProjectionRecord projection = toolProjection();
+    const ProjectionRecord projection = anchorToolProjection();
     if (currentPlane < 1 || currentPlane > 9) {
         planeIndicatorImage = 0;
         hdi::core::alerts::warning("Can't define txMode.");
         return;
     }
-    const hdi::core::ArtboardPoint anchor = gGlobals.anchorPoint;
-    const FaceCode flat = flattenFace(currentPlane);
-    const std::optional<hdi::core::ArtboardPoint> a =
-        projectPoint(gGlobals.dragStartPoint, anchor, flat, projection);
-    const std::optional<hdi::core::ArtboardPoint> b =
-        projectPoint(gGlobals.currentPoint, anchor, flat, projection);
+    const std::optional<FlatDrag> flat =
+        flattenDrag(currentPlane, gGlobals.currentPoint, projection);
     planeIndicatorImage = planeIndicatorImageFor(currentPlane, currentTilt());
     helpText = dragCaption(currentPlane);
-    if (a && b) {
-        const ScaleDragStep step = scaleDragStep(currentPlane, anchor, *a, *b, gGlobals.shiftKey);
+    if (flat) {
+        const ScaleDragStep step = scaleDragStep(currentPlane, flat->anchor, flat->start,
+                                                 flat->current, gGlobals.shiftKey);
         currentPlane = step.plane;
         helpText += factorLines(step.plane, step.horizontal, step.vertical);
-        scaleSelection(static_cast<std::int32_t>(applyFace(step.plane)), step.horizontal,
+        scaleSelection(static_cast<std::int32_t>(anchorApplyFace(step.plane)), step.horizontal,
                        step.vertical, gGlobals.altKey, projection);
     }
     if (gGlobals.useAuxForTools) {

@@ -1,4 +1,5 @@
 #include "panels/tool_dialogs.h"
+#include "projection/axis_transforms.h"
 #include "projection/numeric_entry.h"
 #include "projection/unset_point.h"
 #include "shell/globals.h"
@@ -9,6 +10,7 @@
 #include "kit/alerts.h"
 #include "kit/window.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -18,6 +20,9 @@ namespace {
 
 // The dialogs' percentages: two decimals.
 constexpr std::int16_t kPercentDecimals = 2;
+// The dialogs' angles: five decimals, whole numbers within 0.0001 written whole.
+constexpr std::int16_t kAngleDecimals = 5;
+constexpr double kAngleSnap = 0.0001;
 
 double currentTilt() {
     return gGlobals.currentProjection.yInclination;
@@ -149,17 +154,94 @@ void Plugin::transformDialogRightRadio() {
     showAnchorDialogsPlane(static_cast<std::int32_t>(PlaneCode::Right));
 }
 
-// The move, rotate and shear dialogs' own functions come with their tools.
-void Plugin::moveDialogOk() {}
-void Plugin::moveDialogPlaneIconClick() {}
-void Plugin::moveDialogFaceRadio() {}
-void Plugin::moveDialogHorizontalChanged() {}
-void Plugin::moveDialogVerticalChanged() {}
-void Plugin::moveDialogDistanceChanged() {}
-void Plugin::moveDialogAngleChanged() {}
-void Plugin::rotateDialogOk() {}
-void Plugin::rotateDialogPlaneIconClick() {}
-void Plugin::shearDialogOk() {}
-void Plugin::shearDialogPlaneIconClick() {}
+void Plugin::updateRotateDialogPlaneText(bool keepValues) {
+    ToolDialogWidgets& w = toolDialogWidgets[kDialogRotate];
+    if (!keepValues && !w.fields.empty()) {
+        w.fields[0].setText(formatAngle(lastRotateAngle, kAngleDecimals, kAngleSnap));
+    }
+    showAnchorDialogPlane(w, currentPlane);
+    w.copyBox.setChecked(lastCopyFlag);
+}
+
+void Plugin::rotateDialogOk() {
+    const ToolDialogWidgets& w = toolDialogWidgets[kDialogRotate];
+    const bool copy = w.copyBox.isChecked();
+    double angle = 0.0;
+    if (!parseNumber(fieldText(w, 0), angle) || !std::isfinite(angle)) {
+        hdi::core::alerts::warning("Cannot determine an angle to rotate by.");
+        return;
+    }
+    const std::optional<CheckedFace> face = checkedFace(w);
+    if (!face) {
+        hdi::core::alerts::warning("Cannot determine which axis to rotate on.");
+        return;
+    }
+    rotateSelection(static_cast<FaceCode>(face->face), angle, copy, gGlobals.currentProjection);
+    currentPlane = face->plane;
+    lastFaceCode = face->face;
+    gGlobals.anchorPoint = kUnsetPoint;
+    clearDragFlags();
+    recordAction(ActionKind::Rotate);
+}
+
+void Plugin::rotateDialogPlaneIconClick() {
+    currentPlane = currentPlane == 1 ? 4 : currentPlane == 7 ? 1 : 7;
+    updateRotateDialogPlaneText(true);
+}
+
+void Plugin::playRotateWithDialog() {
+    currentPlane = planeOfFace(lastFaceCode);
+    updateRotateDialogPlaneText(false);
+    dialogs[kDialogRotate].show();
+}
+
+void Plugin::updateShearDialogPlaneText(bool keepValues) {
+    ToolDialogWidgets& w = toolDialogWidgets[kDialogShear];
+    if (!keepValues) {
+        if (w.fields.size() >= 2) {
+            w.fields[0].setText(formatAngle(lastShearAmount, kAngleDecimals, kAngleSnap));
+            w.fields[1].setText(formatAngle(lastShearAxisAngle, kAngleDecimals, kAngleSnap));
+        }
+        w.copyBox.setChecked(lastCopyFlag);
+    }
+    showAnchorDialogPlane(w, currentPlane);
+}
+
+void Plugin::shearDialogOk() {
+    const ToolDialogWidgets& w = toolDialogWidgets[kDialogShear];
+    const bool copy = w.copyBox.isChecked();
+    double amount = 0.0;
+    if (!parseNumber(fieldText(w, 0), amount) || !(amount > -90.0 && amount < 90.0)) {
+        hdi::core::alerts::message("Shear Amout must be between -90 and 90.");
+        return;
+    }
+    double axis = 0.0;
+    if (!parseNumber(fieldText(w, 1), axis) || !std::isfinite(axis)) {
+        hdi::core::alerts::message("Cannot determine an angle for the shear axis.");
+        return;
+    }
+    const std::optional<CheckedFace> face = checkedFace(w);
+    if (!face) {
+        hdi::core::alerts::warning("Cannot determine which axis to shear on.");
+        return;
+    }
+    shearSelection(static_cast<FaceCode>(face->face), amount, axis, copy);
+    lastFaceCode = face->face;
+    lastShearAmount = amount;
+    lastShearAxisAngle = axis;
+    clearDragFlags();
+    recordAction(ActionKind::Shear);
+}
+
+void Plugin::shearDialogPlaneIconClick() {
+    currentPlane = currentPlane == 1 ? 4 : currentPlane == 7 ? 1 : 7;
+    updateShearDialogPlaneText(true);
+}
+
+void Plugin::playShearWithDialog() {
+    currentPlane = planeOfFace(lastFaceCode);
+    updateShearDialogPlaneText(false);
+    dialogs[kDialogShear].show();
+}
 
 } // namespace kyn

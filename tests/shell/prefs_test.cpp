@@ -271,7 +271,7 @@ TEST_F(PrefsTest, StoredValuesAreReadIntoTheirRanges) {
         {"choices above their range",
          "\"infoPanelMode\":9,\"extrudeFillMode\":7,\"vCheckFreq\":1e12",
          [] {
-             EXPECT_EQ(gGlobals.infoPanelMode, 6);
+             EXPECT_EQ(gGlobals.infoPanelMode, 0) << "an unknown mode is Auto";
              EXPECT_EQ(gGlobals.extrudeFillMode, 3);
              EXPECT_EQ(qv::gPrefs->vCheckFreq, 180);
          }},

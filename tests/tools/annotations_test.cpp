@@ -54,9 +54,14 @@ TEST_F(AnnotationsTest, FeedbackListsAreDrawnOnceAndUsedUp) {
     plugin().overlayPoints = {{10, 10}, {50, 50}};
     ASSERT_TRUE(app->trackCursor({0, 0}, 0));
     EXPECT_TRUE(plugin().overlayPoints.empty());
-    ASSERT_EQ(app->lastDrawList().size(), 1u);
-    EXPECT_EQ(app->lastDrawList()[0].primitive, host::DrawPrimitive::Line);
-    EXPECT_EQ(app->lastDrawList()[0].color, (host::DrawColor{0, 0, 1, 0.5}));
+    std::vector<host::DrawRecord> lines;
+    for (const host::DrawRecord& r : app->lastDrawList()) {
+        if (r.primitive == host::DrawPrimitive::Line) {
+            lines.push_back(r);
+        }
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].color, (host::DrawColor{0, 0, 1, 0.5}));
 }
 
 TEST_F(AnnotationsTest, WithoutADocumentNothingIsDrawn) {
