@@ -39,15 +39,9 @@ void Plugin::buildAuxProjectionPanel() {
 }
 
 void Plugin::buildLightingAndInformationPanels() {
-    panels[kLightPanel] = hdi::core::Panel("Kynetra Lighting", Size{panelWidth, 220.0}, nullptr,
-                                           false, threeResolutions(19060, 19065));
-    panels[kLightPanel].setStateCallback(
-        hdi::core::__Callback<Plugin>(this, &Plugin::refreshPanels));
+    buildLightingPanel();
     projRegularSize = Size{panelWidth, 210.0};
-    panels[kInfoPanel] = hdi::core::Panel("Kynetra Information", projRegularSize, nullptr, false,
-                                          threeResolutions(19040, 19045));
-    panels[kInfoPanel].setStateCallback(
-        hdi::core::__Callback<Plugin>(this, &Plugin::refreshPanels));
+    buildInformationPanel();
 }
 
 // Flyouts of the Projection, Transformations, Auxiliary Projection, Information, Lighting and
