@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
     // Lines that set the host up (preference, host-version) run before the plug-in starts;
     // the first other line starts it.
     app::Session session(options, std::cout);
+    session.setPartnerModule(KYN_PARTNER_PATH);
     session.startPending = true;
     if (::isatty(STDERR_FILENO) != 0) {
         session.app().servedSuites().user.progressChanged = showProgress;

@@ -58,12 +58,20 @@ public:
     /// The path of an input file named by a script: relative paths are taken from the script's
     /// folder.
     [[nodiscard]] std::filesystem::path inputPath(std::string_view name) const;
+    /// The module of the stand-in for the partner plug-in, which `partner` loads by default:
+    /// the one set, else the one built beside the plug-in's module.
+    [[nodiscard]] std::filesystem::path partnerModule() const {
+        return partnerFile.empty() ? options.pluginModule.parent_path() / "libkyn_partner.so"
+                                   : partnerFile;
+    }
+    void setPartnerModule(std::filesystem::path file) { partnerFile = std::move(file); }
     /// The path of a document file to open: a relative name is looked for in the output folder
     /// first (where the script saves), then beside the script.
     [[nodiscard]] std::filesystem::path documentPath(std::string_view name) const;
 
 private:
     SessionOptions options;
+    std::filesystem::path partnerFile;
     std::ostream& printer;
     std::unique_ptr<host::Application> application;
 };

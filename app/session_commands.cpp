@@ -275,6 +275,23 @@ bool hostVersionCommand(Session& session, WordReader& words) {
     return true;
 }
 
+// Loads another plug-in beside this one: the partner stand-in, or a module file.
+bool partnerCommand(Session& session, WordReader& words) {
+    std::filesystem::path file = session.partnerModule();
+    if (!words.atEnd()) {
+        const auto given = words.text("a plug-in module file");
+        if (!given) {
+            return false;
+        }
+        file = session.inputPath(*given);
+    }
+    if (!words.finish()) {
+        return false;
+    }
+    std::string error;
+    return session.app().partners().load(file, error) || words.fail(error);
+}
+
 } // namespace
 
 void addSessionCommands(CommandTable& table) {
@@ -301,6 +318,9 @@ void addSessionCommands(CommandTable& table) {
     table.add("host-version", {"host-version MAJOR         the host's major version, set while "
                                "the plug-in is stopped",
                                hostVersionCommand, true});
+    table.add("partner", {"partner [FILE]             load another plug-in beside this one (the "
+                          "stand-in for the partner plug-in without FILE)",
+                          partnerCommand, true});
     table.add("print alerts",
               {"print alerts               print the alerts not yet checked", printAlertsCommand});
 }

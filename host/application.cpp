@@ -77,6 +77,14 @@ void Application::advanceClock(double seconds) {
     scheduler.advance(seconds);
 }
 
+std::size_t Application::deliverBackgroundReplies() {
+    if (!eventsAllowed()) {
+        work.stop();
+        return 0;
+    }
+    return work.deliver();
+}
+
 Scheduler::Id Application::scheduleForPlugin(double delaySeconds) {
     if (!eventsAllowed()) {
         return 0;
@@ -154,6 +162,7 @@ void Application::unload() {
     }
     // Nothing of the plug-in may be called once its module is gone.
     scheduler.dropAll();
+    work.stop();
     send(sdk::kCallerLifeCycle, sdk::kSelectorUnload);
     // Whatever the plug-in left registered goes with its module.
     toolbox.removeOwnedBy(self);

@@ -8,6 +8,8 @@
 #include "host/menu_model.h"
 #include "host/plugin_loader.h"
 #include "host/plugin_registrations.h"
+#include "host/background.h"
+#include "host/partner_plugins.h"
 #include "host/scheduler.h"
 #include "host/sdk/plugin_message.h"
 #include "host/served_suites.h"
@@ -152,6 +154,21 @@ public:
     [[nodiscard]] std::size_t pendingCallbackCount() const noexcept {
         return scheduler.pendingCount();
     }
+
+    /// Addresses the plug-in asked the default web browser to open, oldest first.
+    [[nodiscard]] const std::vector<std::string>& openedAddresses() const noexcept {
+        return browserLog;
+    }
+    void openInBrowser(std::string address) { browserLog.push_back(std::move(address)); }
+
+    /// The other plug-ins loaded beside the plug-in, which it reaches by messages.
+    [[nodiscard]] PartnerPlugins& partners() noexcept { return partnerPlugins; }
+
+    /// Work off the user-interface thread (the HTTP client) and the network settings it uses.
+    [[nodiscard]] BackgroundWork& background() noexcept { return work; }
+    /// Runs the replies of background work that have come in, on the calling thread; they are
+    /// dropped when no plug-in is running. How many ran.
+    std::size_t deliverBackgroundReplies();
 
     [[nodiscard]] int modifierKeys() const noexcept { return modifiers; }
     void setModifierKeys(int bits) noexcept { modifiers = bits; }
@@ -384,6 +401,9 @@ private:
     CalendarDate firstDay;
     Scheduler scheduler;
     int modifiers = 0;
+    std::vector<std::string> browserLog;
+    BackgroundWork work;
+    PartnerPlugins partnerPlugins;
     Vec2 screen{1920.0, 1080.0};
     AlertLog alertLog;
     std::string clipboard;

@@ -209,6 +209,7 @@ void drawWidget(std::ostringstream& out, WindowModel& model, const WidgetRecord&
         break;
     }
     case WidgetKind::TextView:
+    case WidgetKind::WebView:
     case WidgetKind::ListView: {
         rect(out, f, "white", "#888888");
         std::vector<std::string> lines;

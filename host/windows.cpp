@@ -37,6 +37,8 @@ std::string_view widgetKindName(WidgetKind kind) noexcept {
         return "popup menu";
     case WidgetKind::CustomWidget:
         return "custom widget";
+    case WidgetKind::WebView:
+        return "web view";
     }
     return "widget";
 }

@@ -41,6 +41,9 @@ enum class WidgetKind : int {
     ListView,
     PopupMenu,
     CustomWidget,
+    /// An embedded browser: text is the page shown, entries the pages visited, currentIndex
+    /// the one shown among them.
+    WebView,
 };
 
 /// The kind's name as scripts and listings write it ("text field", "custom widget").

@@ -84,6 +84,11 @@ DocumentView CurrentDocument::currentView() const {
     return r ? DocumentView(r->entry->serial) : DocumentView();
 }
 
+std::uint64_t CurrentDocument::handle() const {
+    const auto r = currentDocumentEntry();
+    return r ? r->entry->serial : 0;
+}
+
 int CurrentDocument::rulerUnits() const {
     const auto r = currentDocumentEntry();
     return r ? r->entry->rulerUnits : kRulerPoints;

@@ -56,6 +56,9 @@ public:
     [[nodiscard]] Art currentLayer() const;
     [[nodiscard]] DocumentView currentView() const;
 
+    /// The host's handle of the document in front (stable while it is open); 0 without one.
+    [[nodiscard]] std::uint64_t handle() const;
+
     /// Ruler unit code: 10 inches, 20 cm, 30 mm, 40 picas, 50 points, 60 pixels, 70 feet;
     /// 0 or 1000 for a host unit outside that list. 50 without a document.
     [[nodiscard]] int rulerUnits() const;

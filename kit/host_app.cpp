@@ -19,6 +19,56 @@ int HostApp::majorVersion() const noexcept {
     return host != nullptr ? host->majorVersion() : kBuiltForVersion;
 }
 
+void HostApp::openURL(std::string_view address) const {
+    if (host::Application* host = internal::hostApp()) {
+        host->openInBrowser(std::string(address));
+    }
+}
+
+bool ThirdPartyPlugin::setupMessageData(void* block) const {
+    host::Application* host = internal::hostApp();
+    return host != nullptr && host->partners().setupMessageData(block, host->pluginRef());
+}
+
+int ThirdPartyPlugin::sendMessage(std::string_view caller, std::string_view selector,
+                                  void* block, std::int32_t& result) const {
+    result = 0;
+    host::Application* host = internal::hostApp();
+    if (host == nullptr) {
+        return host::sdk::kNoSuchPlugin;
+    }
+    const std::string callerText(caller);
+    const std::string selectorText(selector);
+    return host->partners().send(pluginName, callerText.c_str(), selectorText.c_str(), block,
+                                 result);
+}
+
+bool ThirdPartyPlugin::emptyMessageData(void* block) const {
+    host::Application* host = internal::hostApp();
+    return host != nullptr && host->partners().emptyMessageData(block);
+}
+
+std::map<std::string, ThirdPartyPlugin> HostApp::thirdPartyPlugins() const {
+    std::map<std::string, ThirdPartyPlugin> found;
+    if (host::Application* host = internal::hostApp()) {
+        for (std::string& name : host->partners().names()) {
+            found.emplace(name, ThirdPartyPlugin(name));
+        }
+    }
+    return found;
+}
+
+void* HostApp::allocateBlock(std::size_t size) const {
+    host::Application* host = internal::hostApp();
+    return host != nullptr ? host->partners().allocateBlock(size) : nullptr;
+}
+
+void HostApp::freeBlock(void* block) const {
+    if (host::Application* host = internal::hostApp()) {
+        host->partners().freeBlock(block);
+    }
+}
+
 int HostApp::documentCount() const noexcept {
     const host::Application* host = internal::hostApp();
     return host != nullptr ? static_cast<int>(host->documentCount()) : 0;

@@ -431,6 +431,44 @@ TextView::TextView(const Rect& frame, std::string_view text, bool /*readOnly*/) 
                     frame.size.height, text);
 }
 
+// WebView ----------------------------------------------------------------------------------
+
+WebView::WebView(const Rect& frame, std::string_view address) {
+    widgetId = make(WidgetKind::WebView, frame.origin.x, frame.origin.y, frame.size.width,
+                    frame.size.height, "");
+    loadURL(address);
+}
+
+void WebView::loadURL(std::string_view address) {
+    if (WidgetRecord* r = record(widgetId)) {
+        const std::size_t keep = r->currentIndex < 0 ? 0 : std::size_t(r->currentIndex) + 1;
+        r->entries.resize(std::min(keep, r->entries.size()));
+        r->entries.push_back(host::UiEntry{std::string(address), std::string(address)});
+        r->currentIndex = static_cast<int>(r->entries.size()) - 1;
+        r->text = address;
+    }
+}
+
+std::string WebView::currentURL() const {
+    const WidgetRecord* r = record(widgetId);
+    return r != nullptr ? r->text : std::string();
+}
+
+void WebView::goBack() {
+    if (WidgetRecord* r = record(widgetId); r != nullptr && r->currentIndex > 0) {
+        --r->currentIndex;
+        r->text = r->entries[static_cast<std::size_t>(r->currentIndex)].id;
+    }
+}
+
+void WebView::goForward() {
+    if (WidgetRecord* r = record(widgetId);
+        r != nullptr && r->currentIndex + 1 < static_cast<int>(r->entries.size())) {
+        ++r->currentIndex;
+        r->text = r->entries[static_cast<std::size_t>(r->currentIndex)].id;
+    }
+}
+
 // ListView -------------------------------------------------------------------------------
 
 ListView::ListView(const Rect& frame) {

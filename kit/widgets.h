@@ -236,6 +236,21 @@ public:
     TextView(const Rect& frame, std::string_view text, bool readOnly);
 };
 
+/// An embedded web browser with a history of the pages it showed. The host only records the
+/// addresses; what a page shows is the host's business.
+class WebView : public Widget {
+public:
+    WebView() = default;
+    WebView(const Rect& frame, std::string_view address);
+
+    /// Shows address; pages after the current one leave the history.
+    void loadURL(std::string_view address);
+    [[nodiscard]] std::string currentURL() const;
+    void goBack();
+    void goForward();
+    void reload() {}
+};
+
 /// A list of entries of which the user selects one.
 class ListView : public Widget {
 public:

@@ -66,6 +66,11 @@ void Plugin::documentChanged() {
     auxToolProjection = gGlobals.auxProjection;
     refreshAuxProjectionSummary();
     gGlobals.scaleFactor = drawingScaleFactor(gGlobals.scaleRatio);
+    // The partner is asked only when one of its two preferences wants its settings.
+    if ((gGlobals.useCADtoolsKyn || gGlobals.useCADtoolsScale) && syncFromCADtools(false) &&
+        gGlobals.useCADtoolsScale && gGlobals.cadToolsSettings.valid) {
+        gGlobals.scaleFactor = gGlobals.cadToolsSettings.cadScaleFactor;
+    }
     refreshPanels();
     if (countSelectedTransformationObjects() != hdi::core::kNoArt) {
         editedObject = readTransformationObject(hdi::core::Art::Art_handle(editedObject.art));

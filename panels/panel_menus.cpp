@@ -112,7 +112,7 @@ void Plugin::menuToggleInformationPanel() {
 
 void Plugin::menuDocumentation() {
     if (about) {
-        about->helpPanel.show();
+        about->showHelpPage(qv::About::kDocumentationAddress);
     }
 }
 

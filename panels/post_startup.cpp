@@ -1,3 +1,4 @@
+#include "shell/about.h"
 #include "shell/globals.h"
 #include "shell/plugin.h"
 #include "shell/prefs.h"
@@ -20,6 +21,9 @@ constexpr double kSetupCloseDelaySeconds = 180.0;
 void Plugin::postStartup() {
     if (prefs) {
         prefs->postStartup();
+    }
+    if (about) {
+        about->build();
     }
     // A remembered toolbox group lasts from one start-up to the next post-start-up only.
     resetToolboxPosition();
@@ -60,7 +64,15 @@ void Plugin::setupDialogClose() {
     setupCloseCallbackId = 0;
     if (setupDialog.isVisible()) {
         setupDialog.hide();
+        if (about) {
+            about->showHelpPage(qv::About::kGettingStartedAddress);
+        }
     }
+    panels[kProjPanel].show();
+}
+
+void Plugin::useSimpleProjectionPanelClick() {
+    setProjectionPanelLayout(true);
 }
 
 void Plugin::doNothing() {}

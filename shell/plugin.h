@@ -88,6 +88,11 @@ public:
     // Shell: start-up registration (shell/startup.cpp)
     void startup();
 
+    // Shell: settings exchange with the partner plug-in (shell/cadtools_sync.cpp)
+    /// Takes the partner's view (and scale) over; true when a view was taken. manual: the user
+    /// asked for it, so failures are reported and the view is applied whatever the preferences.
+    bool syncFromCADtools(bool manual);
+
     // Projection: projection record members (projection/projection_members.cpp)
     /// The projection whose X and Z axes run at the given on-page angles (degrees).
     [[nodiscard]] kyn::ProjectionRecord projectionFromAxes(double xAxisDegrees,
@@ -642,8 +647,11 @@ public:
 
     // Panels: post-start-up construction (panels/post_startup.cpp)
     void postStartup();
-    /// Closes the first-run setup window if it is still open (the 180-second one-shot).
+    /// Closes the first-run setup window if it is still open, opening the getting-started page,
+    /// and shows the Projection panel: the window's close button and its 180-second one-shot.
     void setupDialogClose();
+    /// The setup window's offer: the Projection panel takes its compact layout.
+    void useSimpleProjectionPanelClick();
     /// Bound to events that need no work.
     void doNothing();
 

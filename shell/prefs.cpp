@@ -165,7 +165,9 @@ void qvBasePrefs::keepUnreadableFile() {
     queueMessage(std::string(kUnreadableLeft) + "\n\n" + reason);
 }
 
-void qvBasePrefs::postStartup() {}
+void qvBasePrefs::postStartup() {
+    buildUpdateDialog();
+}
 
 void qvBasePrefs::shutdown() {
     savePrefs();
@@ -259,7 +261,15 @@ void qvBasePrefs::showQueuedMessages() {
     messagesShown = true;
 }
 
-void qvBasePrefs::autoUpdateCheck() {}
+void qvBasePrefs::autoUpdateCheck() {
+    if (autoCheckDone) {
+        return;
+    }
+    autoCheckDone = true;
+    if (autoVCheck && vCheckIsDue) {
+        checkForUpdate(false);
+    }
+}
 
 std::uint64_t qvBasePrefs::scheduleCallback(const hdi::core::Callback& callback,
                                             double delaySeconds) {
@@ -296,6 +306,7 @@ void qvPrefs::startup() {
 
 void qvPrefs::postStartup() {
     qvBasePrefs::postStartup();
+    buildPrefsDialog();
 }
 
 void qvPrefs::shutdown() {
@@ -452,8 +463,5 @@ void qvPrefs::storeFromGlobals() {
     refreshPrefsDialog();
 }
 
-void qvPrefs::refreshPrefsDialog() {}
-
-void qvPrefs::showPrefsDialog() {}
 
 } // namespace qv

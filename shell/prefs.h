@@ -1,11 +1,14 @@
 #pragma once
 
 #include "kit/callback.h"
+#include "kit/internet_get.h"
 #include "kit/menu.h"
 #include "kit/preferences.h"
 #include "kit/window.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +79,31 @@ public:
     /// The automatic update check, run once 90 seconds after start-up.
     void autoUpdateCheck();
 
+    /// Asks the maker's endpoint for the newest version; manual checks report every outcome.
+    void checkForUpdate(bool manual);
+    /// The check request's callbacks: they take its reply or error text and release it.
+    void checkRequestReplied();
+    void checkRequestFailed();
+    /// The endpoint's reply, as the request delivers it.
+    void updateCheckReply(const std::string& reply);
+    /// The request failed with errorText.
+    void updateCheckFailed(const std::string& errorText);
+    /// Holds the frequency to 1 to 180 days and sets the next date from today; saves.
+    void setNextCheckDate();
+    void afterUpdateDialog();
+    void buildUpdateDialog();
+    void autoCheckClicked();
+    void notNowClicked();
+    void getUpdateClicked();
+    /// Lets digits and deletions into the frequency field and refuses every other input.
+    void frequencyEdited();
+    void frequencyCommitted();
+    /// Asks for downloadURL, then opens it in the default browser, which downloads the file;
+    /// what the request fetched is dropped, never run.
+    void downloadUpdate();
+    void downloadReply();
+    void downloadFailed();
+
     /// Schedules a one-shot callback through the kit's dispatcher and keeps its id; 0 when
     /// nothing could be scheduled.
     std::uint64_t scheduleCallback(const hdi::core::Callback& callback, double delaySeconds);
@@ -101,6 +129,16 @@ public:
     /// Date of the next automatic check, "Y-m-d".
     std::string vCheckDue;
     hdi::core::ModalDialog updateDialog;
+    hdi::core::Label updateMessageLabel;
+    hdi::core::Checkbox autoCheckBox;
+    hdi::core::TextField freqField;
+    std::string freqText;
+    bool manualCheck = false;
+    /// The check request in flight, if any; a second check is not started while it is.
+    std::unique_ptr<hdi::core::InternetGET> pendingRequest;
+    std::unique_ptr<hdi::core::InternetGET> downloadRequest;
+    std::string downloadURL;
+    std::string downloadFileName;
     std::vector<std::string> messageQueue;
 
 protected:
@@ -110,6 +148,11 @@ protected:
     void copyUpdateCheckItems();
 
 private:
+    /// Takes the frequency from its field, then sets the next date and autoVCheck.
+    void readFrequencyField();
+    /// Shows the update dialog with message, then moves the next check date.
+    void showUpdateDialog(const std::string& message);
+
     /// Keeps a copy of a file the store could not read and tells the user once.
     void keepUnreadableFile();
 
@@ -138,6 +181,23 @@ public:
     void refreshPrefsDialog();
     /// Shows the preferences dialog: the preferences menu item's handler.
     void showPrefsDialog();
+    /// Builds the preferences dialog once, then fills it from gGlobals.
+    void buildPrefsDialog();
+    /// Writes stepDist into the curve tangent precision field.
+    void refreshPrecisionField();
+    /// OK: an unset ratio becomes 1, then the widgets go into gGlobals and everything is stored.
+    void prefsOkPressed();
+    /// Copies the widgets into gGlobals.
+    void commitPrefsDialog();
+    /// Takes a non-zero ratio from its field and sets the scale factor from it.
+    void scaleRatioCommitted();
+    /// Holds the precision field to 0.001 to 1, telling the user when it had to.
+    void precisionCommitted();
+    void scaleUnitsChosen();
+    void cadToolsViewClicked();
+    void cadToolsScaleClicked();
+    void takeFocusOff();
+    void colorWellChanged();
 
     hdi::core::PreferenceBool autoConcatLines;
     hdi::core::PreferenceBool useCADtoolsKyn;
@@ -179,6 +239,28 @@ public:
     hdi::core::PreferenceNumber backLightIntensity;
 
     hdi::core::ModalDialog prefsDialog;
+    hdi::core::Checkbox useRefPtsBox;
+    hdi::core::Checkbox rotateEllipsesBox;
+    hdi::core::Checkbox copyArtBox;
+    hdi::core::RadioButtonGroup helpTextGroup;
+    hdi::core::RadioButton helpNoneRadio;
+    hdi::core::RadioButton helpTopRadio;
+    hdi::core::RadioButton helpCursorRadio;
+    hdi::core::ColorWell helpColorWell;
+    hdi::core::Checkbox helpDimBox;
+    hdi::core::TextField snapField;
+    hdi::core::TextField precisionField;
+    hdi::core::Checkbox xhairBox;
+    hdi::core::Checkbox cadToolsViewBox;
+    hdi::core::Checkbox cadToolsScaleBox;
+    hdi::core::TextField scaleRatioField;
+    hdi::core::PopupMenu scaleUnitsPopup;
+    hdi::core::TextField strokeWidthField;
+    hdi::core::Checkbox docDrawBox;
+    hdi::core::Checkbox docLightBox;
+    hdi::core::Checkbox dragHotKeysBox;
+    /// The scale ratio text last refused, so that one entry is refused with one message.
+    std::optional<std::string> refusedRatioText;
     /// The projection preset list in use: entries "<x>/<z>|<name>" joined by TAB.
     std::string projectionMenuText;
     /// The Auxiliary Projection and Transformations presets of the open document.
@@ -192,6 +274,17 @@ public:
 
 /// The projection preset list used while the stored one is empty.
 [[nodiscard]] std::string builtinProjectionMenuText();
+
+/// The version number a reply of the update endpoint holds: leading blanks skipped, the
+/// longest decimal number at its start; 0 when it starts with no finite number.
+[[nodiscard]] double parseUpdateReply(std::string_view reply);
+/// The update's download address: with beta, the folder and the file name carry "_beta".
+[[nodiscard]] std::string updateDownloadAddress(bool beta, int hostMajorVersion);
+/// The own version as a number to compare replies with (23.2.7.4).
+inline constexpr double kOwnVersionNumber = 23.274;
+/// The address the update check asks.
+inline constexpr std::string_view kUpdateCheckAddress =
+    "https://www.brevond.example/check/currentversion.php?p=KYNT23";
 
 /// The preferences object while the plug-in object lives; null before and after.
 extern qvPrefs* gPrefs;

@@ -359,6 +359,9 @@ TEST_F(ProjectionPanelTest, SwitchingDocumentsBringsBackEachOnesProjection) {
 }
 
 TEST_F(ProjectionPanelTest, ADocumentChangeKeepsTheCadToolsPreferenceAndAUsableScale) {
+    // The partner is there to be asked: its view (tilt 35.26439, rotation 45) is taken.
+    std::string error;
+    ASSERT_TRUE(app->partners().load(KYN_PARTNER_PATH, error)) << error;
     gGlobals.useCADtoolsKyn = true;
     qv::gPrefs->storeFromGlobals();
     host::Dictionary root = document().dictionary();
@@ -372,8 +375,8 @@ TEST_F(ProjectionPanelTest, ADocumentChangeKeepsTheCadToolsPreferenceAndAUsableS
     ASSERT_TRUE(app->switchDocument("tools"));
     EXPECT_TRUE(gGlobals.useCADtoolsKyn);
     EXPECT_EQ(gGlobals.scaleFactor, 1.0);
-    // The dictionary's axes and scalers now agree with its tilt and turn.
-    const kyn::ProjectionRecord expected = kyn::projectionFromTiltTurnSpin(20.0, 30.0, 0.0);
+    // The dictionary's axes and scalers now agree with the tilt and turn taken.
+    const kyn::ProjectionRecord expected = kyn::projectionFromTiltTurnSpin(35.26439, 45.0, 0.0);
     const host::Dictionary stored = *document().dictionary().getDictionary("qvKynDataDict");
     EXPECT_NEAR(*stored.getReal("xAxis"), expected.xDirection, 1e-9);
     EXPECT_NEAR(*stored.getReal("zAxis"), expected.zDirection, 1e-9);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "shell/globals.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace kyn {
+
+/// Sizes of the three message blocks CADtools answers; each starts with the host's message
+/// header and carries the reply after it, little-endian.
+inline constexpr std::size_t kVersionBlockSize = 48;
+inline constexpr std::size_t kScaleBlockSize = 1240;
+inline constexpr std::size_t kViewBlockSize = 1136;
+/// The oldest CADtools that exports its settings, and the first that sends view scalers.
+inline constexpr std::int32_t kOldestExportingVersion = 110102;
+inline constexpr std::int32_t kFirstVersionWithScalers = 110106;
+
+/// What a version reply says: whether the settings can be exported, and (a x 100 + b) x 100 + c.
+struct CadToolsVersion {
+    bool canExport = false;
+    std::int32_t number = 0;
+};
+
+/// Reads a version block; a block of the wrong size exports nothing.
+[[nodiscard]] CadToolsVersion decodeVersionBlock(std::span<const std::uint8_t> block);
+/// Takes the scale fields of a scale block into settings. False, changing nothing, when the
+/// block is short, says no scale, or its factor is not finite and above 0.
+bool decodeScaleBlock(std::span<const std::uint8_t> block, CadToolsSettings& settings);
+/// Takes the view fields of a view block into settings, the scalers only from version 110106
+/// on. False, changing nothing, when the block is short, says no view, or its tilt or rotation
+/// is not finite.
+bool decodeViewBlock(std::span<const std::uint8_t> block, std::int32_t version,
+                     CadToolsSettings& settings);
+
+/// Reads the partner's copy of its view kept in the current document; false, changing
+/// nothing, when there is none.
+bool readCADtoolsDocumentView();
+
+/// The blocks as CADtools fills them (the header bytes left 0).
+[[nodiscard]] std::vector<std::uint8_t> encodeVersionBlock(bool canExport, int major, int minor,
+                                                           int patch);
+[[nodiscard]] std::vector<std::uint8_t> encodeScaleBlock(const CadToolsSettings& settings);
+[[nodiscard]] std::vector<std::uint8_t> encodeViewBlock(const CadToolsSettings& settings);
+
+} // namespace kyn
