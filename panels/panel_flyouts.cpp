@@ -165,8 +165,14 @@ void Plugin::projectionFlyoutChosen() {
     const std::string chosen = flyouts[kProjFlyout].chosenEntry();
     if (chosen == "loadCTKyn") {
         gGlobals.useCADtoolsKyn = true;
+        if (!syncFromCADtools(true)) {
+            hdi::core::alerts::message("Could not get CADtools kyn settings.");
+        }
     } else if (chosen == "loadCTScale") {
         gGlobals.useCADtoolsScale = true;
+        if (!syncFromCADtools(true)) {
+            hdi::core::alerts::message("Could not get CADtools scale settings.");
+        }
     } else if (chosen == "5") {
         rotateSelectionByXAxisAngle(true);
     } else if (chosen == "6") {
@@ -184,9 +190,13 @@ void Plugin::projectionFlyoutChosen() {
         setProjectionPanelLayout(true);
     } else if (chosen == "panelRegular") {
         setProjectionPanelLayout(false);
-    } else if (chosen == "support" || chosen == "docs") {
+    } else if (chosen == "support") {
         if (about) {
-            about->helpPanel.show();
+            about->showHelpPage(qv::About::kSupportPageAddress);
+        }
+    } else if (chosen == "docs") {
+        if (about) {
+            about->showHelpPage(qv::About::kDocumentationAddress);
         }
     } else {
         hdi::core::alerts::beep();

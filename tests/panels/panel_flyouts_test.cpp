@@ -1,6 +1,7 @@
 #include "panels/panel_flyouts.h"
 #include "projection/art_dictionary_io.h"
 #include "projection/projection_builders.h"
+#include "shell/about.h"
 #include "shell/globals.h"
 #include "shell/plugin.h"
 #include "tests/support/tool_host.h"
@@ -247,6 +248,27 @@ TEST_F(PanelFlyoutsTest, RotateToAnAxisAndBackLeavesTheSelectionWhereItWas) {
     EXPECT_NEAR(turned[0].x, before[0].x, 1e-6);
     EXPECT_NEAR(turned[1].y, before[1].y, 1e-6);
     EXPECT_TRUE(alertTexts().empty());
+}
+
+// The partner entries ask for the partner's settings and say so when they cannot be had (here
+// the partner is missing, so the exchange also turns its preferences off); the support and
+// documentation entries open their page in the help panel.
+TEST_F(PanelFlyoutsTest, PartnerAndHelpEntries) {
+    const std::string missing =
+        "CADtools plugin cannot be found, preferences updated to not sync with CADtools.";
+    choose(kProjPanel, "loadCTKyn");
+    choose(kProjPanel, "loadCTScale");
+    EXPECT_EQ(alertTexts(), (std::vector<std::string>{missing,
+                                                      "Could not get CADtools kyn settings.",
+                                                      missing,
+                                                      "Could not get CADtools scale settings."}));
+    EXPECT_FALSE(gGlobals.useCADtoolsKyn);
+    EXPECT_FALSE(gGlobals.useCADtoolsScale);
+
+    choose(kProjPanel, "support");
+    EXPECT_EQ(plugin().about->helpWebView.currentURL(), qv::About::kSupportPageAddress);
+    choose(kProjPanel, "docs");
+    EXPECT_EQ(plugin().about->helpWebView.currentURL(), qv::About::kDocumentationAddress);
 }
 
 TEST_F(PanelFlyoutsTest, SeparatorsBeepAndSharedIdsStayWithTheirOwnFlyout) {
