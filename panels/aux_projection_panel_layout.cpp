@@ -1,4 +1,5 @@
 #include "panels/image_sets.h"
+#include "panels/layout_geometry.h"
 #include "shell/plugin.h"
 #include "tools/plane_code.h"
 
@@ -13,10 +14,6 @@ namespace {
 using hdi::core::Point;
 using hdi::core::Rect;
 using hdi::core::Size;
-
-Rect frame(double x, double y, double width, double height) {
-    return Rect{Point{x, y}, Size{width, height}};
-}
 
 } // namespace
 

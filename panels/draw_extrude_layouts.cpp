@@ -1,4 +1,5 @@
 #include "panels/image_sets.h"
+#include "panels/layout_geometry.h"
 #include "projection/numeric_entry.h"
 #include "shell/globals.h"
 #include "shell/plugin.h"
@@ -16,10 +17,6 @@ using hdi::core::Point;
 using hdi::core::Rect;
 using hdi::core::Size;
 using Cb = hdi::core::__Callback<Plugin>;
-
-Rect frame(double x, double y, double width, double height) {
-    return Rect{Point{x, y}, Size{width, height}};
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "panels/image_sets.h"
+#include "panels/layout_geometry.h"
 #include "panels/preset_text.h"
 #include "shell/globals.h"
 #include "shell/plugin.h"
@@ -16,10 +17,6 @@ namespace {
 using hdi::core::Point;
 using hdi::core::Rect;
 using hdi::core::Size;
-
-Rect frame(double x, double y, double width, double height) {
-    return Rect{Point{x, y}, Size{width, height}};
-}
 
 // Preset entries as the popup takes them, from the stored projection presets.
 std::vector<hdi::core::PopupEntry> presetEntries() {

@@ -1,4 +1,5 @@
 #include "panels/image_sets.h"
+#include "panels/layout_geometry.h"
 #include "shell/plugin.h"
 #include "tools/plane_code.h"
 
@@ -13,15 +14,6 @@ namespace {
 using hdi::core::Point;
 using hdi::core::Rect;
 using hdi::core::Size;
-
-Rect frame(double x, double y, double width, double height) {
-    return Rect{Point{x, y}, Size{width, height}};
-}
-
-double bottom(const hdi::core::Widget& widget) {
-    const Rect f = widget.frame();
-    return f.origin.y + f.size.height;
-}
 
 constexpr double kThirdWidth = 220.0 / 3.0;
 
@@ -83,7 +75,7 @@ void Plugin::buildTransformationsPanel() {
     xformOpList = hdi::core::ListView(frame(110, 64, 123, 108));
     xformOpList.setValueChangedCallback(Cb(this, &Plugin::operationListSelectionChanged));
     place(xformOpList, "xformOpList", "");
-    const double belowList = bottom(xformOpList) + 5;
+    const double belowList = bottomOf(xformOpList) + 5;
     hdi::core::Button up;
     hdi::core::Button down;
     hdi::core::Button del;
@@ -126,7 +118,7 @@ void Plugin::buildTransformationsPanel() {
     button(xformAddUpdateButton, "xformAddUpdateButton", Point{6, 177}, "Add/Update", 92, "",
            &Plugin::addUpdateOperationClick);
 
-    const double block = bottom(del);
+    const double block = bottomOf(del);
     xformScaleLabel = hdi::core::Label(Point{6, block + 12}, "", 228);
     xformScaleLabel.setItalic(true);
     place(xformScaleLabel, "xformScaleLabel", "");
@@ -174,7 +166,7 @@ void Plugin::buildTransformationsPanel() {
           Point{120, firstRow + 54}, "Kyn Bottom-R", 100, &Plugin::orientationKynBottomRightRadio,
           false);
 
-    xformPresetPopup = hdi::core::PopupMenu(Point{6, bottom(orientationBox) + 12}, 176, {}, -1);
+    xformPresetPopup = hdi::core::PopupMenu(Point{6, bottomOf(orientationBox) + 12}, 176, {}, -1);
     xformPresetPopup.setValueChangedCallback(Cb(this, &Plugin::transformationPresetChosen));
     place(xformPresetPopup, "xformPresetPopup", "");
     const double iconsTop = xformPresetPopup.frame().origin.y + 4;

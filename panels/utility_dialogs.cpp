@@ -1,4 +1,5 @@
 #include "panels/image_sets.h"
+#include "panels/layout_geometry.h"
 #include "panels/tool_dialogs.h"
 #include "shell/plugin.h"
 
@@ -78,11 +79,6 @@ constexpr double kPrimitiveDialogWidth = 280.0;
 constexpr double kPrimitiveBottomMargin = 6.0;
 // The size caption ends where the size field begins, so that its frame covers no part of it.
 constexpr double kSizeCaptionWidth = 90.0;
-
-double bottomOf(const hdi::core::Widget& widget) {
-    const Rect f = widget.frame();
-    return f.origin.y + f.size.height;
-}
 
 // A modal dialog with the kit's OK and Cancel buttons below widgets whose lowest edge is
 // bottom: the given height grows when the buttons would otherwise cover a widget.
