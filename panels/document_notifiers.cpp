@@ -8,6 +8,8 @@
 #include "tools/anchor_tool.h"
 
 #include "host/sdk/undo_suite.h"
+#include "kit/annotation.h"
+#include "kit/art.h"
 
 #include <cmath>
 
@@ -114,8 +116,32 @@ void Plugin::artSelectionChanged() {
     enableTransformationsFlyout();
 }
 
-void Plugin::toolSuspendedBySpacebar() {}
+// The overlays vanish while the host's temporary hand tool is active; the zone tool keeps its
+// own, so that the zones stay in view.
+void Plugin::toolSuspendedBySpacebar() {
+    if (selectedTool() == kZoneTool) {
+        return;
+    }
+    annotator.deactivate();
+    hdi::core::invalidateAllAnnotations();
+}
 
-void Plugin::toolResumedBySpacebar() {}
+void Plugin::toolResumedBySpacebar() {
+    const std::optional<ToolIndex> tool = selectedTool();
+    if (tool && *tool != kTangentTool) {
+        annotator.activate();
+        hdi::core::invalidateAllAnnotations();
+    }
+    if (editedObject.art == hdi::core::kNoArt) {
+        return;
+    }
+    annotator.activate();
+    hdi::core::invalidateAllAnnotations();
+    const hdi::core::Art object = hdi::core::Art::Art_handle(editedObject.art);
+    if (!object.isEmpty() && object.valid() &&
+        object.artType() == hdi::core::ArtType::PluginGroup) {
+        object.pluginGroup().markDirty();
+    }
+}
 
 } // namespace kyn

@@ -155,3 +155,29 @@ TEST_F(ToolFrameworkTest, DeselectVariantsEndWhatTheyShould) {
 }
 
 } // namespace
+
+namespace {
+
+// While the spacebar lends the host's hand tool, the overlays go away and come back after;
+// the zone tool keeps its zones in view, and the tangent line tool draws none to bring back.
+TEST_F(ToolFrameworkTest, OverlaysPauseWhileTheSpacebarLendsTheHandTool) {
+    struct Row {
+        Plugin::ToolIndex tool;
+        bool activeWhileLent;
+        bool activeAfter;
+    };
+    const Row rows[] = {{Plugin::kLineTool, false, true},
+                        {Plugin::kZoneTool, true, true},
+                        {Plugin::kTangentTool, false, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.tool));
+        ASSERT_TRUE(selectTool(row.tool));
+        ASSERT_TRUE(plugin().annotator.isActive());
+        ASSERT_TRUE(app->fireNotifier(600));
+        EXPECT_EQ(plugin().annotator.isActive(), row.activeWhileLent);
+        ASSERT_TRUE(app->fireNotifier(610));
+        EXPECT_EQ(plugin().annotator.isActive(), row.activeAfter);
+    }
+}
+
+} // namespace
