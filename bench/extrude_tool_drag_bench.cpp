@@ -1,4 +1,4 @@
-#include "bench/started_host.h"
+#include "bench/pressed_tool.h"
 
 #include "host/application.h"
 
@@ -39,22 +39,8 @@ void addSelectedCircles(host::Document& doc, std::int64_t n) {
 // first step of the press, which only marks the drag, is one among many).
 void extrudeToolDragStep(benchmark::State& state) {
     const std::int64_t n = state.range(0);
-    kyn::bench::StartedHost host("kyn-bench-extrude", 0, 1000.0);
-    addSelectedCircles(*host.app->currentDocument(), n);
-    const host::ToolRecord* tool = host.app->tools().findByTitle("Kyn Extrude Tool");
-    // The first drag event of a press only marks the drag.
-    if (!host.ok || tool == nullptr || !host.app->selectTool(tool->number) ||
-        !host.app->mouseDown({100, 100}, 0) || !host.app->mouseDrag({130, 80}, 0)) {
-        state.SkipWithError("the tool could not be pressed");
-        return;
-    }
-    bool flip = false;
-    for (auto _ : state) {
-        flip = !flip;
-        benchmark::DoNotOptimize(
-            host.app->mouseDrag(flip ? host::Vec2{200, 160} : host::Vec2{160, 220}, 0));
-    }
-    state.SetItemsProcessed(state.iterations() * n);
+    kyn::bench::runDragSteps(
+        state, "Kyn Extrude Tool", [n](host::Document& doc) { addSelectedCircles(doc, n); }, n);
 }
 BENCHMARK(extrudeToolDragStep)->Arg(10)->Arg(100);
 
