@@ -2,6 +2,7 @@
 #include "projection/numeric_entry.h"
 #include "shell/globals.h"
 #include "shell/plugin.h"
+#include "solids/operation_editor.h"
 
 #include "kit/input.h"
 
@@ -50,6 +51,23 @@ void stepFocusedField(Plugin& plugin, StepDirection direction) {
         plugin.projRightAxisField.setText(
             formatNumber(steppedAxis(shown, direction, shift), -1));
         plugin.applyZAxisEntry();
+    } else if (plugin.xformAmountField.hasFocus()) {
+        const std::string text = plugin.xformAmountField.text();
+        const std::optional<std::string> stepped =
+            gGlobals.xformEditMode == kEditMove
+                ? steppedLength(text, direction, shift, documentRulerCode())
+                : steppedRotation(text, direction, shift);
+        if (stepped) {
+            plugin.xformAmountField.setText(*stepped);
+            plugin.commitOperationAmount();
+            plugin.addOrUpdateOperation(false);
+        }
+    } else if (plugin.xformExtrusionField.hasFocus()) {
+        if (const std::optional<std::string> stepped = steppedLength(
+                plugin.xformExtrusionField.text(), direction, shift, documentRulerCode())) {
+            plugin.xformExtrusionField.setText(*stepped);
+            plugin.commitExtrusionDistance();
+        }
     }
 }
 
@@ -132,6 +150,10 @@ void Plugin::extrudeDistanceLabelClick() {
 
 void Plugin::extrudeAngleLabelClick() {
     fillFromCaption(extrudeAngleField, infoAngleFields[kMeasureOrtho].text(), false);
+}
+
+void Plugin::extrusionLabelClick() {
+    fillFromCaption(xformExtrusionField, infoDistanceFields[kMeasureOrtho].text(), false);
 }
 
 } // namespace kyn

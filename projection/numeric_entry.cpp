@@ -144,15 +144,6 @@ std::string wholeFigure(double value) {
     return toChars(value, std::chars_format::fixed, 0);
 }
 
-int documentRulerCode() noexcept {
-    const auto* app = hdi::core::app;
-    if (app == nullptr || app->documentCount() <= 0) {
-        return kDefaultRulerCode;
-    }
-    const auto* document = app->currentDocument();
-    return document == nullptr ? kDefaultRulerCode : document->rulerUnits();
-}
-
 // The unit text a bare number takes for the unit argument "x".
 std::string_view rulerUnitText(int code) noexcept {
     switch (code) {
@@ -310,6 +301,15 @@ bool readFractionEntry(std::string_view text, double& value, std::string_view un
 }
 
 } // namespace
+
+int documentRulerCode() noexcept {
+    const auto* app = hdi::core::app;
+    if (app == nullptr || app->documentCount() <= 0) {
+        return kDefaultRulerCode;
+    }
+    const auto* document = app->currentDocument();
+    return document == nullptr ? kDefaultRulerCode : document->rulerUnits();
+}
 
 std::optional<UnitCode> unitCodeFromInt(int code) noexcept {
     switch (code) {

@@ -106,4 +106,7 @@ struct EntryResult {
 /// True when every character is one of "0123456789-,." (also for the empty text).
 [[nodiscard]] bool isPlainNumber(std::string text);
 
+/// The ruler unit code of the document in front; points without a document.
+[[nodiscard]] int documentRulerCode() noexcept;
+
 } // namespace kyn

@@ -696,8 +696,8 @@ public:
     void detailWidthFieldChanged();
     void drawSettingsFlyoutChosen();
     void drawSettingsFlyoutBeforeShow();
-    // Panels: Transformations panel layout (panels/transformations_panel_layout.cpp) and the
-    // handlers of its caption and presets (panels/transformation_presets.cpp)
+    // Panels: Transformations panel layout (panels/transformations_panel_layout.cpp); its
+    // caption's click (panels/arrow_keys.cpp) and presets (panels/tag_presets.cpp)
     void extrusionLabelClick();
     void transformationPresetChosen();
     void saveTransformationPresetClick();

@@ -23,14 +23,6 @@ constexpr int kDialLitImage2x = 25043;
 // A combined scale of 2 or more takes the 2x images.
 constexpr double kTwoTimesScale = 2.0;
 constexpr int kSilentUndoContext = 1;
-// Points stand for the ruler unit without a document.
-constexpr int kPointsRulerCode = 50;
-
-int rulerCode() {
-    const hdi::core::CurrentDocument* doc = hdi::core::app->currentDocument();
-    return doc != nullptr ? doc->rulerUnits() : kPointsRulerCode;
-}
-
 } // namespace
 
 // "=" flips the sign of the entry; every other key is the field's own.
@@ -111,7 +103,7 @@ void Plugin::rotationDialMouseDrag() {
         drag.shift = (keys & hdi::core::kShiftModifier) != 0;
         drag.alt = (keys & hdi::core::kAltModifier) != 0;
         drag.mode = gGlobals.xformEditMode;
-        drag.rulerCode = rulerCode();
+        drag.rulerCode = documentRulerCode();
         xformAmountField.setText(dialValue(drag).text);
         // The dial wrote the text: an Enter typed into the field before the drag is no commit.
         formatOperationAmount();

@@ -315,6 +315,35 @@ TEST_F(TransformationsPanelTest, ArrowKeyMonitorsAreRegisteredOnce) {
     EXPECT_EQ(dispatcher.keyCallbackCount(), before);
 }
 
+// Up and Down step the focused amount (an angle, wrapping past 360) and the extrusion (a
+// length in the ruler units) and apply them at once; the extrusion caption, double-clicked,
+// takes the last measured distance.
+TEST_F(TransformationsPanelTest, ArrowKeysStepTheAmountAndTheExtrusion) {
+    constexpr std::int64_t kUpKey = 300;
+    constexpr std::int64_t kDownKey = 310;
+    makeObject();
+    type("xformAmountField", "355");
+    choose(0);
+    plugin().xformAmountField.setFocus();
+    app->setModifierKeys(host::kShiftKey);
+    app->pressKey(kUpKey);
+    app->setModifierKeys(0);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"R X 5" + kDeg}));
+    EXPECT_EQ(stored().front().amount, 5.0);
+
+    plugin().xformExtrusionField.setText("10 pt");
+    plugin().xformExtrusionField.setFocus();
+    plugin().registerArrowKeys();
+    app->pressKey(kDownKey);
+    EXPECT_EQ(text("xformExtrusionField"), "9 pt");
+    EXPECT_DOUBLE_EQ(plugin().readTransformationObject(object).extrusion, 9.0);
+
+    plugin().infoDistanceFields[kyn::kMeasureOrtho].setText("36 pt");
+    click("xformExtrusionCaption");
+    click("xformExtrusionCaption");
+    EXPECT_EQ(text("xformExtrusionField"), "36 pt");
+}
+
 TEST_F(TransformationsPanelTest, DialDragAppendsOneOperationThenUpdatesIt) {
     makeObject();
     dragDial(30, 0, 3);
