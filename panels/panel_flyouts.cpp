@@ -1,4 +1,5 @@
 #include "panels/panel_flyouts.h"
+#include "panels/panel_state.h"
 
 #include "projection/art_dictionary_io.h"
 #include "projection/numeric_entry.h"
@@ -204,12 +205,7 @@ void Plugin::projectionFlyoutChosen() {
 }
 
 void Plugin::enableTransformationsFlyout() {
-    hdi::core::Flyout& flyout = flyouts[kXformFlyout];
-    const bool selected = editedObject.art != hdi::core::kNoArt;
-    for (std::size_t i = 0; i < flyout.entries().size(); ++i) {
-        flyout.setEntryEnabled(i, selected);
-    }
-    flyout.update();
+    enableFlyoutEntries(flyouts[kXformFlyout], editedObject.art != hdi::core::kNoArt);
 }
 
 void Plugin::transformationsFlyoutChosen() {

@@ -9,14 +9,6 @@
 
 namespace kyn {
 
-namespace {
-
-void enableEntries(hdi::core::Flyout& flyout, bool enabled) {
-    enableFlyoutEntries(flyout, enabled);
-}
-
-} // namespace
-
 void enableFlyoutEntries(hdi::core::Flyout& flyout, bool enabled) {
     const std::size_t count = flyout.entries().size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -44,9 +36,9 @@ void Plugin::refreshPanels() {
 
     if (documentOpen) {
         updateDrawSettingsLabel();
-        enableEntries(flyouts[kProjFlyout], true);
-        enableEntries(flyouts[kXformFlyout], editedObject.art != hdi::core::kNoArt);
-        enableEntries(flyouts[kAuxFlyout], true);
+        enableFlyoutEntries(flyouts[kProjFlyout], true);
+        enableFlyoutEntries(flyouts[kXformFlyout], editedObject.art != hdi::core::kNoArt);
+        enableFlyoutEntries(flyouts[kAuxFlyout], true);
         xformCreateButton.setEnabled(documentHasSelection());
         flyouts[kInfoFlyout].setEntryEnabled(std::string_view("showMeasureHistory"),
                                              !measureHistory.empty());
@@ -56,9 +48,9 @@ void Plugin::refreshPanels() {
         refreshLightingPanel();
     } else {
         xformCreateButton.disable();
-        enableEntries(flyouts[kXformFlyout], false);
-        enableEntries(flyouts[kProjFlyout], false);
-        enableEntries(flyouts[kAuxFlyout], false);
+        enableFlyoutEntries(flyouts[kXformFlyout], false);
+        enableFlyoutEntries(flyouts[kProjFlyout], false);
+        enableFlyoutEntries(flyouts[kAuxFlyout], false);
         flyouts[kInfoFlyout].setEntryEnabled(std::string_view("showMeasureHistory"), false);
         flyouts[kInfoFlyout].update();
         projTiltField.setText("");
