@@ -392,12 +392,8 @@ void Document::eraseSubtree(ArtId id) {
     erase(id);
 }
 
-void Document::collectPreOrder(ArtId id, bool selectedOnly, std::vector<ArtHandle>& out) const {
-    forEachPreOrder(id, [&](ArtId at, const ArtRecord& r) {
-        // A selected art always has a selected parent, so an unselected subtree is skipped.
-        if (selectedOnly && !r.selected) {
-            return PreOrderStep::SkipChildren;
-        }
+void Document::collectPreOrder(ArtId id, std::vector<ArtHandle>& out) const {
+    forEachPreOrder(id, [&](ArtId at, const ArtRecord&) {
         out.push_back(ArtHandle{at});
         return PreOrderStep::Enter;
     });
@@ -681,7 +677,7 @@ std::vector<ArtHandle> Document::artsNamed(std::string_view name) const {
     if (name.empty()) {
         std::vector<ArtHandle> all;
         for (const Layer& l : *current.layers) {
-            collectPreOrder(l.group.id, false, all);
+            collectPreOrder(l.group.id, all);
         }
         std::copy_if(all.begin(), all.end(), std::back_inserter(found),
                      [&](ArtHandle h) { return record(h)->name.empty(); });

@@ -392,7 +392,8 @@ private:
     ArtId copySubtree(ArtId source, ArtId newParent);
     void expandPluginGroup(ArtId id);
     void eraseSubtree(ArtId id);
-    void collectPreOrder(ArtId id, bool selectedOnly, std::vector<ArtHandle>& out) const;
+    void collectPreOrder(ArtId id, std::vector<ArtHandle>& out) const;
+    void collectSelected(ArtId root, std::vector<ArtHandle>& out) const;
     [[nodiscard]] bool precedesInTree(ArtId a, ArtId b) const;
 
     // Art by name (document.cpp). Built by the first look-up, then kept up as art is named

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -264,6 +266,58 @@ TEST(Document, SelectionIsInTreePreOrderWithMembersOfSelectedGroups) {
     EXPECT_FALSE(doc.selected(lone));
     EXPECT_FALSE(doc.hasSelection());
     EXPECT_TRUE(doc.selection().empty());
+}
+
+// The selection walk stops in each container once it has met the selected children that
+// container counts: each edit below must keep the counts right, so the list stays the one a
+// walk of every object, filtered by the selected flag, gives.
+TEST(Document, SelectionFollowsEditsAmongUnselectedSiblings) {
+    Document doc;
+    const ArtHandle layer = layerGroup(doc);
+    const ArtHandle group = doc.newArt(ArtKind::Group, PaintOrder::InsideOnTop, layer);
+    doc.setName(group, "group");
+    std::vector<ArtHandle> paths;
+    for (const char* name : {"p0", "p1", "p2", "p3", "p4", "p5"}) {
+        paths.push_back(addPath(doc, name, kyn::test::polyline({{0, 0}, {1, 1}}), group));
+    }
+    const auto everySelected = [&] {
+        std::vector<ArtHandle> out;
+        std::vector<ArtHandle> pending{layer};
+        while (!pending.empty()) {
+            const ArtHandle at = pending.back();
+            pending.pop_back();
+            if (doc.selected(at)) {
+                out.push_back(at);
+            }
+            std::vector<ArtHandle> children;
+            for (ArtHandle c = doc.firstChild(at); !c.isNull(); c = doc.nextSibling(c)) {
+                children.push_back(c);
+            }
+            pending.insert(pending.end(), children.rbegin(), children.rend());
+        }
+        return names(doc, out);
+    };
+    const auto snap = doc.snapshot();
+    const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+        {"select two apart",
+         [&] {
+             doc.setSelected(paths[1], true);
+             doc.setSelected(paths[4], true);
+         }},
+        {"move one to the top", [&] { doc.reorder(paths[4], PaintOrder::InsideOnTop, group); }},
+        {"move one out", [&] { doc.reorder(paths[1], PaintOrder::Above, group); }},
+        {"duplicate a selected one", [&] { doc.duplicate(paths[4], PaintOrder::Below, paths[0]); }},
+        {"select a point", [&] { doc.setSegPointSelection(paths[5], 0, host::kSegPointSelected); }},
+        {"dispose a selected one", [&] { doc.dispose(paths[4]); }},
+        {"add unselected on top", [&] { addPath(doc, "new", {}, group); }},
+        {"restore the start", [&] { doc.restore(snap); }},
+        {"select the group", [&] { doc.setSelected(group, true); }},
+        {"deselect one", [&] { doc.setSelected(paths[2], false); }},
+    };
+    for (const auto& [what, edit] : edits) {
+        edit();
+        EXPECT_EQ(names(doc, doc.selection()), everySelected()) << what;
+    }
 }
 
 TEST(Document, SelectionListStaysWalkableAfterDisposingMembers) {
