@@ -149,12 +149,9 @@ void copySelectionForTurn() {
 
 // Transforms every object that a flat turn of the selection turns, with its gradient or
 // pattern fill.
-void transformSelectionFlat(const hdi::core::TransformMatrix& m) {
-    const hdi::core::CurrentDocument* doc = hdi::core::app->currentDocument();
-    if (doc == nullptr) {
-        return;
-    }
-    for (Art object : doc->selectedArt()) {
+void transformSelectionFlat(const std::vector<Art>& selection,
+                            const hdi::core::TransformMatrix& m) {
+    for (Art object : selection) {
         if (object.valid() && turnsWithSelection(artFactsOf(object))) {
             object.transform(m, hdi::core::kTransformObjects | kFillTransformOptions);
         }
@@ -168,15 +165,21 @@ bool planeHasFlatView(FaceCode face, const ProjectionRecord& record) {
 }
 
 // Flattens the selection from the plane of face about pivot, changes it there, and projects it
-// back onto the plane.
+// back onto the plane. The three passes change the selected art in place, so the selection is
+// gathered once for all of them.
 template <class Change>
 void changeInFlatView(FaceCode face, ArtboardPoint pivot, const ProjectionRecord& record,
                       Change change) {
-    if (const std::optional<FaceCode> flatten = flattenFaceBeforeTurn(face)) {
-        gPlugin->projectSelection(*flatten, false, pivot, record);
+    const hdi::core::CurrentDocument* doc = hdi::core::app->currentDocument();
+    if (doc == nullptr) {
+        return;
     }
-    change();
-    gPlugin->projectSelection(face, false, pivot, record);
+    const std::vector<Art> selection = doc->selectedArt();
+    if (const std::optional<FaceCode> flatten = flattenFaceBeforeTurn(face)) {
+        gPlugin->projectSelection(selection, *flatten, false, pivot, record);
+    }
+    change(selection);
+    gPlugin->projectSelection(selection, face, false, pivot, record);
 }
 
 ArtboardPoint turnPivot() {
@@ -234,8 +237,9 @@ void rotateSelection(FaceCode face, double angle, bool copy, ProjectionRecord re
     {
         const FlatViewSettings flat;
         const ArtboardPoint pivot = turnPivot();
-        changeInFlatView(face, pivot, record,
-                         [&] { rotateSelectionFlat(hdi::core::Angle::fromDegrees(angle), pivot); });
+        changeInFlatView(face, pivot, record, [&](const std::vector<Art>& selection) {
+            rotateSelectionFlat(selection, hdi::core::Angle::fromDegrees(angle), pivot);
+        });
     }
     setUndoTexts("Undo Kyn Rotate", "Redo Kyn Rotate");
     claimTransformAgain();
@@ -256,8 +260,9 @@ void shearSelection(FaceCode face, double amount, double axis, bool copy) {
     {
         const FlatViewSettings flat;
         const ArtboardPoint pivot = turnPivot();
-        changeInFlatView(face, pivot, record,
-                         [&] { transformSelectionFlat(shearAboutMatrix(amount, axis, pivot)); });
+        changeInFlatView(face, pivot, record, [&](const std::vector<Art>& selection) {
+            transformSelectionFlat(selection, shearAboutMatrix(amount, axis, pivot));
+        });
     }
     // The shear shares the rotation's undo texts.
     setUndoTexts("Undo Kyn Rotate", "Redo Kyn Rotate");
@@ -286,7 +291,9 @@ void Plugin::scaleSelection(std::int32_t face, double horizontal, double vertica
         hdi::core::TransformMatrix m = hdi::core::TransformMatrix::translation(-pivot.x, -pivot.y);
         m.appendScale(horizontal, vertical);
         m.appendTranslate(pivot.x, pivot.y);
-        changeInFlatView(*code, pivot, projection, [&] { transformSelectionFlat(m); });
+        changeInFlatView(*code, pivot, projection, [&](const std::vector<Art>& selection) {
+            transformSelectionFlat(selection, m);
+        });
     }
     setUndoTexts("Undo Kyn Scale", "Redo Kyn Scale");
     claimTransformAgain();

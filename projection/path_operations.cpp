@@ -132,11 +132,13 @@ bool findTangentPoint(ArtboardPoint p, const hdi::core::HitData& hit, double& lo
 }
 
 void rotateSelectionFlat(Angle angle, ArtboardPoint pivot) {
-    const hdi::core::CurrentDocument* doc = document();
-    if (doc == nullptr) {
-        return;
+    if (const hdi::core::CurrentDocument* doc = document()) {
+        rotateSelectionFlat(doc->selectedArt(), angle, pivot);
     }
-    for (const Art& object : doc->selectedArt()) {
+}
+
+void rotateSelectionFlat(const std::vector<Art>& selection, Angle angle, ArtboardPoint pivot) {
+    for (const Art& object : selection) {
         Art art = object;
         if (!art.valid() || !turnsWithSelection(artFactsOf(art))) {
             continue;

@@ -47,6 +47,9 @@ bool findTangentPoint(hdi::core::ArtboardPoint p, const hdi::core::HitData& hit,
 /// a group turns by its own geometry (the members of containers turn one by one, so none turns
 /// twice), and a path's pattern or gradient fill turns with it.
 void rotateSelectionFlat(hdi::core::Angle angle, hdi::core::ArtboardPoint pivot);
+/// The same for selection, the document's selected art as selectedArt listed it.
+void rotateSelectionFlat(const std::vector<hdi::core::Art>& selection, hdi::core::Angle angle,
+                         hdi::core::ArtboardPoint pivot);
 
 /// The objects ordered by the edge or centre line key names (1 top, 2 left, 3 bottom, 4 right,
 /// 6 vertical centre, any other number the horizontal centre), equal keys in their given order.

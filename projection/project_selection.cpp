@@ -82,6 +82,14 @@ void Plugin::projectSelection(FaceCode face, bool copy, hdi::core::ArtboardPoint
     if (doc == nullptr || !doc->anyLayerHas(hdi::core::ArtAttribute::Selected)) {
         return;
     }
+    projectSelection(doc->selectedArt(), face, copy, reference, record);
+}
+
+void Plugin::projectSelection(const std::vector<Art>& selection, FaceCode face, bool copy,
+                              hdi::core::ArtboardPoint reference, ProjectionRecord record) {
+    if (selection.empty()) {
+        return;
+    }
     FaceCode faceUsed = face;
     if (face == FaceCode::Freeform) {
         faceUsed = FaceCode::ProjectLeft;
@@ -97,7 +105,7 @@ void Plugin::projectSelection(FaceCode face, bool copy, hdi::core::ArtboardPoint
     // transformed as a whole.
     int depthLimit = 0;
     SelectionDepths depths;
-    for (const Art& object : doc->selectedArt()) {
+    for (const Art& object : selection) {
         if (!object.valid() || !object.selected() || object.isLayerGroup()) {
             continue;
         }

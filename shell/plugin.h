@@ -105,6 +105,11 @@ public:
     /// lastCopyFlag and lastFaceCode.
     void projectSelection(kyn::FaceCode face, bool copy, hdi::core::ArtboardPoint reference,
                           kyn::ProjectionRecord record);
+    /// The same for selection, the document's selected art as selectedArt listed it, so that a
+    /// caller changing the selection in several passes gathers it once.
+    void projectSelection(const std::vector<hdi::core::Art>& selection, kyn::FaceCode face,
+                          bool copy, hdi::core::ArtboardPoint reference,
+                          kyn::ProjectionRecord record);
 
     // Projection: scaling the selection within a plane (projection/axis_transforms.cpp)
     /// Scales the selection by (horizontal, vertical) within the plane of face (8, 9, 10 or 12)
