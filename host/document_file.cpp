@@ -2,16 +2,19 @@
 
 #include "host/atomic_file.h"
 #include "host/document.h"
+#include "host/json_writer.h"
 #include "host/read_file.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string_view>
 #include <system_error>
@@ -100,10 +103,6 @@ const char* joinName(LineJoin join) {
     return "miter";
 }
 
-Json vec(Vec2 v) {
-    return Json::array({v.x, v.y});
-}
-
 // The same bits: -0 is not left out as if it were the default 0.
 bool identical(double a, double b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
@@ -113,343 +112,407 @@ bool identical(Vec2 a, Vec2 b) {
     return identical(a.x, b.x) && identical(a.y, b.y);
 }
 
-// Members are written only where they differ from what a new object has.
-void put(Json& out, const char* key, bool value, bool fallback) {
-    if (value != fallback) {
-        out[key] = value;
-    }
-}
+using Empty = JsonWriter::Empty;
 
-void put(Json& out, const char* key, double value, double fallback) {
-    if (!identical(value, fallback)) {
-        out[key] = value;
-    }
-}
-
-void put(Json& out, const char* key, std::int64_t value, std::int64_t fallback) {
-    if (value != fallback) {
-        out[key] = value;
-    }
-}
-
-void put(Json& out, const char* key, Vec2 value, Vec2 fallback) {
-    if (!identical(value, fallback)) {
-        out[key] = vec(value);
-    }
-}
-
-void put(Json& out, const char* key, const std::string& value) {
-    if (!value.empty()) {
-        out[key] = value;
-    }
-}
-
-// An object or array, left out when empty.
-void put(Json& out, const char* key, Json value) {
-    if (!value.empty()) {
-        out[key] = std::move(value);
-    }
-}
-
-// A point: anchor, handles when off it, flags when any.
-Json point(const SegPoint& s, std::uint8_t selection) {
-    Json out = Json::array({s.p.x, s.p.y});
-    if (!identical(s.in, s.p) || !identical(s.out, s.p)) {
-        out.push_back(s.in.x);
-        out.push_back(s.in.y);
-        out.push_back(s.out.x);
-        out.push_back(s.out.y);
-    }
-    const std::int64_t flags = selection + (s.corner ? 0 : kSmoothPoint);
-    if (flags != 0) {
-        out.push_back(flags);
-    }
-    return out;
-}
-
+// Writes the document as it walks it, so that saving holds no more than the file's text.
 class Writer {
 public:
-    explicit Writer(const Document& document)
-        : doc(document) {
+    Writer(const Document& document, JsonWriter& json)
+        : doc(document)
+        , out(json) {
         for (std::size_t i = 0; i < doc.gradientCount(); ++i) {
             gradientIndex[doc.gradientAt(i)->id] = i;
         }
     }
 
-    Json document() const {
-        Json out = Json::object();
-        out["format"] = kDocumentFormat;
-        out["version"] = kDocumentFormatVersion;
-        Json layers = Json::array();
+    void document() {
+        out.openObject();
+        out.key("format");
+        out.value(kDocumentFormat);
+        out.key("version");
+        out.value(static_cast<std::int64_t>(kDocumentFormatVersion));
+        out.key("layers");
+        out.openArray();
         for (std::size_t i = 0; i < doc.layerCount(); ++i) {
             const Layer l = *doc.layer(i);
-            Json layer = Json::object();
-            put(layer, "name", l.name);
-            put(layer, "locked", l.locked, false);
-            put(layer, "hidden", l.hidden, false);
-            put(layer, "group", attributes(l.group));
-            put(layer, "art", children(l.group, 1));
-            layers.push_back(std::move(layer));
+            out.openObject();
+            put("name", l.name);
+            put("locked", l.locked, false);
+            put("hidden", l.hidden, false);
+            out.key("group");
+            attributes(l.group);
+            out.key("art");
+            children(l.group, 1);
+            out.close();
         }
-        out["layers"] = std::move(layers);
-        put(out, "currentLayer", static_cast<std::int64_t>(doc.currentLayer()), 0);
-        put(out, "currentStyle", style(doc.currentStyle()));
-        put(out, "dictionary", dictionary(doc.dictionary()));
-        Json gradients = Json::array();
+        out.close();
+        put("currentLayer", static_cast<std::int64_t>(doc.currentLayer()), 0);
+        out.key("currentStyle");
+        style(doc.currentStyle());
+        out.key("dictionary");
+        dictionary(doc.dictionary(), Empty::Drop);
+        out.key("gradients");
+        out.openArray(Empty::Drop);
         for (std::size_t i = 0; i < doc.gradientCount(); ++i) {
-            gradients.push_back(gradient(*doc.gradientAt(i)));
+            gradient(*doc.gradientAt(i));
         }
-        put(out, "gradients", std::move(gradients));
-        Json groups = Json::array();
+        out.close();
+        out.key("swatchGroups");
+        out.openArray(Empty::Drop);
         for (std::size_t i = 0; i < doc.swatchGroupCount(); ++i) {
             const SwatchGroup g = *doc.swatchGroup(i);
-            Json swatches = Json::array();
+            out.openObject();
+            put("name", g.name);
+            out.key("swatches");
+            out.openArray(Empty::Drop);
             for (const Swatch& s : g.swatches) {
-                Json swatch = Json::object();
+                out.openObject();
                 if (s.name) {
-                    swatch["name"] = *s.name;
+                    out.key("name");
+                    out.value(*s.name);
                 }
-                put(swatch, "color", color(s.color));
-                swatches.push_back(std::move(swatch));
+                out.key("color");
+                color(s.color);
+                out.close();
             }
-            Json group = Json::object();
-            put(group, "name", g.name);
-            put(group, "swatches", std::move(swatches));
-            groups.push_back(std::move(group));
+            out.close();
+            out.close();
         }
-        put(out, "swatchGroups", std::move(groups));
+        out.close();
         const View fresh;
-        Json view = Json::object();
-        put(view, "zoom", doc.view().zoom(), fresh.zoom());
-        put(view, "center", doc.view().center(), fresh.center());
-        put(view, "windowSize", doc.view().windowSize(), fresh.windowSize());
-        put(out, "view", std::move(view));
-        return out;
+        out.key("view");
+        out.openObject(Empty::Drop);
+        put("zoom", doc.view().zoom(), fresh.zoom());
+        put("center", doc.view().center(), fresh.center());
+        put("windowSize", doc.view().windowSize(), fresh.windowSize());
+        out.close();
+        out.close();
     }
 
 private:
+    // Members are written only where they differ from what a new object has.
+    void put(const char* key, bool value, bool fallback) {
+        if (value != fallback) {
+            out.key(key);
+            out.value(value);
+        }
+    }
+
+    void put(const char* key, double value, double fallback) {
+        if (!identical(value, fallback)) {
+            out.key(key);
+            out.value(value);
+        }
+    }
+
+    void put(const char* key, std::int64_t value, std::int64_t fallback) {
+        if (value != fallback) {
+            out.key(key);
+            out.value(value);
+        }
+    }
+
+    void put(const char* key, Vec2 value, Vec2 fallback) {
+        if (!identical(value, fallback)) {
+            out.key(key);
+            out.openArray();
+            out.value(value.x);
+            out.value(value.y);
+            out.close();
+        }
+    }
+
+    void put(const char* key, const std::string& value) {
+        if (!value.empty()) {
+            out.key(key);
+            out.value(value);
+        }
+    }
+
     // The attributes every art has, layer groups included.
-    void addAttributes(ArtHandle art, Json& out) const {
+    void addAttributes(ArtHandle art) {
         const ArtRecord fresh;
-        put(out, "name", doc.name(art));
-        put(out, "hidden", doc.hidden(art), fresh.hidden);
-        put(out, "locked", doc.locked(art), fresh.locked);
-        put(out, "clipping", doc.clipping(art), fresh.clipping);
-        put(out, "centerPointVisible", doc.centerPointVisible(art), fresh.centerPointVisible);
-        put(out, "dictionary", dictionary(*doc.findArtDictionary(art)));
-        Json tags = Json::object();
+        put("name", doc.name(art));
+        put("hidden", doc.hidden(art), fresh.hidden);
+        put("locked", doc.locked(art), fresh.locked);
+        put("clipping", doc.clipping(art), fresh.clipping);
+        put("centerPointVisible", doc.centerPointVisible(art), fresh.centerPointVisible);
+        out.key("dictionary");
+        dictionary(*doc.findArtDictionary(art), Empty::Drop);
+        out.key("tags");
+        out.openObject(Empty::Drop);
         for (const auto& [key, value] : doc.tags(art)) {
-            tags[key] = value;
+            out.key(key);
+            out.value(value);
         }
-        put(out, "tags", std::move(tags));
+        out.close();
     }
 
-    Json attributes(ArtHandle art) const {
-        Json out = Json::object();
-        addAttributes(art, out);
-        return out;
+    void attributes(ArtHandle art) {
+        out.openObject(Empty::Drop);
+        addAttributes(art);
+        out.close();
     }
 
-    // Art nested deeper than the file may hold stops here; the nesting check of
-    // saveDocument then refuses the save, so the cut tree is never written.
-    Json children(ArtHandle container, int level) const {
-        Json out = Json::array();
-        if (level > kMaxDocumentNesting) {
-            return out;
-        }
-        for (ArtHandle c = doc.firstChild(container); !c.isNull(); c = doc.nextSibling(c)) {
-            out.push_back(art(c, level + 1));
-        }
-        return out;
-    }
-
-    Json art(ArtHandle h, int level) const {
-        const ArtKind kind = *doc.kind(h);
-        Json out = Json::object();
-        out["kind"] = kindName(kind);
-        addAttributes(h, out);
-        put(out, "selected", doc.selected(h), false);
-        switch (kind) {
-        case ArtKind::Path: {
-            put(out, "closed", doc.closed(h), false);
-            put(out, "winding", static_cast<std::int64_t>(doc.winding(h)), 0);
-            Json points = Json::array();
-            const std::vector<SegPoint> pts = doc.segPoints(h);
-            for (std::size_t i = 0; i < pts.size(); ++i) {
-                points.push_back(point(pts[i], doc.segPointSelection(h, i)));
+    // Art nested deeper than the file may hold stops here; the writer's nesting check then
+    // refuses the save, so the cut tree is never written.
+    void children(ArtHandle container, int level) {
+        out.openArray(Empty::Drop);
+        if (level <= kMaxDocumentNesting) {
+            for (ArtHandle c = doc.firstChild(container); !c.isNull(); c = doc.nextSibling(c)) {
+                art(c, level + 1);
             }
-            put(out, "points", std::move(points));
-            put(out, "style", style(*doc.findStyle(h)));
-            break;
         }
+        out.close();
+    }
+
+    void art(ArtHandle h, int level) {
+        const ArtKind kind = *doc.kind(h);
+        out.openObject();
+        out.key("kind");
+        out.value(kindName(kind));
+        addAttributes(h);
+        put("selected", doc.selected(h), false);
+        switch (kind) {
+        case ArtKind::Path:
+            put("closed", doc.closed(h), false);
+            put("winding", static_cast<std::int64_t>(doc.winding(h)), 0);
+            points(h);
+            out.key("style");
+            style(*doc.findStyle(h));
+            break;
         case ArtKind::CompoundPath:
-            put(out, "style", style(*doc.findStyle(h)));
-            put(out, "children", children(h, level));
+            out.key("style");
+            style(*doc.findStyle(h));
+            out.key("children");
+            children(h, level);
             break;
         case ArtKind::Group:
-            put(out, "children", children(h, level));
+            out.key("children");
+            children(h, level);
             break;
         case ArtKind::PluginGroup:
-            put(out, "edit", group(doc.pluginGroupEditArt(h), level + 1));
-            put(out, "result", group(doc.pluginGroupResultArt(h), level + 1));
+            out.key("edit");
+            group(doc.pluginGroupEditArt(h), level + 1);
+            out.key("result");
+            group(doc.pluginGroupResultArt(h), level + 1);
             break;
         case ArtKind::Raster:
             break;
         }
-        return out;
+        out.close();
+    }
+
+    // Each point: anchor, handles when off it, flags when any.
+    void points(ArtHandle path) {
+        out.key("points");
+        out.openArray(Empty::Drop);
+        const std::vector<SegPoint> pts = doc.segPoints(path);
+        for (std::size_t i = 0; i < pts.size(); ++i) {
+            const SegPoint& s = pts[i];
+            out.openArray();
+            out.value(s.p.x);
+            out.value(s.p.y);
+            if (!identical(s.in, s.p) || !identical(s.out, s.p)) {
+                out.value(s.in.x);
+                out.value(s.in.y);
+                out.value(s.out.x);
+                out.value(s.out.y);
+            }
+            const std::int64_t flags =
+                doc.segPointSelection(path, i) + (s.corner ? 0 : kSmoothPoint);
+            if (flags != 0) {
+                out.value(flags);
+            }
+            out.close();
+        }
+        out.close();
     }
 
     // A plug-in group's edit or result group.
-    Json group(ArtHandle h, int level) const {
-        Json out = attributes(h);
-        put(out, "selected", doc.selected(h), false);
-        put(out, "children", children(h, level));
-        return out;
+    void group(ArtHandle h, int level) {
+        out.openObject(Empty::Drop);
+        addAttributes(h);
+        put("selected", doc.selected(h), false);
+        out.key("children");
+        children(h, level);
+        out.close();
     }
 
-    // Empty for the colour none.
-    Json color(const Color& c) const {
-        Json out = Json::object();
+    // Left out for the colour none.
+    void color(const Color& c) {
+        out.openObject(Empty::Drop);
         switch (c.kind) {
         case ColorKind::None:
             break;
         case ColorKind::Gray:
-            out["kind"] = "gray";
-            out["gray"] = c.channels[0];
+            out.key("kind");
+            out.value("gray");
+            out.key("gray");
+            out.value(c.channels[0]);
             break;
         case ColorKind::Rgb:
-            out["kind"] = "rgb";
-            out["rgb"] = Json::array({c.channels[0], c.channels[1], c.channels[2]});
+            out.key("kind");
+            out.value("rgb");
+            numbers("rgb", std::span(c.channels).first(3));
             break;
         case ColorKind::Cmyk:
-            out["kind"] = "cmyk";
-            out["cmyk"] = Json::array({c.channels[0], c.channels[1], c.channels[2], c.channels[3]});
+            out.key("kind");
+            out.value("cmyk");
+            numbers("cmyk", std::span(c.channels).first(4));
             break;
         case ColorKind::Gradient: {
             const GradientRef& g = c.gradient;
             const GradientRef fresh;
-            const auto it = gradientIndex.find(g.gradient);
-            out["kind"] = "gradient";
-            if (it != gradientIndex.end()) {
-                out["gradient"] = it->second;
+            out.key("kind");
+            out.value("gradient");
+            if (const auto it = gradientIndex.find(g.gradient); it != gradientIndex.end()) {
+                out.key("gradient");
+                out.value(static_cast<std::int64_t>(it->second));
             }
-            put(out, "origin", g.origin, fresh.origin);
-            put(out, "angle", g.angle, fresh.angle);
-            put(out, "length", g.length, fresh.length);
+            put("origin", g.origin, fresh.origin);
+            put("angle", g.angle, fresh.angle);
+            put("length", g.length, fresh.length);
             const Affine& m = g.matrix;
             const Affine& i = fresh.matrix;
             if (!identical(m.a, i.a) || !identical(m.b, i.b) || !identical(m.c, i.c) ||
                 !identical(m.d, i.d) || !identical(m.e, i.e) || !identical(m.f, i.f)) {
-                out["matrix"] = Json::array({m.a, m.b, m.c, m.d, m.e, m.f});
+                numbers("matrix", std::array{m.a, m.b, m.c, m.d, m.e, m.f});
             }
-            put(out, "highlightAngle", g.highlightAngle, fresh.highlightAngle);
-            put(out, "highlightLength", g.highlightLength, fresh.highlightLength);
+            put("highlightAngle", g.highlightAngle, fresh.highlightAngle);
+            put("highlightLength", g.highlightLength, fresh.highlightLength);
             break;
         }
         }
-        return out;
+        out.close();
     }
 
-    // Empty for the style a new path has.
-    Json style(const PathStyle& s) const {
+    void numbers(const char* key, std::span<const double> values) {
+        out.key(key);
+        out.openArray();
+        for (const double v : values) {
+            out.value(v);
+        }
+        out.close();
+    }
+
+    // Left out for the style a new path has.
+    void style(const PathStyle& s) {
         const PathStyle fresh;
-        Json fill = Json::object();
-        put(fill, "painted", s.fill.painted, fresh.fill.painted);
-        put(fill, "color", color(s.fill.color));
-        Json stroke = Json::object();
-        put(stroke, "painted", s.stroke.painted, fresh.stroke.painted);
-        put(stroke, "color", color(s.stroke.color));
-        put(stroke, "width", s.stroke.width, fresh.stroke.width);
-        put(stroke, "dashes", Json(s.stroke.dash.dashes));
-        put(stroke, "dashOffset", s.stroke.dash.offset, fresh.stroke.dash.offset);
+        out.openObject(Empty::Drop);
+        out.key("fill");
+        out.openObject(Empty::Drop);
+        put("painted", s.fill.painted, fresh.fill.painted);
+        out.key("color");
+        color(s.fill.color);
+        out.close();
+        out.key("stroke");
+        out.openObject(Empty::Drop);
+        put("painted", s.stroke.painted, fresh.stroke.painted);
+        out.key("color");
+        color(s.stroke.color);
+        put("width", s.stroke.width, fresh.stroke.width);
+        if (!s.stroke.dash.dashes.empty()) {
+            numbers("dashes", s.stroke.dash.dashes);
+        }
+        put("dashOffset", s.stroke.dash.offset, fresh.stroke.dash.offset);
         if (s.stroke.cap != fresh.stroke.cap) {
-            stroke["cap"] = capName(s.stroke.cap);
+            out.key("cap");
+            out.value(capName(s.stroke.cap));
         }
         if (s.stroke.join != fresh.stroke.join) {
-            stroke["join"] = joinName(s.stroke.join);
+            out.key("join");
+            out.value(joinName(s.stroke.join));
         }
-        put(stroke, "miterLimit", s.stroke.miterLimit, fresh.stroke.miterLimit);
-        Json out = Json::object();
-        put(out, "fill", std::move(fill));
-        put(out, "stroke", std::move(stroke));
-        return out;
+        put("miterLimit", s.stroke.miterLimit, fresh.stroke.miterLimit);
+        out.close();
+        out.close();
     }
 
-    Json gradient(const Gradient& g) const {
+    void gradient(const Gradient& g) {
         const GradientStop fresh;
-        Json out = Json::object();
-        out["name"] = g.name;
+        out.openObject();
+        out.key("name");
+        out.value(g.name);
         if (g.type == GradientType::Radial) {
-            out["type"] = "radial";
+            out.key("type");
+            out.value("radial");
         }
-        Json stops = Json::array();
+        out.key("stops");
+        out.openArray();
         for (const GradientStop& s : g.stops) {
-            Json stop = Json::object();
-            put(stop, "rampPosition", s.rampPosition, fresh.rampPosition);
-            put(stop, "midpoint", s.midpoint, fresh.midpoint);
-            put(stop, "color", color(s.color));
-            put(stop, "opacity", s.opacity, fresh.opacity);
-            stops.push_back(std::move(stop));
+            out.openObject();
+            put("rampPosition", s.rampPosition, fresh.rampPosition);
+            put("midpoint", s.midpoint, fresh.midpoint);
+            out.key("color");
+            color(s.color);
+            put("opacity", s.opacity, fresh.opacity);
+            out.close();
         }
-        out["stops"] = std::move(stops);
-        return out;
-    }
-
-    static Json value(const DictValue& v) {
-        Json out = Json::object();
-        addValue(v, out);
-        return out;
+        out.close();
+        out.close();
     }
 
     // The value's "type" and "value" members.
-    static void addValue(const DictValue& v, Json& out) {
+    void value(const DictValue& v) {
         switch (v.type()) {
         case ValueType::Bool:
-            out["type"] = "bool";
-            out["value"] = std::get<bool>(v.data);
+            typed("bool");
+            out.value(std::get<bool>(v.data));
             break;
         case ValueType::Integer:
-            out["type"] = "integer";
-            out["value"] = std::get<std::int64_t>(v.data);
+            typed("integer");
+            out.value(std::get<std::int64_t>(v.data));
             break;
         case ValueType::Real:
-            out["type"] = "real";
-            out["value"] = std::get<double>(v.data);
+            typed("real");
+            out.value(std::get<double>(v.data));
             break;
         case ValueType::String:
-            out["type"] = "string";
-            out["value"] = std::get<std::string>(v.data);
+            typed("string");
+            out.value(std::get<std::string>(v.data));
             break;
         case ValueType::Array: {
             const DictArray& a = std::get<DictArray>(v.data);
-            Json items = Json::array();
+            typed("array");
+            out.openArray();
             for (std::size_t i = 0; i < a.size(); ++i) {
-                items.push_back(value(*a.at(i)));
+                out.openObject();
+                value(*a.at(i));
+                out.close();
             }
-            out["type"] = "array";
-            out["value"] = std::move(items);
+            out.close();
             break;
         }
         case ValueType::Dictionary:
-            out["type"] = "dictionary";
-            out["value"] = dictionary(std::get<Dictionary>(v.data));
+            typed("dictionary");
+            dictionary(std::get<Dictionary>(v.data), Empty::Keep);
             break;
         }
     }
 
-    static Json dictionary(const Dictionary& d) {
-        Json out = Json::array();
+    // "type" and the key of the value that follows.
+    void typed(const char* type) {
+        out.key("type");
+        out.value(type);
+        out.key("value");
+    }
+
+    void dictionary(const Dictionary& d, Empty empty) {
+        out.openArray(empty);
         for (std::size_t i = 0; i < d.size(); ++i) {
             const DictEntry* e = d.entryAt(i);
-            Json entry = Json::object();
-            entry["key"] = e->key;
-            addValue(e->value, entry);
-            out.push_back(std::move(entry));
+            out.openObject();
+            out.key("key");
+            out.value(e->key);
+            value(e->value);
+            out.close();
         }
-        return out;
+        out.close();
     }
 
     const Document& doc;
+    JsonWriter& out;
     std::map<GradientId, std::size_t> gradientIndex;
 };
 
@@ -464,37 +527,6 @@ std::string member(const std::string& where, std::string_view key) {
 
 std::string element(const std::string& where, std::size_t i) {
     return where + "[" + std::to_string(i) + "]";
-}
-
-// Finds what a file cannot hold: a number JSON cannot write, or nesting deeper than
-// kMaxDocumentNesting (which opening would refuse). Empty when the value can be written.
-std::string unwritable(const Json& j, const std::string& where, int depth) {
-    if (j.is_number_float() && !std::isfinite(j.get<double>())) {
-        return where + ": expected a finite number, got " + std::to_string(j.get<double>());
-    }
-    if (!j.is_structured()) {
-        return {};
-    }
-    if (depth > kMaxDocumentNesting) {
-        return where + ": expected at most " + std::to_string(kMaxDocumentNesting) +
-               " levels of nesting, got deeper";
-    }
-    if (j.is_array()) {
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            std::string found = unwritable(j[i], element(where, i), depth + 1);
-            if (!found.empty()) {
-                return found;
-            }
-        }
-    } else {
-        for (const auto& [key, item] : j.items()) {
-            std::string found = unwritable(item, member(where, key), depth + 1);
-            if (!found.empty()) {
-                return found;
-            }
-        }
-    }
-    return {};
 }
 
 // Reading
@@ -1418,14 +1450,15 @@ private:
 } // namespace
 
 bool saveDocument(const Document& doc, const std::filesystem::path& path, std::string& error) {
-    const Json json = Writer(doc).document();
-    const std::string found = unwritable(json, "", 1);
-    if (!found.empty()) {
-        error = path.string() + ": " + found;
+    // Invalid UTF-8 in a name becomes U+FFFD rather than failing the whole save.
+    JsonWriter json(kMaxDocumentNesting);
+    Writer(doc, json).document();
+    if (!json.error().empty()) {
+        error = path.string() + ": " + json.error();
         return false;
     }
-    // Invalid UTF-8 in a name becomes U+FFFD rather than failing the whole save.
-    const std::string text = json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+    std::string text = json.takeText();
+    text += '\n';
     return writeFileAtomically(path, text, error);
 }
 
