@@ -86,11 +86,11 @@ struct ArtRecord {
     /// Paths only. Held in the record, so that reaching a path's points from its record is one
     /// step.
     std::optional<PathData> path;
+    /// Looked up by name as often as walked, so it lies within the lines a walk reads ahead.
+    std::string name;
     Dictionary dictionary;
     std::map<std::string, std::string, std::less<>> tags;
     PathStyle style; ///< paths and compound paths; its fill comes first
-
-    std::string name;
 };
 
 } // namespace host

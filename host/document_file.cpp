@@ -61,6 +61,9 @@ using Json = nlohmann::ordered_json;
 /// The point flags beside the selection code.
 constexpr std::int64_t kSmoothPoint = 8;
 
+/// Room made for the text of each art before saving: a path of a few dozen points.
+constexpr std::size_t kBytesPerArtEstimate = 512;
+
 // Writing
 
 const char* kindName(ArtKind kind) {
@@ -1452,6 +1455,7 @@ private:
 bool saveDocument(const Document& doc, const std::filesystem::path& path, std::string& error) {
     // Invalid UTF-8 in a name becomes U+FFFD rather than failing the whole save.
     JsonWriter json(kMaxDocumentNesting);
+    json.reserve(doc.artCount() * kBytesPerArtEstimate);
     Writer(doc, json).document();
     if (!json.error().empty()) {
         error = path.string() + ": " + json.error();

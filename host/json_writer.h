@@ -40,6 +40,9 @@ public:
     /// members goes with its key, as if it had never been opened.
     void close();
 
+    /// Makes room for about bytes of text, so that a long text is not copied as it grows.
+    void reserve(std::size_t bytes) { out.reserve(bytes); }
+
     /// The text so far; complete once every object and array is closed.
     [[nodiscard]] const std::string& text() const noexcept { return out; }
     /// The text, handed over; the writer is left empty.
