@@ -110,6 +110,10 @@ void Plugin::toggleDragOption(DragHotKey key) {
         setDrawSettingsIcon(effect.value);
         break;
     }
+    // The Draw Settings panel shows the stroke-weight and joining options as check boxes.
+    if (key == DragHotKey::StrokeWeights || key == DragHotKey::AutoConcat) {
+        updateDrawSettingsLabel();
+    }
     if (qv::gPrefs != nullptr) {
         qv::gPrefs->storeFromGlobals();
     }

@@ -125,6 +125,19 @@ TEST_F(DrawSettingsPanelTest, RadiosAndBoxesSetTheirSettings) {
     EXPECT_EQ(widget("drawFillShadedRadio").state, 0);
 }
 
+// The drag hot keys W and J change settings the panel shows: its boxes follow at once.
+TEST_F(DrawSettingsPanelTest, BoxesFollowTheDragHotKeys) {
+    gGlobals.extrudeApplyWt = false;
+    gGlobals.autoConcatLines = false;
+    plugin().updateDrawSettingsLabel();
+    plugin().strokeWeightsHotKey();
+    EXPECT_EQ(widget("drawApplyWidthsBox").state, 1);
+    plugin().autoConcatHotKey();
+    EXPECT_EQ(widget("drawConcatenateBox").state, 1);
+    plugin().strokeWeightsHotKey();
+    EXPECT_EQ(widget("drawApplyWidthsBox").state, 0);
+}
+
 // Switching to the default settings asks whether the document's copy goes too: Cancel changes
 // nothing, No keeps the document's keys, Yes removes them.
 TEST_F(DrawSettingsPanelTest, DocumentOrDefaultSettingsWithTheQuestion) {
