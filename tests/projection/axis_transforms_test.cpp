@@ -5,6 +5,7 @@
 #include "projection/unset_point.h"
 #include "shell/globals.h"
 #include "shell/plugin.h"
+#include "tests/support/art_anchors.h"
 #include "tests/support/flat_transforms.h"
 #include "tests/support/near.h"
 #include "tests/support/plugin_host.h"
@@ -34,13 +35,7 @@ using kyn::test::isNear;
 
 constexpr double kExact = 1e-9;
 
-std::vector<ArtboardPoint> anchors(const Art& art) {
-    std::vector<ArtboardPoint> out;
-    for (const auto& s : art.path().segPointsRange(0, art.path().segPointCount())) {
-        out.push_back(s.p);
-    }
-    return out;
-}
+using kyn::test::anchors;
 
 // The plug-in started and one open document.
 class AxisTransformsTest : public kyn::test::PluginHostTest {

@@ -1,6 +1,7 @@
 #include "projection/path_geometry.h"
 #include "projection/path_operations.h"
 #include "shell/globals.h"
+#include "tests/support/art_anchors.h"
 #include "tests/support/near.h"
 #include "tests/support/plugin_host.h"
 
@@ -28,13 +29,7 @@ using kyn::test::isNear;
 
 constexpr double kExact = 1e-9;
 
-std::vector<ArtboardPoint> anchors(const Art& art) {
-    std::vector<ArtboardPoint> out;
-    for (const auto& s : art.path().segPointsRange(0, 1000)) {
-        out.push_back(s.p);
-    }
-    return out;
-}
+using kyn::test::anchors;
 
 // The plug-in started with one open document.
 class PathOperationsTest : public kyn::test::PluginHostTest {

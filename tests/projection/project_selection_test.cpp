@@ -6,6 +6,7 @@
 #include "projection/unset_point.h"
 #include "shell/globals.h"
 #include "shell/plugin.h"
+#include "tests/support/art_anchors.h"
 #include "tests/support/near.h"
 #include "tests/support/plugin_host.h"
 #include "tests/support/temp_folder.h"
@@ -66,13 +67,7 @@ const char* menuName(FaceCode face) {
     }
 }
 
-std::vector<ArtboardPoint> anchors(const Art& art) {
-    std::vector<ArtboardPoint> out;
-    for (const auto& s : art.path().segPointsRange(0, 1000)) {
-        out.push_back(s.p);
-    }
-    return out;
-}
+using kyn::test::anchors;
 
 double dot(ArtboardPoint a, ArtboardPoint b) {
     return a.x * b.x + a.y * b.y;

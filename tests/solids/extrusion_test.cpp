@@ -6,6 +6,7 @@
 #include "shell/globals.h"
 #include "solids/extrusion.h"
 #include "solids/shading.h"
+#include "tests/support/art_anchors.h"
 #include "tests/support/near.h"
 #include "tests/support/plugin_host.h"
 
@@ -51,13 +52,7 @@ std::vector<Art> named(const Art& root, std::string_view name) {
     return out;
 }
 
-std::vector<ArtboardPoint> anchors(const Art& art) {
-    std::vector<ArtboardPoint> out;
-    for (const auto& s : art.path().segPointsRange(0, art.path().segPointCount())) {
-        out.push_back(s.p);
-    }
-    return out;
-}
+using kyn::test::anchors;
 
 ArtboardPoint along(ArtboardPoint p, double length, Angle a) {
     return p.movedPolar(length, a);

@@ -3,6 +3,7 @@
 #include "projection/unset_point.h"
 #include "shell/globals.h"
 #include "shell/plugin.h"
+#include "tests/support/art_anchors.h"
 #include "tests/support/near.h"
 #include "tests/support/plugin_host.h"
 
@@ -30,13 +31,7 @@ using Step = host::ModalStep;
 
 constexpr const char* kTitle = "Scale Art on Axis";
 
-std::vector<ArtboardPoint> anchors(const Art& art) {
-    std::vector<ArtboardPoint> out;
-    for (const auto& s : art.path().segPointsRange(0, art.path().segPointCount())) {
-        out.push_back(s.p);
-    }
-    return out;
-}
+using kyn::test::anchors;
 
 // The plug-in started, one document with one selected rectangle, the host recording actions.
 class ScaleDialogTest : public kyn::test::PluginHostTest {
