@@ -57,9 +57,11 @@ void stepFocusedField(Plugin& plugin, StepDirection direction) {
             gGlobals.xformEditMode == kEditMove
                 ? steppedLength(text, direction, shift, documentRulerCode())
                 : steppedRotation(text, direction, shift);
+        // A step is no Enter, whatever was last typed into the field: the row is updated
+        // and the field keeps its text and the focus, so that the next press steps again.
         if (stepped) {
             plugin.xformAmountField.setText(*stepped);
-            plugin.commitOperationAmount();
+            plugin.formatOperationAmount();
             plugin.addOrUpdateOperation(false);
         }
     } else if (plugin.xformExtrusionField.hasFocus()) {
@@ -67,6 +69,7 @@ void stepFocusedField(Plugin& plugin, StepDirection direction) {
                 plugin.xformExtrusionField.text(), direction, shift, documentRulerCode())) {
             plugin.xformExtrusionField.setText(*stepped);
             plugin.commitExtrusionDistance();
+            plugin.xformExtrusionField.setFocus(); // the commit gave it up
         }
     }
 }

@@ -316,7 +316,8 @@ TEST_F(TransformationsPanelTest, ArrowKeyMonitorsAreRegisteredOnce) {
 }
 
 // Up and Down step the focused amount (an angle, wrapping past 360) and the extrusion (a
-// length in the ruler units) and apply them at once; the extrusion caption, double-clicked,
+// length in the ruler units) and apply them at once, press after press, even after an Enter
+// was the last key typed into the field; the extrusion caption, double-clicked,
 // takes the last measured distance.
 TEST_F(TransformationsPanelTest, ArrowKeysStepTheAmountAndTheExtrusion) {
     constexpr std::int64_t kUpKey = 300;
@@ -330,13 +331,17 @@ TEST_F(TransformationsPanelTest, ArrowKeysStepTheAmountAndTheExtrusion) {
     app->setModifierKeys(0);
     EXPECT_EQ(rows(), (std::vector<std::string>{"R X 5" + kDeg}));
     EXPECT_EQ(stored().front().amount, 5.0);
+    // The field keeps the focus and the keys, so that each press steps again.
+    app->pressKey(kUpKey);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"R X 6" + kDeg}));
+    EXPECT_EQ(stored().front().amount, 6.0);
 
     plugin().xformExtrusionField.setText("10 pt");
     plugin().xformExtrusionField.setFocus();
-    plugin().registerArrowKeys();
     app->pressKey(kDownKey);
-    EXPECT_EQ(text("xformExtrusionField"), "9 pt");
-    EXPECT_DOUBLE_EQ(plugin().readTransformationObject(object).extrusion, 9.0);
+    app->pressKey(kDownKey);
+    EXPECT_EQ(text("xformExtrusionField"), "8 pt");
+    EXPECT_DOUBLE_EQ(plugin().readTransformationObject(object).extrusion, 8.0);
 
     plugin().infoDistanceFields[kyn::kMeasureOrtho].setText("36 pt");
     click("xformExtrusionCaption");
