@@ -22,7 +22,8 @@ using hdi::core::PaintOrder;
 
 // The depths below their layers (as depthBelowLayer counts them) of the objects of a selection
 // visited in tree order: an object's parent comes before it, so its depth is the parent's plus
-// one, and a deep selection costs no walk up from each object.
+// one, and a deep selection costs no walk up from each object. Only containers are kept, as
+// only they are anyone's parent.
 class SelectionDepths {
 public:
     int of(const Art& object) {
@@ -36,11 +37,18 @@ public:
         } else {
             depth = kyn::depthBelowLayer(object.artHandle());
         }
-        depths[object.artHandle()] = depth;
+        if (holdsArt(object.artType())) {
+            depths[object.artHandle()] = depth;
+        }
         return depth;
     }
 
 private:
+    static bool holdsArt(ArtType type) {
+        return type == ArtType::Group || type == ArtType::CompoundPath ||
+               type == ArtType::PluginGroup;
+    }
+
     std::unordered_map<hdi::core::ArtHandle, int> depths;
 };
 
