@@ -42,14 +42,6 @@ protected:
         std::string error;
         return host::WidgetDriver(*app).chooseFlyoutEntry(window(), entry, error);
     }
-    std::vector<std::string> alerts() {
-        std::vector<std::string> texts;
-        for (const host::AlertRecord& r : app->alerts().records()) {
-            texts.push_back(r.text);
-        }
-        app->alerts().clear();
-        return texts;
-    }
     std::array<double, 5> lightValues() const {
         return {gGlobals.lightTilt, gGlobals.lightTurn, gGlobals.lightIntensity,
                 gGlobals.ambientIntensity, gGlobals.backLightIntensity};

@@ -7,6 +7,7 @@
 #include "shell/globals.h"
 #include "shell/plugin.h"
 #include "shell/prefs.h"
+#include "tests/support/alert_texts.h"
 #include "tests/support/host_user_suite.h"
 #include "tests/support/tool_host.h"
 
@@ -82,14 +83,7 @@ protected:
             app->windows().modalSteps.push_back(ok);
         }
     }
-    std::vector<std::string> alerts() {
-        std::vector<std::string> texts;
-        for (const host::AlertRecord& record : app->alerts().records()) {
-            texts.push_back(record.text);
-        }
-        app->alerts().clear();
-        return texts;
-    }
+    std::vector<std::string> alerts() { return kyn::test::takeAlertTexts(*app); }
     std::vector<std::string> entryTexts(const char* window, const std::string& popup) {
         std::vector<std::string> texts;
         for (const auto& entry : widget(window, popup).entries) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/alert_texts.h"
 #include "tests/support/tool_host.h"
 
 #include "host/application.h"
@@ -69,14 +70,7 @@ protected:
         EXPECT_TRUE(host::WidgetDriver(*app).click(widget(name), error)) << error;
         app->setModifierKeys(0);
     }
-    std::vector<std::string> alerts() {
-        std::vector<std::string> texts;
-        for (const host::AlertRecord& record : app->alerts().records()) {
-            texts.push_back(record.text);
-        }
-        app->alerts().clear();
-        return texts;
-    }
+    std::vector<std::string> alerts() { return takeAlertTexts(*app); }
 
     /// Every widget of the panel in creation order at its frame (within a rounding error), and
     /// inside the panel of that size.
