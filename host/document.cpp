@@ -4,9 +4,6 @@
 #include "host/utf8.h"
 
 #include <algorithm>
-#include <limits>
-
-#include <algorithm>
 #include <iterator>
 #include <limits>
 
@@ -392,11 +389,22 @@ void Document::eraseSubtree(ArtId id) {
     erase(id);
 }
 
-void Document::collectPreOrder(ArtId id, std::vector<ArtHandle>& out) const {
-    forEachPreOrder(id, [&](ArtId at, const ArtRecord&) {
+// Through the sibling and parent links, without recursion, so that no depth of tree runs out
+// of stack.
+void Document::collectPreOrder(ArtId root, std::vector<ArtHandle>& out) const {
+    ArtId at = root;
+    while (at != 0) {
         out.push_back(ArtHandle{at});
-        return PreOrderStep::Enter;
-    });
+        if (const ArtId child = record(at)->firstChild; child != 0) {
+            at = child;
+            continue;
+        }
+        // The next sibling, or that of the nearest ancestor below the root that has one.
+        while (at != root && record(at)->next == 0) {
+            at = record(at)->parent;
+        }
+        at = at == root ? 0 : record(at)->next;
+    }
 }
 
 // Layers

@@ -402,12 +402,6 @@ private:
     void indexName(ArtId id, const std::string& name) const;
     mutable NameIndex artByName;
     mutable bool nameIndexBuilt = false;
-    enum class PreOrderStep { Enter, SkipChildren, Stop };
-    // Visits the art and its descendants in pre-order through the sibling and parent links,
-    // without recursion, so that no depth of tree runs out of stack; visit(id, record) says
-    // whether to go into the art's children, past them, or to stop (document_p.h).
-    template <class F>
-    void forEachPreOrder(ArtId root, F&& visit) const;
 
     // Selection helpers (document_selection.cpp).
     void applySubtreeSelection(ArtId id, bool selected, bool isRoot);

@@ -48,27 +48,6 @@ bool Document::editRecord(ArtHandle art, F&& change) {
 }
 
 template <class F>
-void Document::forEachPreOrder(ArtId root, F&& visit) const {
-    ArtId at = root;
-    while (at != 0) {
-        const ArtRecord* r = record(at);
-        const PreOrderStep step = visit(at, *r);
-        if (step == PreOrderStep::Stop) {
-            return;
-        }
-        if (step == PreOrderStep::Enter && r->firstChild != 0) {
-            at = r->firstChild;
-            continue;
-        }
-        // The next sibling, or that of the nearest ancestor below the root that has one.
-        while (at != root && record(at)->next == 0) {
-            at = record(at)->parent;
-        }
-        at = at == root ? 0 : record(at)->next;
-    }
-}
-
-template <class F>
 bool Document::editLayers(F&& change) {
     // A list no snapshot shares is changed where it stands (lists are made non-const), so
     // that a run of changes, as opening a file makes, does not copy it each time.

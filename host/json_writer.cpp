@@ -33,13 +33,12 @@ void JsonWriter::beginValue() {
 }
 
 void JsonWriter::value(double v) {
+    beginValue();
     if (!std::isfinite(v)) {
-        beginValue();
         fail("expected a finite number, got " + std::to_string(v));
         out += "null";
         return;
     }
-    beginValue();
     char digits[32];
     const auto written = std::to_chars(digits, digits + sizeof digits, v);
     const std::string_view text(digits, static_cast<std::size_t>(written.ptr - digits));

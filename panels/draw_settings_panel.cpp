@@ -16,7 +16,6 @@ namespace kyn {
 
 namespace {
 
-constexpr double kPointsPerMillimetre = 2.8346456692913384;
 constexpr std::int32_t kObjectColorFill = 2;
 constexpr std::string_view kUseDocument = "useLocalDrawSettings";
 constexpr std::string_view kUseDefaults = "useGlobalDrawSettings";

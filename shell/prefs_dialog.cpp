@@ -22,7 +22,7 @@ using hdi::core::Rect;
 using hdi::core::Size;
 using Cb = hdi::core::__Callback<qvPrefs>;
 
-constexpr double kPointsPerMillimetre = 2.8346456692913384;
+using kyn::kPointsPerMillimetre;
 constexpr double kMinPrecision = 0.001;
 constexpr double kMaxPrecision = 1.0;
 constexpr std::string_view kRatioMessage = "The scale ratio must be a non-zero number.";
