@@ -73,6 +73,21 @@ std::size_t splitsCurve(CurveParameter at) {
     return at.t > 0.0 && at.t < 1.0 ? 1 : 0;
 }
 
+// The index of the anchor at a point once its curve is split there.
+std::size_t cutAnchorIndex(CurveParameter at) {
+    return at.t > 0.0 ? at.curve + 1 : at.curve;
+}
+
+// True when an open path is cut at a touching point: inside a curved curve, or on one of the
+// path's inner anchors, where there is no curve to split. Its end anchors leave nothing to cut.
+bool cutsOpenPath(const ArtPath& path, CurveParameter at, const hdi::core::Bezier& curve) {
+    if (at.t > 0.0 && at.t < 1.0) {
+        return curve.isCurved();
+    }
+    const std::size_t anchor = cutAnchorIndex(at);
+    return anchor > 0 && anchor + 1 < path.segPointCount();
+}
+
 // A piece cut off a path while lines are drawn over it: unfilled, stroked with the detail
 // weight while stroke widths are on.
 void styleAsDetail(const Art& art) {
@@ -377,7 +392,7 @@ bool Plugin::joinTangentToStart(hdi::core::Art line) {
     }
 
     Art kept = start;
-    if (at.t < 1.0 && curve.isCurved() && !(at.t == 0.0 && at.curve == 0)) {
+    if (cutsOpenPath(p, at, curve)) {
         Art rest = Art::Art_handle(splitPathAtAnchor(start.artHandle(), anchorAt(p, at)));
         Art remainder = rest;
         if (turned && !rest.isEmpty()) {
@@ -429,15 +444,14 @@ void Plugin::joinTangentToEnd(hdi::core::Art endArt, double endValue) {
     const hdi::core::Bezier curve = p.bezier(at.curve);
     const bool turned = turnedAround(curve.tangentAt(at.t), trackAngle(kTrackAngle5));
     const bool closed = p.closed();
-    const bool cutOpen =
-        !closed && at.t < 1.0 && curve.isCurved() && !(at.t == 0.0 && at.curve == 0);
+    const bool cutOpen = !closed && cutsOpenPath(p, at, curve);
     // The anchors the end path brings, worked out before anything is cut.
     const std::size_t count = p.segPointCount();
     std::size_t tail = count;
     if (closed) {
         tail = count + splitsCurve(at) + 1;
     } else if (cutOpen) {
-        const std::size_t anchor = at.t > 0.0 ? at.curve + 1 : at.curve;
+        const std::size_t anchor = cutAnchorIndex(at);
         tail = turned ? anchor + 1 : count + splitsCurve(at) - anchor;
     }
     const std::size_t resultCount = result.path().segPointCount();

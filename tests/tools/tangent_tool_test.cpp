@@ -223,6 +223,65 @@ TEST_F(TangentToolTest, ClosedStartPathAtTheAnchorCapIsLeftAlone) {
     EXPECT_EQ(app->alerts().records().back().text, kyn::kJoinTooManyPointsMessage);
 }
 
+// An open arch from (350, 200) over a smooth top anchor at (400, 150) to (450, 200); a level
+// line touches it at that inner anchor, where the path is cut without a curve to split.
+TEST_F(TangentToolTest, OpenPathsAreCutAtAnInnerAnchorTheLineTouches) {
+    struct Row {
+        const char* name;
+        bool circleFirst; // a circle at (200, 200), radius 50, to start the line from its top
+        Vec2 press;
+        Vec2 release;
+        std::vector<Vec2> resultEnd; // the last anchors of "Kyn Path"
+        std::vector<Vec2> rest;      // the arch's piece left out of it
+    };
+    const std::vector<Row> rows = {
+        {"line ends on the anchor",
+         true,
+         {200, 150},
+         {400, 150},
+         {{200, 150}, {400, 150}, {450, 200}},
+         {{350, 200}, {400, 150}}},
+        {"line starts on the anchor",
+         false,
+         {400, 150},
+         {500, 50},
+         {{350, 200}, {400, 150}, {400 + 100 * std::sqrt(2.0), 150}},
+         {{400, 150}, {450, 200}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        app->newDocument(row.name);
+        gGlobals.autoConcatLines = true;
+        if (row.circleFirst) {
+            addCircle("A", {200, 200}, 50);
+        }
+        addPath("P",
+                {SegPoint{{350, 200}, {350, 200}, {360, 170}, true},
+                 SegPoint{{400, 150}, {375, 150}, {425, 150}, false},
+                 SegPoint{{450, 200}, {440, 170}, {450, 200}, true}},
+                false);
+        ASSERT_TRUE(dragLine(row.press, row.release));
+        const host::ArtHandle result = document().artNamed("Kyn Path");
+        ASSERT_FALSE(result.isNull());
+        EXPECT_TRUE(document().artNamed("Kyn Tangent Line").isNull());
+        const std::vector<Vec2> points = anchors(result);
+        ASSERT_GE(points.size(), row.resultEnd.size());
+        const std::size_t first = points.size() - row.resultEnd.size();
+        for (std::size_t i = 0; i < row.resultEnd.size(); ++i) {
+            EXPECT_TRUE(isNear(points[first + i], row.resultEnd[i], 0.01)) << i;
+        }
+        // The arch's other piece is the one path beside the result.
+        const std::vector<host::ArtHandle> all = paths();
+        ASSERT_EQ(all.size(), 2u);
+        const host::ArtHandle rest = all[0] == result ? all[1] : all[0];
+        const std::vector<Vec2> restPoints = anchors(rest);
+        ASSERT_EQ(restPoints.size(), row.rest.size());
+        for (std::size_t i = 0; i < row.rest.size(); ++i) {
+            EXPECT_TRUE(isNear(restPoints[i], row.rest[i], 0.01)) << i;
+        }
+    }
+}
+
 TEST_F(TangentToolTest, SplitPathAtAnchorOpensAClosedPathOrCutsAnOpenOne) {
     using hdi::core::ArtboardPoint;
     const std::vector<ArtboardPoint> square = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
