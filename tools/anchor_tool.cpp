@@ -12,15 +12,13 @@
 #include "kit/annotation.h"
 #include "kit/current_document.h"
 #include "kit/host_app.h"
+#include "kit/input.h"
 
 #include <cmath>
 
 namespace kyn {
 
 namespace {
-
-// The width in pixels of the main screen; the stand-in host has one screen of this size.
-constexpr double kMainScreenWidth = 1920.0;
 
 double currentTilt() {
     return gGlobals.currentProjection.yInclination;
@@ -50,7 +48,7 @@ std::int32_t anchorBasePlane(std::int32_t plane) noexcept {
 }
 
 double anchorMarkerLength() {
-    return viewToArtboardLength(kMainScreenWidth / 4.0);
+    return viewToArtboardLength(hdi::core::mainScreenSize().width / 4.0);
 }
 
 std::vector<hdi::core::Point> anchorArmEnds(hdi::core::ArtboardPoint anchor,

@@ -8,6 +8,7 @@
 #include "kit/annotation.h"
 #include "kit/current_document.h"
 #include "kit/host_app.h"
+#include "kit/input.h"
 
 #include <optional>
 #include <span>
@@ -16,9 +17,6 @@
 namespace kyn {
 
 namespace {
-
-// The crosshair reaches this far from the cursor on each side: the main screen's width.
-constexpr double kMainScreenWidth = 1920.0;
 
 // The letters beside the cursor are measured in the cursor's font.
 constexpr std::int32_t kCursorFont = 5;
@@ -131,7 +129,8 @@ void Plugin::drawAnnotations() {
     in.xAxisAngle = gGlobals.currentProjection.xAxisAngle;
     in.yAxisAngle = gGlobals.currentProjection.yAxisAngle;
     in.zAxisAngle = gGlobals.currentProjection.zAxisAngle;
-    in.screenWidth = kMainScreenWidth;
+    // The crosshair reaches this far from the cursor on each side.
+    in.screenWidth = hdi::core::mainScreenSize().width;
 
     in.measureTool = isCurrent(kMeasureTool);
     in.tangentTool = isCurrent(kTangentTool);

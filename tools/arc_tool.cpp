@@ -20,6 +20,7 @@
 #include "kit/art_path.h"
 #include "kit/current_document.h"
 #include "kit/host_app.h"
+#include "kit/input.h"
 
 namespace kyn {
 
@@ -36,8 +37,6 @@ constexpr std::size_t kTrackAngle5 = 4;
 
 // The hit test the arc tool's track makes, in screen pixels.
 constexpr double kTrackHitTolerance = 3.0;
-// The tangent line of the track reaches this far on each side: the main screen's width.
-constexpr double kMainScreenWidth = 1920.0;
 // How far along the start direction the direction is sampled before flattening.
 constexpr double kDirectionSample = 100.0;
 
@@ -105,7 +104,8 @@ void Plugin::arcToolTrack() {
     const Angle tangent = hit->curve().tangentAt(hit->parameter());
     trackAngle(kTrackAngle4) = tangent;
     trackAngle(kTrackAngle5) = tangent;
-    const double length = viewToArtboardLength(kMainScreenWidth);
+    // The tangent line reaches the main screen's width on each side.
+    const double length = viewToArtboardLength(hdi::core::mainScreenSize().width);
     const ArtboardPoint q1 = hit->point().movedPolar(length, tangent);
     const ArtboardPoint q2 = q1.rotated(hit->point(), Angle::pi());
     overlayPoints = {artboardToViewPoint(q1), artboardToViewPoint(q2)};

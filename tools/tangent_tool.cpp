@@ -15,6 +15,7 @@
 #include "kit/art_path.h"
 #include "kit/current_document.h"
 #include "kit/host_app.h"
+#include "kit/input.h"
 
 #include <vector>
 
@@ -34,8 +35,6 @@ using hdi::core::ArtType;
 constexpr std::size_t kTrackAngle4 = 3;
 constexpr std::size_t kTrackAngle5 = 4;
 
-// The tangent line of the track reaches this far on each side: the main screen's width.
-constexpr double kMainScreenWidth = 1920.0;
 // An end within this many degrees of tangency is moved onto the touching point.
 constexpr double kEndTangencyDegrees = 10.0;
 
@@ -140,8 +139,9 @@ void Plugin::tangentToolTrack() {
     cursors[kCursIsoHit].apply();
     const Angle a = hit->record.curve().tangentAt(hit->record.parameter());
     const hdi::core::Point v = artboardToViewPoint(hit->record.point());
-    overlayPoints = {offsetViewPoint(v, kMainScreenWidth, a),
-                     offsetViewPoint(v, -kMainScreenWidth, a)};
+    // The tangent line reaches the main screen's width on each side.
+    const double length = hdi::core::mainScreenSize().width;
+    overlayPoints = {offsetViewPoint(v, length, a), offsetViewPoint(v, -length, a)};
     helpText = "Drag to draw a tangent line";
 }
 

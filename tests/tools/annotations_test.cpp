@@ -1,11 +1,14 @@
 #include "shell/globals.h"
+#include "tests/support/near.h"
 #include "tests/support/tool_host.h"
+#include "tools/anchor_tool.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using kyn::Plugin;
+using kyn::test::isNear;
 
 class AnnotationsTest : public kyn::test::ToolHostTest {};
 
@@ -62,6 +65,31 @@ TEST_F(AnnotationsTest, FeedbackListsAreDrawnOnceAndUsedUp) {
     }
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].color, (host::DrawColor{0, 0, 1, 0.5}));
+}
+
+// The crosshair and the tangent line the arc and tangent tools show over a path reach the main
+// screen's width on each side of the cursor; the anchor tools' marker arms a quarter of it.
+TEST_F(AnnotationsTest, FeedbackLengthsFollowTheMainScreensWidth) {
+    constexpr double kScreenWidth = 1280.0;
+    app->setScreenSize({kScreenWidth, 800});
+    gGlobals.useXhairCursor = true;
+    addPolyline("level", {{100, 300}, {500, 300}});
+    for (const Plugin::ToolIndex tool : {Plugin::kTangentTool, Plugin::kArcTool}) {
+        SCOPED_TRACE(tool == Plugin::kTangentTool ? "tangent tool" : "arc tool");
+        ASSERT_TRUE(selectTool(tool));
+        ASSERT_TRUE(app->trackCursor({300, 300}, 0));
+        std::size_t lines = 0;
+        for (const host::DrawRecord& r : app->lastDrawList()) {
+            if (r.primitive != host::DrawPrimitive::Line) {
+                continue;
+            }
+            ++lines;
+            ASSERT_EQ(r.points.size(), 2u);
+            EXPECT_TRUE(isNear(host::distance(r.points[0], r.points[1]), 2 * kScreenWidth, 1e-6));
+        }
+        EXPECT_EQ(lines, 4u) << "three crosshair axes and the tangent line";
+    }
+    EXPECT_TRUE(isNear(kyn::anchorMarkerLength(), kScreenWidth / 4, 1e-9));
 }
 
 TEST_F(AnnotationsTest, WithoutADocumentNothingIsDrawn) {
