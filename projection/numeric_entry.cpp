@@ -279,6 +279,38 @@ std::string feetAndInchesText(double points) {
     return text;
 }
 
+bool isDigit(char ch) noexcept {
+    return ch >= '0' && ch <= '9';
+}
+
+// True when the sign at pos belongs to a number's exponent, as in 2.5e-1: it follows an exponent
+// mark written after a digit or a decimal separator, and a digit follows it.
+bool isExponentSign(std::string_view text, std::size_t pos) noexcept {
+    if (pos < 2 || pos + 1 >= text.size() || (text[pos] != '+' && text[pos] != '-')) {
+        return false;
+    }
+    const char mark = text[pos - 1];
+    const char mantissa = text[pos - 2];
+    return (mark == 'e' || mark == 'E') &&
+           (isDigit(mantissa) || mantissa == '.' || mantissa == ',') && isDigit(text[pos + 1]);
+}
+
+bool isOperatorAt(std::string_view text, std::size_t pos) noexcept {
+    const char ch = text[pos];
+    return (ch == '+' || ch == '-' || ch == '*' || ch == '/') && !isExponentSign(text, pos);
+}
+
+// The first operator op at or after from; an exponent's sign is not one.
+std::size_t findOperator(std::string_view text, char op, std::size_t from) noexcept {
+    for (std::size_t pos = text.find(op, from); pos != std::string_view::npos;
+         pos = text.find(op, pos + 1)) {
+        if (isOperatorAt(text, pos)) {
+            return pos;
+        }
+    }
+    return std::string_view::npos;
+}
+
 // A side of an operation: a plain number is taken as it is, anything else as a length.
 bool readSide(std::string_view side, double& value, std::string_view unit) {
     if (unit.empty() || isPlainNumber(std::string(side))) {
@@ -484,9 +516,10 @@ bool evaluateEntry(std::string_view text, double& value, std::string_view unit) 
     if (text.empty()) {
         return false;
     }
-    const auto operators = std::count_if(text.begin(), text.end(), [](char ch) {
-        return ch == '+' || ch == '-' || ch == '*' || ch == '/';
-    });
+    std::size_t operators = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        operators += isOperatorAt(text, i) ? 1 : 0;
+    }
     if (operators >= 2) {
         return false;
     }
@@ -500,12 +533,12 @@ bool evaluateEntry(std::string_view text, double& value, std::string_view unit) 
     };
 
     double result = 0.0;
-    if (const auto pos = text.find('+'); pos != std::string_view::npos) {
+    if (const auto pos = findOperator(text, '+', 0); pos != std::string_view::npos) {
         if (pos == 0 || pos == last || !readSides(pos)) {
             return false;
         }
         result = left + right;
-    } else if (const auto minus = text.find('-', 1); minus != std::string_view::npos) {
+    } else if (const auto minus = findOperator(text, '-', 1); minus != std::string_view::npos) {
         if (minus == last || !readSides(minus)) {
             return false;
         }

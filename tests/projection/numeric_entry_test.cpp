@@ -135,6 +135,16 @@ TEST(EvaluateEntry, Calculator) {
         ReadRow{"length divided", "10mm/4", "x", 10 * kMm / 4},
         ReadRow{"mixed number takes the length road", "1 1/2", "in", 396},
         ReadRow{"long side", std::string(100, '0') + "12+1", "", 13},
+        ReadRow{"negative exponent", "2.5e-1", "", 0.25},
+        ReadRow{"negative exponent of a whole number", "5e-1", "", 0.5},
+        ReadRow{"positive exponent", "1e+1", "", 10},
+        ReadRow{"capital exponent mark, decimal comma", "2,5E-1", "", 0.25},
+        ReadRow{"tiny, not a view from below", "1e-300", "", 1e-300},
+        ReadRow{"signed number with exponent", "-1e-05", "", -1e-5},
+        ReadRow{"exponents on both sides", "1e-1-2e-2", "", 0.08},
+        ReadRow{"exponent then operator", "1e+1*2", "", 20},
+        ReadRow{"exponent sign without digits", "1e-", "", std::nullopt},
+        ReadRow{"exponent sign then operator", "1e-+1", "", std::nullopt},
         ReadRow{"empty", "", "mm", std::nullopt},
         ReadRow{"sign and operator", "-5+3", "", std::nullopt},
         ReadRow{"operator and sign", "2*-3", "", std::nullopt},
@@ -158,6 +168,76 @@ TEST(EvaluateEntry, Calculator) {
         double value = kUntouched;
         EXPECT_EQ(evaluateEntry(row.text, value, row.unit), row.expected.has_value());
         EXPECT_TRUE(isNear(value, row.expected.value_or(kUntouched), 1e-9));
+    }
+}
+
+// What the plug-in writes into a field reads back through the calculator as the number written,
+// to the rounding of the text, over magnitudes from 1e-7 to 1e7 of both signs, with the host's
+// formatting (decimal point or comma) and with the fallback.
+TEST(EvaluateEntry, ReadsBackWhatTheFormattersWrite) {
+    struct Writer {
+        const char* name;
+        std::string (*write)(double);
+        std::string unit;     // the field's unit; empty for unitless fields
+        double factor;        // points per unit written (1 for numbers and angles)
+        int fallbackDecimals; // decimals written without the host; -1: six significant digits
+        int hostDecimals;     // decimals written through the host
+        double slack = 0.0;   // rounding the writer does on purpose (an angle's snap)
+    };
+    const std::array writers{
+        Writer{"number", [](double v) { return formatNumber(v, -1); }, "", 1, -1, 4},
+        Writer{"number, two decimals", [](double v) { return formatNumber(v, 2); }, "", 1, 2, 2},
+        Writer{"points", formatPoints, "", 1, -1, 4},
+        Writer{"angle", [](double v) { return formatAngle(v, 5, 0.0001); }, "", 1, 5, 5, 1e-4},
+        Writer{"inches", [](double v) { return formatLength(v, "in", kNoDocument); }, "in", 72, 4,
+               4},
+        Writer{"centimetres", [](double v) { return formatLength(v, "cm", kNoDocument); }, "cm",
+               kCm, 4, 4},
+        Writer{"millimetres", [](double v) { return formatLength(v, "mm", kNoDocument); }, "mm",
+               kMm, 4, 4},
+        Writer{"points length", [](double v) { return formatLength(v, "pt", kNoDocument); }, "pt",
+               1, 4, 4},
+        Writer{"feet", [](double v) { return formatLength(v, "ft", kNoDocument); }, "ft", 864, 4,
+               4},
+        Writer{"metres", [](double v) { return formatLength(v, "m", kNoDocument); }, "m",
+               kPointsPerMetre, 4, 4},
+        Writer{"yards", [](double v) { return formatLength(v, "yd", kNoDocument); }, "yd", 2592, 4,
+               4},
+        Writer{"feet and inches", [](double v) { return formatLength(v, "fi", kNoDocument); }, "fi",
+               72, 4, 4},
+        Writer{"picas", [](double v) { return formatLength(v, "x", 40); }, "x", 1, 4, 4},
+        Writer{"pixels", [](double v) { return formatLength(v, "x", 60); }, "x", 1, 4, 4},
+    };
+    std::vector<double> values{1e7, -1e7};
+    for (int exponent = -7; exponent <= 6; ++exponent) {
+        for (const double mantissa : {1.0, 2.5, 7.123456789}) {
+            const double v = mantissa * std::pow(10.0, exponent);
+            values.push_back(v);
+            values.push_back(-v);
+        }
+    }
+    for (const char* host : {"", ".", ","}) {
+        std::optional<ScopedUserSuite> suite;
+        if (*host != '\0') {
+            suite.emplace(host);
+        }
+        for (const Writer& writer : writers) {
+            const int decimals = suite ? writer.hostDecimals : writer.fallbackDecimals;
+            for (const double v : values) {
+                const std::string text = writer.write(v);
+                SCOPED_TRACE(::testing::Message()
+                             << writer.name << " " << v << " host '" << host << "' wrote " << text);
+                const double rounding = decimals < 0
+                                            ? 5e-6 * std::fabs(v)
+                                            : 0.5 * std::pow(10.0, -decimals) * writer.factor;
+                double read = kUntouched;
+                if (!evaluateEntry(text, read, writer.unit)) {
+                    ADD_FAILURE() << "refused";
+                    continue;
+                }
+                EXPECT_TRUE(isNear(read, v, rounding * (1 + 1e-9) + writer.slack));
+            }
+        }
     }
 }
 
