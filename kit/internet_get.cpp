@@ -142,7 +142,11 @@ Outcome fetch(const std::string& address, const host::HttpSettings& settings,
     const CURLcode code = curl_easy_perform(curl);
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    if (code == CURLE_OK) {
+    // Only a 2xx answer carries the reply: any other final status (a redirection without a
+    // place to go, say) is a failure.
+    if (code == CURLE_OK && (status < 200 || status > 299)) {
+        outcome.error = describe(CURLE_HTTP_RETURNED_ERROR, status, transfer, detail);
+    } else if (code == CURLE_OK) {
         outcome.ok = true;
         outcome.body = std::move(transfer.body);
     } else if (code == CURLE_FILESIZE_EXCEEDED) {

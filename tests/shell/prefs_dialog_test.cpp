@@ -228,6 +228,9 @@ TEST_F(UpdateCheckTest, FailuresAreReportedOnManualChecksOnly) {
     const std::string trusted = server.connectTo();
     const Case cases[] = {
         {"server error", [&] { server.status(500); }, "status 500"},
+        // A redirection with nowhere to go is no reply, whatever its body says.
+        {"moved, no place", [&] { server.status(301, "99.9"); }, "status 301"},
+        {"found, no place", [&] { server.status(302, "99.9"); }, "status 302"},
         {"refused", [&] {
              http.connectTo = {std::string(kyn::test::kMakerHost) + ":443:127.0.0.1:" +
                                std::to_string(kyn::test::closedLoopbackPort())};
