@@ -262,7 +262,8 @@ TEST_F(UpdateCheckTest, FailuresAreReportedOnManualChecksOnly) {
 }
 
 // One check at a time: a second start while one is in flight is not made, the first one's
-// reply is handled as its own, and a plug-in that goes while a request hangs hears nothing.
+// reply is handled as its own (reported when either start was manual), and a plug-in that goes
+// while a request hangs hears nothing.
 TEST_F(UpdateCheckTest, OneCheckAtATime) {
     server.reply("23.3");
     qv::qvPrefs& prefs = *qv::gPrefs;
@@ -271,6 +272,16 @@ TEST_F(UpdateCheckTest, OneCheckAtATime) {
     settle();
     EXPECT_EQ(server.requestCount(), 1);
     EXPECT_EQ(widget("Update Kynetra", "updateMessage")->text, "Kynetra update available: 23.3");
+    EXPECT_FALSE(prefs.manualCheck);
+
+    server.status(500);
+    prefs.checkForUpdate(false);
+    prefs.checkForUpdate(true);
+    settle();
+    EXPECT_EQ(server.requestCount(), 2);
+    const std::vector<std::string> said = alerts();
+    ASSERT_EQ(said.size(), 1U) << "the pending automatic check was made manual";
+    EXPECT_NE(said[0].find("status 500"), std::string::npos) << said[0];
     EXPECT_FALSE(prefs.manualCheck);
 
     server.slow();
