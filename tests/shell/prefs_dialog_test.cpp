@@ -450,6 +450,25 @@ TEST(CadToolsBlocks, ReadWhatWasWrittenAndRefuseTheRest) {
         EXPECT_FALSE(kyn::decodeViewBlock(kyn::encodeViewBlock(bad), 110106, kept));
         EXPECT_EQ(kept.viewTilt, 35.26439);
     }
+    // A view is taken within the limits the Projection panel holds typed values to: tilt
+    // -89..89, turn (90 - rotation) 0..90.
+    struct Limit {
+        double tilt;
+        double rotation;
+        bool taken;
+    };
+    for (const Limit l : {Limit{89.0, 0.0, true}, Limit{-89.0, 90.0, true},
+                          Limit{89.5, 45.0, false}, Limit{-90.0, 45.0, false},
+                          Limit{1e308, 45.0, false}, Limit{20.0, 90.5, false},
+                          Limit{20.0, -1.0, false}, Limit{20.0, 1e308, false}}) {
+        kyn::CadToolsSettings edge = sent;
+        edge.viewTilt = l.tilt;
+        edge.viewRotation = l.rotation;
+        kyn::CadToolsSettings kept;
+        EXPECT_EQ(kyn::decodeViewBlock(kyn::encodeViewBlock(edge), 110106, kept), l.taken)
+            << l.tilt << ", " << l.rotation;
+        EXPECT_EQ(kept.viewTilt, l.taken ? l.tilt : 35.26439) << l.tilt << ", " << l.rotation;
+    }
     std::vector<std::uint8_t> noScale = kyn::encodeScaleBlock(sent);
     noScale[48] = 0;
     EXPECT_FALSE(kyn::decodeScaleBlock(noScale, got));
