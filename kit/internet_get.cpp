@@ -203,7 +203,7 @@ bool InternetGET::start() {
                 shared->error = std::move(result.error);
                 callback = shared->failure;
             }
-            callback->execute();
+            internal::runCallback(*callback, "web request reply");
         });
     });
     return true;
