@@ -96,6 +96,11 @@ Outcome fetch(const std::string& address, const host::HttpSettings& settings,
     std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 
     Outcome outcome;
+    if (settings.offline) {
+        // What the client says when no name can be looked up; nothing is sent.
+        outcome.error = describe(CURLE_COULDNT_RESOLVE_HOST, 0, Transfer{}, "");
+        return outcome;
+    }
     CURL* curl = curl_easy_init();
     if (curl == nullptr) {
         outcome.error = "The HTTP client could not be set up.";
