@@ -11,6 +11,8 @@ Session::Session(SessionOptions sessionOptions, std::ostream& out)
     std::filesystem::create_directories(options.dataFolder, ec);
     application = std::make_unique<host::Application>(options.dataFolder / "HostPreferences.json");
     application->setUserDataFolder(options.dataFolder);
+    // A script run never reaches the network: every request fails as on a machine without one.
+    application->background().http().offline = true;
 }
 
 Session::~Session() {

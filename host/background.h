@@ -24,6 +24,9 @@ struct HttpSettings {
     double timeoutSeconds = 30.0;
     /// The largest reply body accepted, in bytes.
     std::size_t maxReplyBytes = 1U << 20U;
+    /// No network: every request fails at once as on a machine without one, and nothing is
+    /// sent.
+    bool offline = false;
 };
 
 /// Work the host runs off the user-interface thread (the HTTP client's requests). Each job runs

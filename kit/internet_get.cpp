@@ -96,6 +96,11 @@ Outcome fetch(const std::string& address, const host::HttpSettings& settings,
     std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 
     Outcome outcome;
+    if (settings.offline) {
+        // What the client says when no name can be looked up; nothing is sent.
+        outcome.error = describe(CURLE_COULDNT_RESOLVE_HOST, 0, Transfer{}, "");
+        return outcome;
+    }
     CURL* curl = curl_easy_init();
     if (curl == nullptr) {
         outcome.error = "The HTTP client could not be set up.";
@@ -142,7 +147,11 @@ Outcome fetch(const std::string& address, const host::HttpSettings& settings,
     const CURLcode code = curl_easy_perform(curl);
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    if (code == CURLE_OK) {
+    // Only a 2xx answer carries the reply: any other final status (a redirection without a
+    // place to go, say) is a failure.
+    if (code == CURLE_OK && (status < 200 || status > 299)) {
+        outcome.error = describe(CURLE_HTTP_RETURNED_ERROR, status, transfer, detail);
+    } else if (code == CURLE_OK) {
         outcome.ok = true;
         outcome.body = std::move(transfer.body);
     } else if (code == CURLE_FILESIZE_EXCEEDED) {
@@ -199,7 +208,7 @@ bool InternetGET::start() {
                 shared->error = std::move(result.error);
                 callback = shared->failure;
             }
-            callback->execute();
+            internal::runCallback(*callback, "web request reply");
         });
     });
     return true;

@@ -1,5 +1,7 @@
 #include "shell/cadtools_blocks.h"
 
+#include "panels/projection_panel_model.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -33,6 +35,12 @@ constexpr std::size_t kViewShown = 1104;
 constexpr std::size_t kViewScaler3 = 1112;
 constexpr std::size_t kViewScaler1 = 1120;
 constexpr std::size_t kViewScaler2 = 1128;
+
+// A view is taken only with a tilt and turn the Projection panel accepts when typed; the
+// comparisons also refuse a value that is not a number.
+bool withinPanelLimits(double tilt, double turn) {
+    return tilt >= kMinTilt && tilt <= kMaxTilt && turn >= kMinTurn && turn <= kMaxTurn;
+}
 
 std::int32_t readInt16(Block block, std::size_t at) {
     return static_cast<std::int16_t>(block[at] | (block[at + 1] << 8));
@@ -109,7 +117,7 @@ bool decodeViewBlock(Block block, std::int32_t version, CadToolsSettings& settin
     }
     const double rotation = readDouble(block, kViewRotation);
     const double tilt = readDouble(block, kViewTilt);
-    if (!std::isfinite(rotation) || !std::isfinite(tilt)) {
+    if (!withinPanelLimits(tilt, 90.0 - rotation)) {
         return false;
     }
     settings.viewName = readText(block, kViewName, kViewRotation);

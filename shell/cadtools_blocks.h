@@ -30,8 +30,8 @@ struct CadToolsVersion {
 /// block is short, says no scale, or its factor is not finite and above 0.
 bool decodeScaleBlock(std::span<const std::uint8_t> block, CadToolsSettings& settings);
 /// Takes the view fields of a view block into settings, the scalers only from version 110106
-/// on. False, changing nothing, when the block is short, says no view, or its tilt or rotation
-/// is not finite.
+/// on. False, changing nothing, when the block is short, says no view, or its tilt or turn
+/// (90 - rotation) lies outside what the Projection panel accepts (tilt -89..89, turn 0..90).
 bool decodeViewBlock(std::span<const std::uint8_t> block, std::int32_t version,
                      CadToolsSettings& settings);
 

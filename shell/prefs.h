@@ -80,6 +80,7 @@ public:
     void autoUpdateCheck();
 
     /// Asks the maker's endpoint for the newest version; manual checks report every outcome.
+    /// While a check is pending no second one starts; a manual call makes the pending one manual.
     void checkForUpdate(bool manual);
     /// The check request's callbacks: they take its reply or error text and release it.
     void checkRequestReplied();

@@ -106,9 +106,11 @@ void qvBasePrefs::buildUpdateDialog() {
 }
 
 // One check at a time: the request in flight owns its callbacks, and a second start while it
-// is pending would race for the same reply, so it is not started.
+// is pending would race for the same reply, so it is not started. A manual start makes the
+// pending check manual, so that its outcome is reported.
 void qvBasePrefs::checkForUpdate(bool manual) {
     if (pendingRequest) {
+        manualCheck = manualCheck || manual;
         return;
     }
     manualCheck = manual;

@@ -1,5 +1,7 @@
 #include "app/script_runner.h"
 #include "app/session.h"
+#include "tests/support/alert_texts.h"
+#include "tests/support/https_server.h"
 #include "tests/support/script_session.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -129,6 +132,29 @@ TEST_F(SessionCommandsTest, AScriptStartsThePluginBeforeItsFirstCommandThatNeeds
     EXPECT_EQ(run("new d\nexpect preference copyArt true\n"), "");
     EXPECT_TRUE(session->running());
     EXPECT_FALSE(session->startPending);
+}
+
+// A script run sends nothing: the automatic check of a first run and a press of "Check for
+// updates" get the answer of a machine without network, even with the maker's host reachable.
+TEST_F(SessionCommandsTest, UpdateChecksNeverReachTheNetwork) {
+    kyn::test::TestHttpsServer server;
+    ASSERT_TRUE(server.running()) << "the test certificates could not be made";
+    server.reply("99.9");
+    host::HttpSettings& http = session->app().background().http();
+    http.connectTo = {server.connectTo()};
+    http.authorityFile = kyn::test::testCertificates().authority;
+    EXPECT_EQ(run("clock 90\n"), "");
+    kyn::test::takeAlertTexts(session->app());
+    EXPECT_EQ(run("answer dialog \"About Kynetra\" click aboutCheckUpdates\n"
+                  "menu \"About/About Brevond Plugins/Kynetra...\"\n"),
+              "");
+    ASSERT_TRUE(session->app().background().waitIdle(10.0));
+    session->app().deliverBackgroundReplies();
+    EXPECT_EQ(server.requestCount(), 0);
+    EXPECT_EQ(kyn::test::takeAlertTexts(session->app()),
+              std::vector<std::string>{
+                  "Unable to establish internet connection to check for Kynetra plugin update: "
+                  "Internet appears to be offline. (Couldn't resolve host name)"});
 }
 
 } // namespace

@@ -109,6 +109,8 @@ TEST_F(PartnerExchangeTest, FailurePaths) {
         {"view send fails", "fail=PUB_MSG_GET_CURR_KYN_VIEW", true, false, kCouldNotRead, false},
         {"endless tilt", "viewTilt=nan", true, false, kCouldNotRead, false},
         {"endless rotation", "viewRotation=inf", false, false, "", true},
+        {"tilt past the panel's", "viewTilt=90", true, false, kCouldNotRead, false},
+        {"huge tilt", "viewTilt=1e308", false, false, "", true},
     };
     for (const Case& c : cases) {
         app->partners().clear();

@@ -228,6 +228,9 @@ TEST_F(UpdateCheckTest, FailuresAreReportedOnManualChecksOnly) {
     const std::string trusted = server.connectTo();
     const Case cases[] = {
         {"server error", [&] { server.status(500); }, "status 500"},
+        // A redirection with nowhere to go is no reply, whatever its body says.
+        {"moved, no place", [&] { server.status(301, "99.9"); }, "status 301"},
+        {"found, no place", [&] { server.status(302, "99.9"); }, "status 302"},
         {"refused", [&] {
              http.connectTo = {std::string(kyn::test::kMakerHost) + ":443:127.0.0.1:" +
                                std::to_string(kyn::test::closedLoopbackPort())};
@@ -259,7 +262,8 @@ TEST_F(UpdateCheckTest, FailuresAreReportedOnManualChecksOnly) {
 }
 
 // One check at a time: a second start while one is in flight is not made, the first one's
-// reply is handled as its own, and a plug-in that goes while a request hangs hears nothing.
+// reply is handled as its own (reported when either start was manual), and a plug-in that goes
+// while a request hangs hears nothing.
 TEST_F(UpdateCheckTest, OneCheckAtATime) {
     server.reply("23.3");
     qv::qvPrefs& prefs = *qv::gPrefs;
@@ -268,6 +272,16 @@ TEST_F(UpdateCheckTest, OneCheckAtATime) {
     settle();
     EXPECT_EQ(server.requestCount(), 1);
     EXPECT_EQ(widget("Update Kynetra", "updateMessage")->text, "Kynetra update available: 23.3");
+    EXPECT_FALSE(prefs.manualCheck);
+
+    server.status(500);
+    prefs.checkForUpdate(false);
+    prefs.checkForUpdate(true);
+    settle();
+    EXPECT_EQ(server.requestCount(), 2);
+    const std::vector<std::string> said = alerts();
+    ASSERT_EQ(said.size(), 1U) << "the pending automatic check was made manual";
+    EXPECT_NE(said[0].find("status 500"), std::string::npos) << said[0];
     EXPECT_FALSE(prefs.manualCheck);
 
     server.slow();
@@ -435,6 +449,25 @@ TEST(CadToolsBlocks, ReadWhatWasWrittenAndRefuseTheRest) {
         kyn::CadToolsSettings kept;
         EXPECT_FALSE(kyn::decodeViewBlock(kyn::encodeViewBlock(bad), 110106, kept));
         EXPECT_EQ(kept.viewTilt, 35.26439);
+    }
+    // A view is taken within the limits the Projection panel holds typed values to: tilt
+    // -89..89, turn (90 - rotation) 0..90.
+    struct Limit {
+        double tilt;
+        double rotation;
+        bool taken;
+    };
+    for (const Limit l : {Limit{89.0, 0.0, true}, Limit{-89.0, 90.0, true},
+                          Limit{89.5, 45.0, false}, Limit{-90.0, 45.0, false},
+                          Limit{1e308, 45.0, false}, Limit{20.0, 90.5, false},
+                          Limit{20.0, -1.0, false}, Limit{20.0, 1e308, false}}) {
+        kyn::CadToolsSettings edge = sent;
+        edge.viewTilt = l.tilt;
+        edge.viewRotation = l.rotation;
+        kyn::CadToolsSettings kept;
+        EXPECT_EQ(kyn::decodeViewBlock(kyn::encodeViewBlock(edge), 110106, kept), l.taken)
+            << l.tilt << ", " << l.rotation;
+        EXPECT_EQ(kept.viewTilt, l.taken ? l.tilt : 35.26439) << l.tilt << ", " << l.rotation;
     }
     std::vector<std::uint8_t> noScale = kyn::encodeScaleBlock(sent);
     noScale[48] = 0;

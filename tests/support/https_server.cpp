@@ -151,15 +151,14 @@ std::string TestHttpsServer::connectTo(const std::string& host) const {
 }
 
 void TestHttpsServer::reply(std::string text) {
-    std::lock_guard<std::mutex> guard(lock);
-    mode = Mode::Reply;
-    body = std::move(text);
+    status(200, std::move(text));
 }
 
-void TestHttpsServer::status(int code) {
+void TestHttpsServer::status(int code, std::string text) {
     std::lock_guard<std::mutex> guard(lock);
-    mode = Mode::Status;
+    mode = Mode::Reply;
     statusCode = code;
+    body = std::move(text);
 }
 
 void TestHttpsServer::slow() {
@@ -235,10 +234,7 @@ void TestHttpsServer::answer(int client) {
         }
         return;
     }
-    if (now == Mode::Status) {
-        writeAll(ssl.get(), "HTTP/1.1 " + std::to_string(code) +
-                                " Failed\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-    } else if (now == Mode::Huge) {
+    if (now == Mode::Huge) {
         // No length is announced, so the client finds the size only by reading.
         writeAll(ssl.get(), "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
         const std::string chunk(16384, '9');
@@ -248,8 +244,9 @@ void TestHttpsServer::answer(int client) {
             }
         }
     } else {
-        writeAll(ssl.get(), "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(text.size()) +
-                                "\r\nConnection: close\r\n\r\n" + text);
+        writeAll(ssl.get(), "HTTP/1.1 " + std::to_string(code) + " Answer\r\nContent-Length: " +
+                                std::to_string(text.size()) + "\r\nConnection: close\r\n\r\n" +
+                                text);
     }
     SSL_shutdown(ssl.get());
     ERR_clear_error();

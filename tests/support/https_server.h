@@ -29,7 +29,7 @@ inline constexpr const char* kMakerHost = "www.brevond.example";
 /// request the way it was last told to; it stops when destroyed.
 class TestHttpsServer {
 public:
-    enum class Mode { Reply, Status, Slow, Huge };
+    enum class Mode { Reply, Slow, Huge };
 
     /// trusted: present the certificate the test authority signed (else the self-signed one).
     explicit TestHttpsServer(bool trusted = true);
@@ -42,8 +42,10 @@ public:
     /// The client setting that sends requests for host:443 here.
     [[nodiscard]] std::string connectTo(const std::string& host = kMakerHost) const;
 
+    /// Answers with status 200 and the body text.
     void reply(std::string body);
-    void status(int code);
+    /// Answers with the status code and the body text, and no Location header.
+    void status(int code, std::string text = "");
     /// Holds every connection open without answering until the server stops.
     void slow();
     /// Answers with a body of bytes digits.
