@@ -40,6 +40,30 @@ std::string angleText(double degrees) {
     return formatAngle(degrees, kAngleDecimals, kAngleSnap);
 }
 
+// The projection with this spin whose X and Z axes run at xDegrees and zDegrees on the page,
+// or nothing when no view of three perpendicular axes shows them so. Every record the builders
+// make runs Y at spin - 90; measured from the spin (x' = x - spin, z' = z - spin) they give,
+// for tilt c and turn s,
+//   tan z' = sin c * tan s      tan x' = -sin c * cot s
+// so sin^2 c = -tan x' * tan z' and tan^2 s = -tan z' * cot x', with cos s taking the sign of
+// cos z', sin s that of cos x', and sin c that of sin z' * cos x'.
+std::optional<ProjectionRecord> projectionWithAxesAt(double xDegrees, double zDegrees,
+                                                     double spin) {
+    const double x = xDegrees - spin;
+    const double z = zDegrees - spin;
+    const double sinSquaredTilt = -tanDeg(x) * tanDeg(z);
+    if (!(sinSquaredTilt > 0.0 && sinSquaredTilt < 1.0)) {
+        return std::nullopt;
+    }
+    const double turnFromZ = atanDeg(std::sqrt(-tanDeg(z) * cotDeg(x)));
+    double turn = cosDeg(z) > 0.0 ? turnFromZ : 180.0 - turnFromZ;
+    if (cosDeg(x) < 0.0) {
+        turn = -turn;
+    }
+    const double tilt = asinDeg(std::copysign(std::sqrt(sinSquaredTilt), sinDeg(z) * cosDeg(x)));
+    return projectionFromTiltTurnSpin(tilt, turn, spin);
+}
+
 // An angle as a tag carries it: with a point whatever the user's decimal separator.
 std::string tagAngleText(double degrees) {
     std::string text = angleText(degrees);
@@ -226,29 +250,26 @@ AuxAxisStep auxAxisDragStep(ArtboardPoint start, ArtboardPoint cursor,
     const bool firstAbove = e1 > e2;
     const double hi = firstAbove ? 180.0 - e1 : 180.0 - e2;
     const double lo = firstAbove ? e2 : e1;
-    const double quarterTurn = firstAbove ? -90.0 : 90.0;
 
     step.draggedLine = {pm, step.current};
     step.zAxisLine = {pzBack, pz};
 
     const double cl = Angle::fromArcTangent(cotDeg(lo), kArcTangentTolerance).asDegrees();
     const double ch = Angle::fromArcTangent(cotDeg(hi), kArcTangentTolerance).asDegrees();
-    step.accepted = hi <= 89.5 && lo <= 89.5 && hi >= 2.0 && hi <= cl && lo >= 2.0 && lo <= ch &&
-                    std::fabs(e1 - e2) >= 92.0;
+    // X and Y keep their directions, so the spin stays; Z turns onto the dragged line on the side
+    // of the old Z (dev lies within 90 degrees of it).
+    const std::optional<ProjectionRecord> derived =
+        hi <= 89.5 && lo <= 89.5 && hi >= 2.0 && hi <= cl && lo >= 2.0 && lo <= ch &&
+                std::fabs(e1 - e2) >= 92.0
+            ? projectionWithAxesAt(aux.xAxisAngle.asDegrees(), zA + dev, aux.spin)
+            : std::nullopt;
+    step.accepted = derived.has_value();
     if (!step.accepted) {
         step.projection = aux;
         step.helpText = "Drag near the Z axis angle to adjust it";
         return step;
     }
-    ProjectionRecord p = projectionRecordFromAxes(hi, lo);
-    p = projectionFromTiltTurnSpin(p.tilt, p.turn, spinNew);
-    p = rotateProjection(p, kAxisX, quarterTurn, kAuxReference);
-    if (p.zAxisAngle.absDifference(aux.zAxisAngle).asDegrees() > 90.0) {
-        p = rotateProjection(p, kAxisX, 180.0, kAuxReference);
-    }
-    if (p.xAxisAngle.absDifference(aux.xAxisAngle).asDegrees() > 90.0) {
-        p = rotateProjection(p, kAxisY, 180.0, kAuxReference);
-    }
+    const ProjectionRecord& p = *derived;
     step.projection = p;
     step.helpText = std::string(dev > 0.0 ? "+" : "") + angleText(dev) + " (" +
                     angleText(p.zAxisAngle.asDegrees()) + ")";

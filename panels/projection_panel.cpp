@@ -239,8 +239,7 @@ void faceButtonClick(Plugin& plugin, hdi::core::Button& button, FaceButton which
         }
         plugin.projectSelection(action.project, gGlobals.altKey, reference, projection);
         if (gGlobals.stylizeProjection) {
-            gGlobals.activeFaceProjection =
-                faceProjection(projection, action.project, hdi::core::Angle(), projection);
+            setActiveFaceProjection(projection, action.project, hdi::core::Angle());
             buildCompoundProjection(faceStylingDirection(which, projection), projection);
         }
     }

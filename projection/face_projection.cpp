@@ -4,6 +4,7 @@
 #include "projection/projection_builders.h"
 #include "projection/projection_rotation.h"
 #include "projection/unset_point.h"
+#include "shell/globals.h"
 
 #include "kit/artboard_point.h"
 
@@ -67,6 +68,13 @@ ProjectionRecord lightFaceProjection(const ProjectionRecord& base, double lightT
     const ProjectionRecord light =
         projectionFromTiltTurnSpin(base.tilt + lightTilt, base.turn - lightTurn, 0.0);
     return turnOntoFace(light, face, direction, current);
+}
+
+void setActiveFaceProjection(const ProjectionRecord& base, FaceCode face, Angle direction) {
+    const ProjectionRecord& current = gGlobals.currentProjection;
+    gGlobals.activeFaceProjection = faceProjection(base, face, direction, current);
+    gGlobals.lightProjection =
+        lightFaceProjection(base, gGlobals.lightTilt, gGlobals.lightTurn, face, direction, current);
 }
 
 } // namespace kyn

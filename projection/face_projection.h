@@ -34,4 +34,9 @@ namespace kyn {
                                                    hdi::core::Angle direction,
                                                    const ProjectionRecord& current) noexcept;
 
+/// Makes face's record of base gGlobals' activeFaceProjection and turns gGlobals' light
+/// projection onto the same face, so that art built or styled on the plane takes its shade.
+void setActiveFaceProjection(const ProjectionRecord& base, FaceCode face,
+                             hdi::core::Angle direction);
+
 } // namespace kyn

@@ -40,10 +40,7 @@ void Plugin::extrudeSelection(hdi::core::ArtboardPoint reference) {
     const bool onFace = lastFaceCode >= kFirstProjectFace && lastFaceCode <= kLastProjectFace;
     const FaceCode face = onFace ? static_cast<FaceCode>(lastFaceCode) : FaceCode::Freeform;
     const hdi::core::Angle direction = onFace ? hdi::core::Angle() : lastDirectionAngle;
-    gGlobals.activeFaceProjection =
-        faceProjection(base, face, direction, gGlobals.currentProjection);
-    gGlobals.lightProjection = lightFaceProjection(base, gGlobals.lightTilt, gGlobals.lightTurn,
-                                                   face, direction, gGlobals.currentProjection);
+    setActiveFaceProjection(base, face, direction);
     double distance = lastExtrudeDistance;
     if (lastForeshorten) {
         const double z = gGlobals.activeFaceProjection.zScaler;

@@ -103,9 +103,7 @@ void buildPrimitive(bool cube, FaceCode face, double size) {
     }
     projectArtWithCurrent(flat, face, c);
     const double depth = s * depthScaler(face);
-    gGlobals.activeFaceProjection =
-        faceProjection(gGlobals.currentProjection, face, hdi::core::Angle(),
-                       gGlobals.currentProjection);
+    setActiveFaceProjection(gGlobals.currentProjection, face, hdi::core::Angle());
     const hdi::core::ArtHandle solid = extrudePath(flat, depth, false);
     doc->refresh();
     if (solid != hdi::core::kNoArt) {

@@ -134,8 +134,7 @@ void Plugin::arcToolMouseDown() {
         }
     } else {
         gGlobals.downHit = hdi::core::HitData();
-        trackAngle(kTrackAngle5) =
-            currentPlane == 1 || currentPlane == 7 ? projection.zAxisAngle : projection.xAxisAngle;
+        trackAngle(kTrackAngle5) = planeSeedDirection(currentPlane, projection);
     }
     gGlobals.dragged = false;
     registerDragHotKeys();

@@ -135,8 +135,7 @@ void Plugin::shapeToolMouseUp(ShapeKind kind) {
             setUndoTexts(traits.undoText, traits.redoText);
             if (gGlobals.stylizeProjection) {
                 const FaceCode face = planeStylingFace(traits, currentPlane, currentTilt());
-                gGlobals.activeFaceProjection = faceProjection(gGlobals.currentProjection, face,
-                                                               Angle(), gGlobals.currentProjection);
+                setActiveFaceProjection(gGlobals.currentProjection, face, Angle());
                 gGlobals.lastArtHandle = styleProjectedShape(
                     made, planeStylingDirection(currentPlane, gGlobals.currentProjection));
                 Art::Art_handle(gGlobals.lastArtHandle).select();
@@ -175,8 +174,7 @@ bool Plugin::buildShapeFromDialog(ShapeKind kind, const ShapeSize& size) {
     const FaceCode face = planeDialogFace(currentPlane);
     projectArtWithCurrent(art, face, kUnsetPoint);
     lastFaceCode = static_cast<std::int32_t>(face);
-    gGlobals.activeFaceProjection =
-        faceProjection(gGlobals.currentProjection, face, Angle(), gGlobals.currentProjection);
+    setActiveFaceProjection(gGlobals.currentProjection, face, Angle());
 
     if (d > 0.0) {
         const Angle direction = face == FaceCode::ProjectTopRight

@@ -1,10 +1,12 @@
 #include "panels/aux_projection_model.h"
 #include "projection/projection_builders.h"
 #include "projection/projection_rotation.h"
+#include "tests/support/near.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
@@ -13,6 +15,7 @@ using hdi::core::Angle;
 using hdi::core::ArtboardPoint;
 using kyn::EdgeCase;
 using kyn::ProjectionRecord;
+using kyn::test::isNearDegrees;
 
 constexpr double kRecovered = 1e-6;
 
@@ -163,6 +166,73 @@ TEST(AuxProjectionModelTest, TheAxisToolDerivesFromTheDraggedLine) {
     EXPECT_EQ(refused.helpText, "Drag near the Z axis angle to adjust it");
     EXPECT_NEAR(refused.draggedLine[0].distanceTo(refused.draggedLine[1]), 100.0, 1e-9);
     EXPECT_NEAR(refused.zAxisLine[0].distanceTo(refused.zAxisLine[1]), 40.0, 1e-9);
+}
+
+// The same projection: tilt, turn, spin, scalers and the three axis directions.
+void expectSameProjection(const ProjectionRecord& actual, const ProjectionRecord& expected) {
+    EXPECT_NEAR(actual.tilt, expected.tilt, kRecovered);
+    EXPECT_NEAR(actual.turn, expected.turn, kRecovered);
+    EXPECT_NEAR(actual.spin, expected.spin, kRecovered);
+    EXPECT_NEAR(actual.xScaler, expected.xScaler, kRecovered);
+    EXPECT_NEAR(actual.yScaler, expected.yScaler, kRecovered);
+    EXPECT_NEAR(actual.zScaler, expected.zScaler, kRecovered);
+    EXPECT_TRUE(isNearDegrees(actual.xAxisAngle, expected.xAxisAngle.asDegrees(), kRecovered));
+    EXPECT_TRUE(isNearDegrees(actual.yAxisAngle, expected.yAxisAngle.asDegrees(), kRecovered));
+    EXPECT_TRUE(isNearDegrees(actual.zAxisAngle, expected.zAxisAngle.asDegrees(), kRecovered));
+}
+
+// The dragged line becomes the depth axis, on the side of the old one, while X and Y keep their
+// directions; dragging along the depth axis changes nothing, so a second drag along the new
+// axis is accepted and keeps the record. Drags towards and away from the old Z agree. Tilt 20
+// and turn 30 put Z at 11.2 degrees, so a drag 10 degrees below it runs within 2 degrees of
+// square to Y, which the tool refuses.
+TEST(AuxProjectionModelTest, TheAxisToolTurnsOnlyTheDepthAxisOntoTheDraggedLine) {
+    struct Row {
+        const char* name;
+        ProjectionRecord aux;
+        std::optional<double> refusedDeviation;
+    };
+    const Row rows[] = {
+        {"isometric", kyn::projectionFromTiltTurnSpin(35.26439, 45.0, 0.0), std::nullopt},
+        {"dimetric 15/45", kyn::projectionRecordFromAxes(15.0, 45.0), std::nullopt},
+        {"tilt 20 turn 30", kyn::projectionFromTiltTurnSpin(20.0, 30.0, 0.0), -10.0},
+    };
+    const ArtboardPoint start{100.0, 100.0};
+    for (const Row& row : rows) {
+        const ProjectionRecord& aux = row.aux;
+        for (const double dev : {0.0, 5.0, -5.0, 10.0, -10.0}) {
+            for (const double away : {0.0, 180.0}) {
+                SCOPED_TRACE(std::string(row.name) + " dev " + std::to_string(dev) +
+                             (away != 0.0 ? " away from Z" : ""));
+                const Angle dragged = aux.zAxisAngle + Angle::fromDegrees(dev + away);
+                const kyn::AuxAxisStep step =
+                    kyn::auxAxisDragStep(start, start.movedPolar(60.0, dragged), aux);
+                if (row.refusedDeviation == dev) {
+                    EXPECT_FALSE(step.accepted);
+                    EXPECT_EQ(step.projection, aux);
+                    EXPECT_EQ(step.helpText, "Drag near the Z axis angle to adjust it");
+                    continue;
+                }
+                ASSERT_TRUE(step.accepted);
+                EXPECT_NEAR(step.deviation, dev, kRecovered);
+                const ProjectionRecord& p = step.projection;
+                EXPECT_TRUE(isNearDegrees(p.xAxisAngle, aux.xAxisAngle.asDegrees(), kRecovered));
+                EXPECT_TRUE(isNearDegrees(p.yAxisAngle, aux.yAxisAngle.asDegrees(), kRecovered));
+                // Of the dragged line's two directions, the one within 90 degrees of the old Z.
+                const Angle line = dragged.absDifference(aux.zAxisAngle).asDegrees() <= 90.0
+                                       ? dragged
+                                       : dragged + Angle::pi();
+                EXPECT_TRUE(isNearDegrees(p.zAxisAngle, line.asDegrees(), kRecovered));
+                if (dev == 0.0) {
+                    expectSameProjection(p, aux);
+                }
+                const kyn::AuxAxisStep again =
+                    kyn::auxAxisDragStep(start, start.movedPolar(60.0, p.zAxisAngle), p);
+                ASSERT_TRUE(again.accepted);
+                expectSameProjection(again.projection, p);
+            }
+        }
+    }
 }
 
 TEST(AuxProjectionModelTest, ThePreviewDrawsTheAxesAroundItsCentre) {

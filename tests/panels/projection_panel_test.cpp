@@ -3,6 +3,7 @@
 #include "shell/globals.h"
 #include "shell/plugin.h"
 #include "shell/prefs.h"
+#include "tests/support/near.h"
 #include "tests/support/panel_host.h"
 
 #include "host/action_manager.h"
@@ -265,6 +266,37 @@ TEST_F(ProjectionPanelTest, StylizedProjectionGroupsTheProjectedArt) {
     const host::ArtHandle group = document().artNamed("Kyn Projection");
     ASSERT_FALSE(group.isNull());
     EXPECT_EQ(document().name(square), "Kyn base");
+}
+
+// In the shaded fill mode a path without a fill takes the shade of the face it is projected
+// onto: the isometric projection lights its three faces differently under the default light.
+TEST_F(ProjectionPanelTest, StylizedProjectionShadesEachFaceWithItsOwnLight) {
+    gGlobals.stylizeProjection = true;
+    gGlobals.extrudeFillMode = 3;
+    setTiltTurn(35.26439, 45.0);
+    struct Row {
+        const char* button;
+        double shade;
+    };
+    const Row rows[] = {{"projTopLeftButton", 0.934739},
+                        {"projTopRightButton", 0.934739},
+                        {"projLeftButton", 0.9},
+                        {"projRightButton", 0.715941}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.button);
+        const host::ArtHandle square =
+            addPolyline("square", {{0, 0}, {40, 0}, {40, 40}, {0, 40}, {0, 0}});
+        ASSERT_TRUE(document().setClosed(square, true));
+        document().setSelected(square, true);
+        click(row.button);
+        const std::optional<host::PathStyle> style = document().style(square);
+        ASSERT_TRUE(style);
+        ASSERT_EQ(style->fill.color.kind, host::ColorKind::Rgb);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(kyn::test::isNear(style->fill.color.channels[i], row.shade, 1e-6));
+        }
+        document().dispose(document().parent(square));
+    }
 }
 
 TEST(FaceStylingDirection, TopsUseYRightUsesXLeftFoldsZInto90To270) {

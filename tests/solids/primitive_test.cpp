@@ -1,3 +1,4 @@
+#include "projection/face_projection.h"
 #include "projection/projection_builders.h"
 #include "projection/selection.h"
 #include "shell/globals.h"
@@ -163,6 +164,50 @@ TEST_F(PrimitiveTest, EachKindMatchesTheIsometricGeometry) {
         EXPECT_TRUE(gGlobals.rotateEllipses);
         EXPECT_EQ(gGlobals.activeFaceProjection, working);
         Art(solid).setSelected(false);
+    }
+}
+
+// The fills of every path in a solid, in paint order.
+void collectFills(const Art& art, std::vector<hdi::core::ArtColor>& out) {
+    if (art.artType() == hdi::core::ArtType::Path) {
+        const hdi::core::ArtColor fill = art.path().style().fill.color;
+        if (fill.colorType() != hdi::core::ColorType::Gradient) {
+            out.push_back(fill);
+        }
+    }
+    for (hdi::core::ArtIterator it(art.firstChild()); !it.atEnd(); ++it) {
+        collectFills(*it, out);
+    }
+}
+
+// A primitive is shaded by the light of its own plane, whatever light the operation before it
+// left behind.
+TEST_F(PrimitiveTest, ShadesDoNotDependOnTheLightLeftBefore) {
+    gGlobals.extrudeFillMode = 3;
+    host::PathStyle blue;
+    blue.fill = {true, host::Color::rgb(0.2, 0.5, 0.9)};
+    app->currentDocument()->setCurrentStyle(blue);
+    const kyn::ProjectionRecord& p = gGlobals.currentProjection;
+    for (const std::int32_t type : {1, 2, 3, 4}) {
+        SCOPED_TRACE(type);
+        std::vector<std::vector<hdi::core::ArtColor>> fills;
+        for (const kyn::FaceCode leftBehind :
+             {kyn::FaceCode::ProjectLeft, kyn::FaceCode::ProjectTopLeft}) {
+            gGlobals.lightProjection = kyn::lightFaceProjection(
+                p, gGlobals.lightTilt, gGlobals.lightTurn, leftBehind, hdi::core::Angle(), p);
+            plugin().primitiveSize = 72.0;
+            plugin().primitiveType = type;
+            if (type == 1) {
+                plugin().createBoxPrimitive();
+            } else {
+                plugin().createCylinderPrimitive();
+            }
+            const Art solid = selectedSolid();
+            ASSERT_FALSE(solid.isEmpty());
+            collectFills(solid, fills.emplace_back());
+            Art(solid).dispose();
+        }
+        EXPECT_EQ(fills[0], fills[1]);
     }
 }
 

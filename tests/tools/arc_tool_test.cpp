@@ -167,6 +167,41 @@ TEST_F(ArcToolTest, EighthStepTurnsTheStartDirectionTowardsTheDrag) {
     EXPECT_EQ(document().undo().steps().back().undoText, "Undo Kyn Arc");
 }
 
+// Without a path under the press the arc starts along the axis of the plane it is drawn on: z
+// on the right and top planes, x on the left, for the plug-in's first code 0 and for every code
+// another tool may leave. The drag leaves 60 degrees off that axis, so the eighth step keeps it.
+TEST_F(ArcToolTest, StartDirectionFollowsThePlaneTheArcIsDrawnOn) {
+    struct Row {
+        std::int32_t code;
+        std::int32_t plane;
+        bool alongX;
+    };
+    const Row rows[] = {{0, 7, false}, {1, 1, false}, {2, 1, false}, {3, 1, false},
+                        {4, 4, true},  {5, 4, true},  {6, 4, true},  {7, 7, false},
+                        {8, 7, false}, {9, 7, false}, {10, 7, false}};
+    const Vec2 press{300, 300};
+    const kyn::ProjectionRecord& p = gGlobals.currentProjection;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.code);
+        plugin().currentPlane = row.code;
+        const Angle axis = row.alongX ? p.xAxisAngle : p.zAxisAngle;
+        const Vec2 flatAxis =
+            flatOf(toVec(toPoint(press).movedPolar(100.0, axis)), press, row.plane);
+        const Angle seed = ArtboardPoint(0, 0).angleTo(toPoint(flatAxis));
+        const Vec2 flatEnd =
+            toVec(ArtboardPoint(0, 0).movedPolar(60.0, seed + Angle::fromDegrees(60.0)));
+        const Vec2 to = onPlane(press, flatEnd, row.plane);
+        ASSERT_TRUE(app->mouseDown(press, 0));
+        for (int i = 1; i <= 10; ++i) {
+            ASSERT_TRUE(app->mouseDrag(host::lerp(press, to, i / 10.0), 0));
+        }
+        ASSERT_TRUE(app->mouseUp(to, 0));
+        EXPECT_TRUE(kyn::test::isNearDegrees(Angle::fromDegrees(plugin().arcStartAngle),
+                                             seed.asDegrees(), 1e-6));
+        document().dispose(document().artNamed("Kyn Arc"));
+    }
+}
+
 // A plane code that another tool left (a scale along an axis) draws on its plane group.
 TEST_F(ArcToolTest, StalePlaneCodesDrawOnTheirPlaneGroup) {
     for (const auto& [stale, group] :

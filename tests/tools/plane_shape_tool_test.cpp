@@ -432,4 +432,46 @@ TEST_F(PlaneShapeToolTest, StylizedShapesAreGroupedWithTheirBase) {
     }
 }
 
+// In the shaded fill mode a shape without a fill, dragged or made by its dialog, takes the shade
+// of its plane: the isometric projection lights its three faces differently under the default
+// light.
+TEST_F(ShapeDialogTest, StylizedShapesTakeTheShadeOfTheirPlane) {
+    gGlobals.scaleUnits = "pt";
+    gGlobals.stylizeProjection = true;
+    gGlobals.extrudeFillMode = 3;
+    plugin().setProjectionFromTiltTurn(35.26439, 45.0);
+    struct Row {
+        std::int32_t plane;
+        double shade;
+    };
+    const Row rows[] = {{1, 0.715941}, {7, 0.934739}, {4, 0.9}};
+    for (const auto& [tool, title] : {std::pair{Plugin::kRectTool, "Create Rectangle/Box"},
+                                      std::pair{Plugin::kEllipseTool, "Create Ellipse/Cylinder"}}) {
+        for (const bool byDialog : {false, true}) {
+            for (const Row& row : rows) {
+                SCOPED_TRACE(std::string(title) + " " + std::to_string(row.plane) +
+                             (byDialog ? " by dialog" : " by drag"));
+                ASSERT_TRUE(selectTool(tool));
+                plugin().currentPlane = row.plane;
+                if (byDialog) {
+                    answer(title, Step::Action::Type, "Extrude depth:", "0");
+                    answer(title, Step::Action::Ok);
+                    ASSERT_TRUE(click({400, 300}));
+                } else {
+                    ASSERT_TRUE(drag({300, 300}, {{340, 320}, {380, 360}}));
+                }
+                const host::ArtHandle base = document().artNamed("Kyn base");
+                ASSERT_FALSE(base.isNull());
+                const host::Color fill = document().style(base)->fill.color;
+                ASSERT_EQ(fill.kind, host::ColorKind::Rgb);
+                for (const double channel :
+                     {fill.channels[0], fill.channels[1], fill.channels[2]}) {
+                    EXPECT_TRUE(isNear(channel, row.shade, 1e-6));
+                }
+                document().dispose(document().parent(base));
+            }
+        }
+    }
+}
+
 } // namespace
