@@ -17,13 +17,14 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: kynetra SCRIPT [--out FOLDER] [--data FOLDER] [--plugin MODULE]\n"
-    "       kynetra --help\n"
+    "       kynetra --help (or -h)\n"
     "Runs SCRIPT, one user action per line, against the headless host with the plug-in\n"
     "loaded. Files the script writes go into FOLDER (default: the current folder); the host\n"
     "and the plug-in keep their own files in the data folder (default: $KYN_USER_DATA, else\n"
     "FOLDER/data), the plug-in's preferences in \"DATA/Brevond/Kynetra 23/Preferences\". A\n"
-    "data folder without them is a first run. The plug-in starts before the first line that\n"
-    "needs it; preference and host-version lines before it set the host up.\n";
+    "data folder without them is a first run; the data folder stays between runs, so give\n"
+    "--data a fresh folder for another first run. The plug-in starts before the first line\n"
+    "that needs it; preference and host-version lines before it set the host up.\n";
 
 // What --help adds to the usage: the points the commands share.
 constexpr std::string_view kHelp =
@@ -39,7 +40,8 @@ constexpr std::string_view kHelp =
     "name, then its text (a caption linked to a field stands for the field), then #N, as\n"
     "print widgets lists them. play-action takes an action event and its KEY VALUE pairs as\n"
     "print actions lists the steps recorded between record start and record stop; an event\n"
-    "or key it does not know is answered with the ones registered.\n";
+    "or key it does not know is answered with the ones registered. Answers queued with\n"
+    "answer or answer dialog that no alert or dialog took fail the run at its end.\n";
 
 // The host's progress display as a bar on one line of the terminal, cleared when it closes.
 void showProgress(const host::UserSuiteImpl& user) {
