@@ -70,6 +70,8 @@ TEST_F(WidgetCommandsTest, RefusalsNameTheWindowTheWidgetAndTheChoices) {
         {"state", "expect widget \"Kynetra Projection\" Tilt disabled",
          "expected the widget disabled, but it is enabled (text field projTiltField [162, 34, "
          "65, 22] \"35.26439°\" tip \"Enter a vlue for the tilt setting\")"},
+        {"flyout entry state", "expect flyout \"Kynetra Projection\" panelCompact checked",
+         "expected the flyout entry \"panelCompact\" checked, but it is enabled and unchecked"},
         {"drag steps", "widget drag \"Kynetra Projection\" projTurnDial 0,0 5,5 0",
          "expected 1 to 10000 drag steps, got 0"},
         {"ui scale", "ui-scale 9", "expected a UI scale factor above 0 and at most 8, got 9"},
