@@ -1,3 +1,4 @@
+#include "app/app_p.h"
 #include "app/script_runner.h"
 #include "app/session.h"
 
@@ -71,7 +72,13 @@ std::optional<host::RecordedAction> readActionWords(Session& session, WordReader
     const host::ActionEventRecord* known =
         session.app().servedSuites().actionManager.findEvent(*event);
     if (known == nullptr) {
-        words.fail("no action event \"" + *event + "\" is registered");
+        std::vector<std::string> names;
+        for (const host::ActionEventRecord& e :
+             session.app().servedSuites().actionManager.events()) {
+            names.push_back(e.name);
+        }
+        words.fail("no action event \"" + *event + "\" is registered" +
+                   (names.empty() ? "" : "; the events are " + listed(names)));
         return std::nullopt;
     }
     host::RecordedAction action{*event, 0, {}};
@@ -84,7 +91,12 @@ std::optional<host::RecordedAction> readActionWords(Session& session, WordReader
         const std::optional<host::sdk::FourCharCode> type =
             key->size() == 4 ? known->typeOf(code) : std::nullopt;
         if (!type) {
-            words.fail("\"" + *event + "\" has no parameter \"" + *key + "\"");
+            std::vector<std::string> keys;
+            for (const host::ActionParameterType& p : known->parameters) {
+                keys.push_back(host::fourCharText(p.key));
+            }
+            words.fail("\"" + *event + "\" has no parameter \"" + *key + "\"" +
+                       (keys.empty() ? "" : "; its keys are " + listed(keys)));
             return std::nullopt;
         }
         if (*type == host::sdk::kActionTypeString) {
@@ -182,7 +194,12 @@ bool playActionsCommand(Session& session, WordReader& words) {
     if (!file || !words.finish()) {
         return false;
     }
-    const std::filesystem::path path = session.documentPath(*file);
+    std::string error;
+    const auto found = session.documentPath(*file, error);
+    if (!found) {
+        return words.fail(error);
+    }
+    const std::filesystem::path path = *found;
     std::ifstream in(path);
     if (!in) {
         return words.fail("cannot read the action file " + path.string());

@@ -1,3 +1,4 @@
+#include "app/app_p.h"
 #include "app/script_runner.h"
 #include "app/session.h"
 
@@ -7,10 +8,6 @@
 namespace app {
 
 namespace {
-
-std::string inQuotes(std::string_view text) {
-    return '"' + std::string(text) + '"';
-}
 
 bool printClipboardCommand(Session& session, WordReader& words) {
     if (!words.finish()) {

@@ -1,3 +1,4 @@
+#include "app/app_p.h"
 #include "app/script_runner.h"
 #include "app/session.h"
 
@@ -20,18 +21,6 @@ using host::Document;
 
 /// Points in expect lines match within this distance on each axis.
 constexpr double kPointTolerance = 1e-6;
-
-std::string inQuotes(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
-
-Document* requireDocument(Session& session, WordReader& words) {
-    Document* doc = session.app().currentDocument();
-    if (doc == nullptr) {
-        words.fail("no document is open");
-    }
-    return doc;
-}
 
 // The art a script names: NAME is the first art of that name from the top (as print art
 // lists them), NAME#N the N-th, so that copies can be told apart.
@@ -108,7 +97,8 @@ std::optional<host::Vec2> pointIn(std::string_view text) {
 }
 
 // A segment point written x,y with optional handles: x,y<inx,iny for the in handle and
-// >outx,outy for the out handle, in that order. A point with both handles is smooth.
+// >outx,outy for the out handle, in that order. A handle left empty (x,y<>outx,outy or
+// x,y<inx,iny>) stays on the anchor. A point with both handles is smooth.
 std::optional<host::SegPoint> segPointIn(std::string_view text) {
     const auto inMark = text.find('<');
     const auto outMark = text.find('>');
@@ -121,23 +111,28 @@ std::optional<host::SegPoint> segPointIn(std::string_view text) {
         return std::nullopt;
     }
     host::SegPoint s{*anchor, *anchor, *anchor, true};
-    if (inMark != std::string_view::npos) {
-        const auto in = pointIn(text.substr(inMark + 1, outMark == std::string_view::npos
-                                                            ? std::string_view::npos
-                                                            : outMark - inMark - 1));
+    const std::string_view inText =
+        inMark == std::string_view::npos
+            ? std::string_view()
+            : text.substr(inMark + 1, outMark == std::string_view::npos ? std::string_view::npos
+                                                                        : outMark - inMark - 1);
+    const std::string_view outText =
+        outMark == std::string_view::npos ? std::string_view() : text.substr(outMark + 1);
+    if (!inText.empty()) {
+        const auto in = pointIn(inText);
         if (!in) {
             return std::nullopt;
         }
         s.in = *in;
     }
-    if (outMark != std::string_view::npos) {
-        const auto out = pointIn(text.substr(outMark + 1));
+    if (!outText.empty()) {
+        const auto out = pointIn(outText);
         if (!out) {
             return std::nullopt;
         }
         s.out = *out;
     }
-    s.corner = inMark == std::string_view::npos || outMark == std::string_view::npos;
+    s.corner = inText.empty() || outText.empty();
     return s;
 }
 
@@ -210,10 +205,8 @@ bool openCommand(Session& session, WordReader& words) {
         return false;
     }
     std::string error;
-    if (!session.app().openDocument(session.documentPath(*file), error)) {
-        return words.fail(error);
-    }
-    return true;
+    const auto path = session.documentPath(*file, error);
+    return (path && session.app().openDocument(*path, error)) || words.fail(error);
 }
 
 bool saveCommand(Session& session, WordReader& words) {
@@ -656,17 +649,16 @@ constexpr RulerName kRulerNames[] = {{"inches", 10}, {"cm", 20},     {"mm", 30},
 
 bool rulerCommand(Session& session, WordReader& words) {
     const auto units = words.text("ruler units");
-    Document* doc = units && words.finish() ? requireDocument(session, words) : nullptr;
-    if (!doc) {
+    if (!units || !words.finish()) {
         return false;
     }
-    for (const RulerName& r : kRulerNames) {
-        if (*units == r.name) {
-            return session.app().setRulerUnits(r.code);
-        }
+    const auto known = std::find_if(std::begin(kRulerNames), std::end(kRulerNames),
+                                    [&](const RulerName& r) { return *units == r.name; });
+    if (known == std::end(kRulerNames)) {
+        return words.fail("expected inches, cm, mm, picas, points, pixels or feet, got " +
+                          inQuotes(*units));
     }
-    return words.fail("expected inches, cm, mm, picas, points, pixels or feet, got " +
-                      inQuotes(*units));
+    return requireDocument(session, words) && session.app().setRulerUnits(known->code);
 }
 
 // Checks

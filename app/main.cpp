@@ -17,13 +17,31 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: kynetra SCRIPT [--out FOLDER] [--data FOLDER] [--plugin MODULE]\n"
-    "       kynetra --help\n"
+    "       kynetra --help (or -h)\n"
     "Runs SCRIPT, one user action per line, against the headless host with the plug-in\n"
     "loaded. Files the script writes go into FOLDER (default: the current folder); the host\n"
     "and the plug-in keep their own files in the data folder (default: $KYN_USER_DATA, else\n"
     "FOLDER/data), the plug-in's preferences in \"DATA/Brevond/Kynetra 23/Preferences\". A\n"
-    "data folder without them is a first run. The plug-in starts before the first line that\n"
-    "needs it; preference and host-version lines before it set the host up.\n";
+    "data folder without them is a first run; the data folder stays between runs, so give\n"
+    "--data a fresh folder for another first run. The plug-in starts before the first line\n"
+    "that needs it; preference and host-version lines before it set the host up.\n";
+
+// What --help adds to the usage: the points the commands share.
+constexpr std::string_view kHelp =
+    "\n"
+    "Points are x,y in points, x to the right and y downward. Drawing, checks of art and the\n"
+    "pointer (move, press, drag, release, click) take artboard points; print draw-list and\n"
+    "expect draw-list show view pixels, which are the same numbers while the view stays as\n"
+    "a new document opens it (zoom 1, centred on 400,300); widget drag and widget hover\n"
+    "take points from the widget's top left corner.\n"
+    "Commands that read or change a document (drawing, art checks, select, projection, light,\n"
+    "fill-mode, draw-setting, ruler, zoom, view, export-svg, save, ...) need one open: new or\n"
+    "open first. A WINDOW is a panel's or dialog's title or #N; a WIDGET is matched by its\n"
+    "name, then its text (a caption linked to a field stands for the field), then #N, as\n"
+    "print widgets lists them. play-action takes an action event and its KEY VALUE pairs as\n"
+    "print actions lists the steps recorded between record start and record stop; an event\n"
+    "or key it does not know is answered with the ones registered. Answers queued with\n"
+    "answer or answer dialog that no alert or dialog took fail the run at its end.\n";
 
 // The host's progress display as a bar on one line of the terminal, cleared when it closes.
 void showProgress(const host::UserSuiteImpl& user) {
@@ -47,33 +65,44 @@ int main(int argc, char** argv) {
     options.pluginModule = KYN_PLUGIN_PATH;
     options.outputFolder = ".";
     bool dataGiven = false;
+    // A bad command line is named on the first line of the answer, above the usage.
+    const auto refuse = [](const std::string& why) {
+        std::cerr << "kynetra: " << why << '\n' << kUsage;
+        return 2;
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--help") {
-            std::cout << kUsage << "\nCommands:\n";
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage << kHelp << "\nCommands:\n";
             for (const auto& usage : app::standardCommands().usages()) {
                 std::cout << "  " << usage << '\n';
             }
             return 0;
         }
-        if (arg == "--out" && hasValue) {
-            options.outputFolder = argv[++i];
-        } else if (arg == "--data" && hasValue) {
-            options.dataFolder = argv[++i];
-            dataGiven = true;
-        } else if (arg == "--plugin" && hasValue) {
-            options.pluginModule = argv[++i];
-        } else if (script.empty() && !arg.starts_with("--")) {
-            script = arg;
+        if (arg == "--out" || arg == "--data" || arg == "--plugin") {
+            if (i + 1 >= argc) {
+                return refuse(std::string(arg) + " needs a value, got the end of the line");
+            }
+            const std::filesystem::path value = argv[++i];
+            if (arg == "--out") {
+                options.outputFolder = value;
+            } else if (arg == "--data") {
+                options.dataFolder = value;
+                dataGiven = true;
+            } else {
+                options.pluginModule = value;
+            }
+        } else if (arg.size() > 1 && arg.starts_with('-')) {
+            return refuse("unknown option \"" + std::string(arg) + "\"");
+        } else if (!script.empty()) {
+            return refuse("one script at a time: got \"" + script.string() + "\" and \"" +
+                          std::string(arg) + "\"");
         } else {
-            std::cerr << kUsage;
-            return 2;
+            script = arg;
         }
     }
     if (script.empty()) {
-        std::cerr << kUsage;
-        return 2;
+        return refuse("no script given");
     }
     if (!dataGiven) {
         const char* env = std::getenv("KYN_USER_DATA");

@@ -1,3 +1,4 @@
+#include "app/app_p.h"
 #include "app/script_runner.h"
 #include "app/session.h"
 
@@ -66,7 +67,9 @@ bool expectMenuCommand(Session& session, WordReader& words) {
     const bool holds =
         (*state == "enabled" && entry->enabled) || (*state == "disabled" && !entry->enabled) ||
         (*state == "checked" && entry->checked) || (*state == "unchecked" && !entry->checked);
-    return holds || words.fail("expected \"" + *path + "\" " + *state + ", but it is not");
+    return holds || words.fail("expected " + inQuotes(*path) + " " + *state + ", but it is " +
+                               (entry->enabled ? "enabled" : "disabled") + " and " +
+                               (entry->checked ? "checked" : "unchecked"));
 }
 
 bool printMenusCommand(Session& session, WordReader& words) {

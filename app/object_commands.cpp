@@ -1,3 +1,4 @@
+#include "app/app_p.h"
 #include "app/script_runner.h"
 #include "app/session.h"
 
@@ -24,18 +25,6 @@ constexpr std::string_view kObjectDictKey = "qvKynObjDict";
 constexpr int kAltKey = host::kAltKey;
 
 constexpr double kTolerance = 1e-6;
-
-std::string inQuotes(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
-
-Document* requireDocument(Session& session, WordReader& words) {
-    Document* doc = session.app().currentDocument();
-    if (doc == nullptr) {
-        words.fail("no document is open");
-    }
-    return doc;
-}
 
 ArtHandle requireArt(Session& session, WordReader& words, Document*& doc) {
     const auto name = words.text("an art name");

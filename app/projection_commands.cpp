@@ -1,3 +1,4 @@
+#include "app/app_p.h"
 #include "app/script_runner.h"
 #include "app/session.h"
 
@@ -13,22 +14,15 @@ namespace {
 constexpr std::string_view kDocumentDataKey = "qvKynDataDict";
 constexpr std::int64_t kDocumentChangedNotifier = 190;
 
-bool inRange(double degrees) {
-    return std::isfinite(degrees) && std::fabs(degrees) <= 90.0;
-}
-
 bool projectionCommand(Session& session, WordReader& words) {
-    const auto tilt = words.number("a tilt in degrees");
-    const auto turn = tilt ? words.number("a turn in degrees") : std::nullopt;
+    const auto tilt = words.numberWithin("a tilt in degrees", -90.0, 90.0);
+    const auto turn = tilt ? words.numberWithin("a turn in degrees", -90.0, 90.0) : std::nullopt;
     if (!tilt || !turn || !words.finish()) {
         return false;
     }
-    if (!inRange(*tilt) || !inRange(*turn)) {
-        return words.fail("tilt and turn must lie between -90 and 90 degrees");
-    }
-    host::Document* doc = session.app().currentDocument();
+    host::Document* doc = requireDocument(session, words);
     if (doc == nullptr) {
-        return words.fail("no document is open");
+        return false;
     }
     // Setting the projection is no change the user undoes: what it and the plug-in's reading
     // of it write joins the history silently.

@@ -155,6 +155,16 @@ std::optional<double> WordReader::number(std::string_view what) {
     return value;
 }
 
+std::optional<double> WordReader::numberWithin(std::string_view what, double low, double high) {
+    const auto value = number(what);
+    if (value && (*value < low || *value > high)) {
+        fail("expected " + std::string(what) + " from " + formatScriptNumber(low) + " to " +
+             formatScriptNumber(high) + ", got " + formatScriptNumber(*value));
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::optional<long long> WordReader::integer(std::string_view what) {
     if (!expectWord(what)) {
         return std::nullopt;

@@ -40,6 +40,8 @@ public:
 
     std::optional<std::string> text(std::string_view what);
     std::optional<double> number(std::string_view what);
+    /// A number from low to high; a number outside is refused with the range and the value.
+    std::optional<double> numberWithin(std::string_view what, double low, double high);
     std::optional<long long> integer(std::string_view what);
     /// A point written "x,y".
     std::optional<std::pair<double, double>> point(std::string_view what);

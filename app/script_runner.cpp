@@ -1,9 +1,11 @@
 #include "app/script_runner.h"
 
+#include "app/app_p.h"
 #include "app/session.h"
 
 #include "host/utf8.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace app {
@@ -16,6 +18,59 @@ std::string hexByte(char c) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     const auto b = static_cast<unsigned char>(c);
     return {kHex[b >> 4], kHex[b & 15]};
+}
+
+// What the second word of a two-word command names, by its first word.
+std::string_view secondWordKind(std::string_view first) {
+    if (first == "expect") {
+        return "check";
+    }
+    if (first == "print") {
+        return "listing";
+    }
+    if (first == "widget") {
+        return "widget action";
+    }
+    return "word";
+}
+
+// Why a line names no command: a first word that opens two-word commands names what may
+// follow it.
+std::string unknownCommand(const CommandTable& table, const std::vector<Word>& words) {
+    const std::string& first = words.front().text;
+    const std::vector<std::string> seconds =
+        words.front().quoted ? std::vector<std::string>() : table.secondWords(first);
+    if (seconds.empty()) {
+        return "unknown command \"" + first + "\"";
+    }
+    const std::string kind(secondWordKind(first));
+    const std::string takes = first + " takes " + listed(seconds);
+    return words.size() > 1
+               ? "unknown " + kind + " \"" + words[1].text + "\": " + takes
+               : "expected a " + kind + " after " + first + ", got the end of the line: " + takes;
+}
+
+// Answers queued for alerts and dialogs that never came are as wrong as a failed check: each
+// is reported with its line. Returns 1 when there was one.
+int reportUnusedAnswers(Session& session, std::string_view scriptName, std::ostream& err) {
+    const auto report = [&](int line, const std::string& message) {
+        err << scriptName << ':' << line << ": " << message << '\n';
+    };
+    const std::vector<int>& alertLines = session.alertAnswerLines;
+    const std::size_t alertsLeft =
+        std::min(session.app().alerts().pendingAnswers(), alertLines.size());
+    for (std::size_t i = alertLines.size() - alertsLeft; i < alertLines.size(); ++i) {
+        report(alertLines[i], "the answer was never used: no alert asked for it");
+    }
+    const std::vector<int>& dialogLines = session.dialogAnswerLines;
+    const auto& steps = session.app().windows().modalSteps;
+    const std::size_t stepsLeft = std::min(steps.size(), dialogLines.size());
+    for (std::size_t k = 0; k < stepsLeft; ++k) {
+        report(dialogLines[dialogLines.size() - stepsLeft + k],
+               "the answer was never used: the dialog \"" +
+                   steps[steps.size() - stepsLeft + k].dialog + "\" did not open");
+    }
+    return alertsLeft + stepsLeft > 0 ? 1 : 0;
 }
 
 } // namespace
@@ -36,6 +91,17 @@ std::vector<std::string> CommandTable::usages() const {
         lines.push_back(command.usage);
     }
     return lines;
+}
+
+std::vector<std::string> CommandTable::secondWords(std::string_view first) const {
+    std::vector<std::string> words;
+    for (const auto& [name, command] : commands) {
+        if (name.size() > first.size() + 1 && name.starts_with(first) &&
+            name[first.size()] == ' ') {
+            words.push_back(name.substr(first.size() + 1));
+        }
+    }
+    return words;
 }
 
 CommandTable standardCommands() {
@@ -63,8 +129,11 @@ int runScript(std::istream& in, std::string_view scriptName, Session& session,
         err << scriptName << ':' << number << ": " << message << '\n';
         return 1;
     };
+    session.alertAnswerLines.clear();
+    session.dialogAnswerLines.clear();
     while (std::getline(in, line)) {
         ++number;
+        session.currentLine = number;
         // A byte-order mark at the start of the file is no part of the first line.
         if (number == 1 && line.starts_with(kByteOrderMark)) {
             line.erase(0, kByteOrderMark.size());
@@ -95,7 +164,7 @@ int runScript(std::istream& in, std::string_view scriptName, Session& session,
             command = table.find(name);
         }
         if (command == nullptr) {
-            return report("unknown command \"" + name + "\"");
+            return report(unknownCommand(table, split.words));
         }
         if (session.startPending && !command->whileStopped) {
             std::string error;
@@ -118,7 +187,7 @@ int runScript(std::istream& in, std::string_view scriptName, Session& session,
             return report("the host reported: " + session.app().errors().back());
         }
     }
-    return 0;
+    return reportUnusedAnswers(session, scriptName, err);
 }
 
 } // namespace app

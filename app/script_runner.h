@@ -31,6 +31,9 @@ public:
     [[nodiscard]] const Command* find(std::string_view name) const;
     /// Every command's usage line, in name order.
     [[nodiscard]] std::vector<std::string> usages() const;
+    /// The second words of the commands named by two words that start with first ("alert",
+    /// "art", ... for "expect"), in name order.
+    [[nodiscard]] std::vector<std::string> secondWords(std::string_view first) const;
 
 private:
     std::map<std::string, Command, std::less<>> commands;

@@ -83,14 +83,29 @@ std::filesystem::path Session::inputPath(std::string_view name) const {
     return path.is_absolute() ? path : options.scriptFolder / path;
 }
 
-std::filesystem::path Session::documentPath(std::string_view name) const {
+std::optional<std::filesystem::path> Session::documentPath(std::string_view name,
+                                                           std::string& error) const {
     const std::filesystem::path path(name);
+    std::error_code ec;
     if (path.is_absolute()) {
+        if (!std::filesystem::exists(path, ec)) {
+            error = "no file " + path.string();
+            return std::nullopt;
+        }
         return path;
     }
-    std::error_code ec;
     const auto saved = options.outputFolder / path;
-    return std::filesystem::is_regular_file(saved, ec) ? saved : inputPath(name);
+    if (std::filesystem::is_regular_file(saved, ec)) {
+        return saved;
+    }
+    // Anything else there is found beside the script, or read to say why it cannot be.
+    const auto beside = inputPath(name);
+    if (!std::filesystem::exists(beside, ec) && !std::filesystem::exists(saved, ec)) {
+        error = "no file \"" + std::string(name) + "\": looked for " + saved.string() + " and " +
+                beside.string();
+        return std::nullopt;
+    }
+    return beside;
 }
 
 } // namespace app

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace app {
 
@@ -49,6 +50,14 @@ public:
     /// How many of the host's alerts the script has checked already.
     std::size_t checkedAlerts = 0;
 
+    /// The script line being run, for commands that note where they were written.
+    int currentLine = 0;
+    /// The lines of the answers the script queued for alerts and for modal dialogs, in order.
+    /// The host takes answers from the front of its queues, so those it has not taken are the
+    /// last ones.
+    std::vector<int> alertAnswerLines;
+    std::vector<int> dialogAnswerLines;
+
     /// The path of an output file named by a script: relative, inside the output folder.
     [[nodiscard]] std::optional<std::filesystem::path> outputPath(std::string_view name,
                                                                   std::string& error) const;
@@ -65,9 +74,11 @@ public:
                                    : partnerFile;
     }
     void setPartnerModule(std::filesystem::path file) { partnerFile = std::move(file); }
-    /// The path of a document file to open: a relative name is looked for in the output folder
-    /// first (where the script saves), then beside the script.
-    [[nodiscard]] std::filesystem::path documentPath(std::string_view name) const;
+    /// The path of a file to open (a document, saved actions): a relative name is looked for in
+    /// the output folder first (where the script saves), then beside the script. Nothing, with
+    /// the places looked in, when it is in neither.
+    [[nodiscard]] std::optional<std::filesystem::path> documentPath(std::string_view name,
+                                                                    std::string& error) const;
 
 private:
     SessionOptions options;

@@ -1,3 +1,4 @@
+#include "app/app_p.h"
 #include "app/script_runner.h"
 #include "app/session.h"
 
@@ -26,10 +27,6 @@ constexpr const char* kPrefsMember = "Prefs";
 // Numbers in expect preference lines match within this fraction (of 1 at least).
 constexpr double kPreferenceTolerance = 1e-9;
 
-std::string inQuotes(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
-
 bool startCommand(Session& session, WordReader& words) {
     if (!words.finish()) {
         return false;
@@ -55,7 +52,8 @@ bool clockCommand(Session& session, WordReader& words) {
         return false;
     }
     if (*seconds < 0) {
-        return words.fail("expected seconds to advance the clock by, got a negative number");
+        return words.fail("expected seconds to advance the clock by (0 or more), got " +
+                          formatScriptNumber(*seconds));
     }
     session.app().advanceClock(*seconds);
     return true;
@@ -79,6 +77,7 @@ bool answerCommand(Session& session, WordReader& words) {
         return words.fail("expected ok, cancel, yes or no, got \"" + *answer + "\"");
     }
     session.app().alerts().queueAnswer(code);
+    session.alertAnswerLines.push_back(session.currentLine);
     return true;
 }
 

@@ -1,3 +1,4 @@
+#include "app/app_p.h"
 #include "app/script_runner.h"
 #include "app/session.h"
 
@@ -28,16 +29,12 @@ constexpr std::array<std::string_view, 4> kDrawFlags{"extrudeBackFaces", "extrud
                                                      "extrudeApplyWt", "useVariedWidth"};
 constexpr std::array<std::string_view, 2> kDrawWidths{"extrudeOutlineWt", "extrudeDetailWt"};
 
-std::string inQuotes(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
-
 // Writes keys into the document's settings and has the plug-in read them.
 bool writeSettings(Session& session, WordReader& words,
                    const std::function<void(host::Dictionary&)>& write) {
-    Document* doc = session.app().currentDocument();
+    Document* doc = requireDocument(session, words);
     if (doc == nullptr) {
-        return words.fail("no document is open");
+        return false;
     }
     host::Dictionary root = doc->dictionary();
     host::Dictionary data = root.getDictionary(kDocumentDataKey).value_or(host::Dictionary());
@@ -84,12 +81,9 @@ bool drawSettingCommand(Session& session, WordReader& words) {
     }
     for (std::string_view width : kDrawWidths) {
         if (*key == width) {
-            const auto value = words.number("a width in points");
+            const auto value = words.numberWithin("a width in points", 0.0, 1000.0);
             if (!value || !words.finish()) {
                 return false;
-            }
-            if (*value < 0.0 || *value > 1000.0) {
-                return words.fail("a width must lie between 0 and 1000 points");
             }
             return writeSettings(session, words, [&](host::Dictionary& d) {
                 d.setReal(std::string(width), *value);
@@ -102,21 +96,16 @@ bool drawSettingCommand(Session& session, WordReader& words) {
 }
 
 bool lightCommand(Session& session, WordReader& words) {
-    const auto tilt = words.number("a light tilt in degrees");
-    const auto turn = tilt ? words.number("a light turn in degrees") : std::nullopt;
-    const auto intensity = turn ? words.number("a light intensity") : std::nullopt;
-    const auto ambient = intensity ? words.number("an ambient intensity") : std::nullopt;
-    const auto back = ambient ? words.number("a backlight intensity") : std::nullopt;
+    const auto tilt = words.numberWithin("a light tilt in degrees", -90.0, 90.0);
+    const auto turn =
+        tilt ? words.numberWithin("a light turn in degrees", -90.0, 90.0) : std::nullopt;
+    const auto intensity = turn ? words.numberWithin("a light intensity", 0.0, 1.0) : std::nullopt;
+    const auto ambient =
+        intensity ? words.numberWithin("an ambient intensity", 0.0, 1.0) : std::nullopt;
+    const auto back =
+        ambient ? words.numberWithin("a backlight intensity", 0.0, 1.0) : std::nullopt;
     if (!back || !words.finish()) {
         return false;
-    }
-    if (std::fabs(*tilt) > 90.0 || std::fabs(*turn) > 90.0) {
-        return words.fail("tilt and turn must lie between -90 and 90 degrees");
-    }
-    for (double v : {*intensity, *ambient, *back}) {
-        if (v < 0.0 || v > 1.0) {
-            return words.fail("intensities must lie between 0 and 1");
-        }
     }
     return writeSettings(session, words, [&](host::Dictionary& d) {
         d.setReal("lightTilt", *tilt);
@@ -146,10 +135,7 @@ std::string describe(const host::Color& c) {
 
 bool compoundCommand(Session& session, WordReader& words) {
     const auto name = words.text("a compound path name");
-    Document* doc = name ? session.app().currentDocument() : nullptr;
-    if (name && doc == nullptr) {
-        return words.fail("no document is open");
-    }
+    Document* doc = name ? requireDocument(session, words) : nullptr;
     if (!doc) {
         return false;
     }
@@ -203,9 +189,9 @@ bool expectFillCommand(Session& session, WordReader& words) {
     if (!words.finish()) {
         return false;
     }
-    Document* doc = session.app().currentDocument();
+    Document* doc = requireDocument(session, words);
     if (doc == nullptr) {
-        return words.fail("no document is open");
+        return false;
     }
     const ArtHandle art = doc->artNamed(*name);
     const auto style = art.isNull() ? std::nullopt : doc->style(art);
@@ -235,9 +221,9 @@ bool expectNamedCommand(Session& session, WordReader& words) {
     if (!count || !words.finish()) {
         return false;
     }
-    Document* doc = session.app().currentDocument();
+    Document* doc = requireDocument(session, words);
     if (doc == nullptr) {
-        return words.fail("no document is open");
+        return false;
     }
     std::size_t n = 0;
     for (std::size_t i = 0; i < doc->layerCount(); ++i) {
@@ -253,9 +239,9 @@ bool expectGradientsCommand(Session& session, WordReader& words) {
     if (!count || !words.finish()) {
         return false;
     }
-    Document* doc = session.app().currentDocument();
+    Document* doc = requireDocument(session, words);
     if (doc == nullptr) {
-        return words.fail("no document is open");
+        return false;
     }
     const auto n = static_cast<long long>(doc->gradientCount());
     return n == *count || words.fail("expected " + std::to_string(*count) + " gradients, got " +
@@ -268,9 +254,9 @@ bool expectSwatchGroupCommand(Session& session, WordReader& words) {
     if (!what || !words.finish()) {
         return false;
     }
-    Document* doc = session.app().currentDocument();
+    Document* doc = requireDocument(session, words);
     if (doc == nullptr) {
-        return words.fail("no document is open");
+        return false;
     }
     std::optional<std::size_t> found;
     for (std::size_t i = 0; i < doc->swatchGroupCount() && !found; ++i) {

@@ -1,3 +1,4 @@
+#include "app/app_p.h"
 #include "app/script_runner.h"
 #include "app/session.h"
 
@@ -19,12 +20,9 @@ bool currentStyleCommand(Session& session, WordReader& words) {
     }
     double rgb[3] = {};
     for (double& channel : rgb) {
-        const std::optional<double> v = words.number("a colour channel 0 to 1");
+        const std::optional<double> v = words.numberWithin("a colour channel", 0.0, 1.0);
         if (!v) {
             return false;
-        }
-        if (*v < 0.0 || *v > 1.0) {
-            return words.fail("expected a colour channel 0 to 1, got " + std::to_string(*v));
         }
         channel = *v;
     }
@@ -36,9 +34,9 @@ bool currentStyleCommand(Session& session, WordReader& words) {
     if (*width < 0.0) {
         return words.fail("expected a stroke width of 0 or more, got a negative number");
     }
-    host::Document* doc = session.app().currentDocument();
+    host::Document* doc = requireDocument(session, words);
     if (doc == nullptr) {
-        return words.fail("no document is open");
+        return false;
     }
     host::PathStyle style = doc->currentStyle();
     if (fill) {

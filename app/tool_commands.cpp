@@ -1,3 +1,4 @@
+#include "app/app_p.h"
 #include "app/script_runner.h"
 #include "app/session.h"
 
@@ -51,7 +52,12 @@ bool toolCommand(Session& session, WordReader& words) {
     }
     const host::ToolRecord* tool = session.app().tools().findByTitle(*title);
     if (tool == nullptr) {
-        return words.fail("no tool is titled \"" + *title + "\"");
+        std::vector<std::string> titles;
+        for (const host::ToolRecord& t : session.app().tools().tools()) {
+            titles.push_back(inQuotes(t.title));
+        }
+        return words.fail("no tool is titled " + inQuotes(*title) + "; the tools are " +
+                          (titles.empty() ? std::string("none") : listed(titles)));
     }
     return session.app().selectTool(tool->number) || words.fail("the tool cannot be selected");
 }

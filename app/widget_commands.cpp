@@ -1,3 +1,4 @@
+#include "app/app_p.h"
 #include "app/script_runner.h"
 #include "app/session.h"
 
@@ -21,7 +22,12 @@ host::WindowRecord* readWindow(Session& session, WordReader& words) {
     }
     host::WindowRecord* window = session.app().windows().findWindow(*title);
     if (window == nullptr) {
-        words.fail("no panel or dialog \"" + *title + "\"");
+        std::vector<std::string> titles;
+        for (const host::WindowRecord* w : session.app().windows().windows()) {
+            titles.push_back(inQuotes(w->title));
+        }
+        words.fail("no panel or dialog " + inQuotes(*title) + "; the windows are " +
+                   (titles.empty() ? std::string("none") : listed(titles)));
     }
     return window;
 }
@@ -111,7 +117,7 @@ bool dragCommand(Session& session, WordReader& words) {
             return false;
         }
         if (*count < 1 || *count > 10000) {
-            return words.fail("a drag takes 1 to 10000 steps");
+            return words.fail("expected 1 to 10000 drag steps, got " + std::to_string(*count));
         }
         steps = *count;
     }
@@ -200,7 +206,30 @@ bool answerDialogCommand(Session& session, WordReader& words) {
         return false;
     }
     session.app().windows().modalSteps.push_back(std::move(step));
+    session.dialogAnswerLines.push_back(session.currentLine);
     return true;
+}
+
+bool hasEntries(const host::WidgetRecord& w) {
+    return w.kind == host::WidgetKind::PopupMenu || w.kind == host::WidgetKind::ListView;
+}
+
+// The entry a popup or list shows: none (-1) over its blank placeholder, as the plug-in reads
+// the current index.
+int shownIndex(const host::WidgetRecord& w) {
+    return !w.blankPlaceholder && w.currentIndex >= 0 &&
+                   static_cast<std::size_t>(w.currentIndex) < w.entries.size()
+               ? w.currentIndex
+               : -1;
+}
+
+// The text the user sees on a widget: a popup or list shows its current entry's text.
+std::string shownText(const host::WidgetRecord& w) {
+    if (!hasEntries(w)) {
+        return w.text;
+    }
+    const int index = shownIndex(w);
+    return index < 0 ? std::string() : w.entries[static_cast<std::size_t>(index)].text;
 }
 
 std::string describe(const host::WidgetRecord& w) {
@@ -208,8 +237,8 @@ std::string describe(const host::WidgetRecord& w) {
     line += w.name.empty() ? "" : " " + w.name;
     line += " [" + formatScriptNumber(w.frame.x) + ", " + formatScriptNumber(w.frame.y) + ", " +
             formatScriptNumber(w.frame.width) + ", " + formatScriptNumber(w.frame.height) + "]";
-    if (!w.text.empty()) {
-        line += " \"" + w.text + "\"";
+    if (const std::string shown = shownText(w); !shown.empty()) {
+        line += " \"" + shown + "\"";
     }
     if (w.kind == host::WidgetKind::Checkbox || w.kind == host::WidgetKind::RadioButton) {
         line += w.state == 1 ? " checked" : w.state == 2 ? " mixed" : " unchecked";
@@ -223,9 +252,9 @@ std::string describe(const host::WidgetRecord& w) {
             line += w.imageState ? " on" : " off";
         }
     }
-    if (w.kind == host::WidgetKind::PopupMenu || w.kind == host::WidgetKind::ListView) {
+    if (hasEntries(w)) {
         line += " entries " + std::to_string(w.entries.size()) + " current " +
-                std::to_string(w.currentIndex);
+                std::to_string(shownIndex(w));
     }
     line += w.enabled ? "" : " disabled";
     line += w.visible ? "" : " hidden";
@@ -269,14 +298,7 @@ bool expectWidgetCommand(Session& session, WordReader& words) {
         if (!expected || !words.finish()) {
             return false;
         }
-        // A popup shows its current entry's text, and nothing over its blank placeholder.
-        std::string shown = w.text;
-        if (w.kind == host::WidgetKind::PopupMenu || w.kind == host::WidgetKind::ListView) {
-            shown = !w.blankPlaceholder && w.currentIndex >= 0 &&
-                            static_cast<std::size_t>(w.currentIndex) < w.entries.size()
-                        ? w.entries[static_cast<std::size_t>(w.currentIndex)].text
-                        : std::string();
-        }
+        const std::string shown = shownText(w);
         return shown == *expected ||
                words.fail("expected text \"" + *expected + "\", got \"" + shown + "\"");
     }
@@ -285,11 +307,9 @@ bool expectWidgetCommand(Session& session, WordReader& words) {
         if (!expected || !words.finish()) {
             return false;
         }
-        const double value =
-            w.kind == host::WidgetKind::Slider ? w.value
-            : w.kind == host::WidgetKind::PopupMenu || w.kind == host::WidgetKind::ListView
-                ? static_cast<double>(w.currentIndex)
-                : static_cast<double>(w.state);
+        const double value = w.kind == host::WidgetKind::Slider ? w.value
+                             : hasEntries(w)                    ? static_cast<double>(shownIndex(w))
+                                                                : static_cast<double>(w.state);
         return std::fabs(value - *expected) <= 1e-9 ||
                words.fail("expected value " + formatScriptNumber(*expected) + ", got " +
                           formatScriptNumber(value));
@@ -298,20 +318,21 @@ bool expectWidgetCommand(Session& session, WordReader& words) {
         return false;
     }
     const bool checked = w.kind == host::WidgetKind::ImageLabel ? w.imageState : w.state == 1;
-    bool holds = false;
+    // The state as the check reads it, in the words of the check.
+    std::string_view actual;
     if (*what == "enabled" || *what == "disabled") {
-        holds = w.enabled == (*what == "enabled");
+        actual = w.enabled ? "enabled" : "disabled";
     } else if (*what == "visible" || *what == "hidden") {
-        holds = w.visible == (*what == "visible");
+        actual = w.visible ? "visible" : "hidden";
     } else if (*what == "checked" || *what == "unchecked") {
-        holds = checked == (*what == "checked");
+        actual = checked ? "checked" : "unchecked";
     } else {
         return words.fail("expected text, value, enabled, disabled, visible, hidden, checked or "
                           "unchecked, got \"" +
                           *what + "\"");
     }
-    return holds ||
-           words.fail("expected the widget " + *what + ", but it is not (" + describe(w) + ")");
+    return actual == *what || words.fail("expected the widget " + *what + ", but it is " +
+                                         std::string(actual) + " (" + describe(w) + ")");
 }
 
 bool expectFlyoutCommand(Session& session, WordReader& words) {
@@ -332,8 +353,9 @@ bool expectFlyoutCommand(Session& session, WordReader& words) {
         const bool holds =
             (*state == "enabled" && e.enabled) || (*state == "disabled" && !e.enabled) ||
             (*state == "checked" && e.checked) || (*state == "unchecked" && !e.checked);
-        return holds || words.fail("expected the flyout entry \"" + *entry + "\" " + *state +
-                                   ", but it is not");
+        return holds || words.fail("expected the flyout entry " + inQuotes(*entry) + " " + *state +
+                                   ", but it is " + (e.enabled ? "enabled" : "disabled") + " and " +
+                                   (e.checked ? "checked" : "unchecked"));
     }
     return words.fail("the flyout of \"" + window->title + "\" has no entry \"" + *entry + "\"");
 }
@@ -366,7 +388,8 @@ bool uiScaleCommand(Session& session, WordReader& words) {
         return false;
     }
     if (*factor <= 0.0 || *factor > 8.0) {
-        return words.fail("a UI scale factor lies above 0 and at most 8");
+        return words.fail("expected a UI scale factor above 0 and at most 8, got " +
+                          formatScriptNumber(*factor));
     }
     session.app().preferences().setReal("UIPreferences", "appScaleFactor", *factor);
     return true;

@@ -1,3 +1,4 @@
+#include "app/app_p.h"
 #include "app/script_runner.h"
 #include "app/session.h"
 
@@ -61,14 +62,6 @@ std::optional<Edges> edgesIn(std::string_view text) {
 
 std::string formatEdges(const Edges& e) {
     return formatPair(e[0], e[1]) + ',' + formatPair(e[2], e[3]);
-}
-
-Document* requireDocument(Session& session, WordReader& words) {
-    Document* doc = session.app().currentDocument();
-    if (doc == nullptr) {
-        words.fail("no document is open");
-    }
-    return doc;
 }
 
 std::optional<std::size_t> viewIndex(WordReader& words) {

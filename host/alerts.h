@@ -29,6 +29,8 @@ public:
     /// Records the alert and returns its answer (0 for message, warning and beep).
     int show(AlertKind kind, std::string_view text);
     void queueAnswer(int answer) { answers.push_back(answer); }
+    /// Queued answers no alert has taken yet.
+    [[nodiscard]] std::size_t pendingAnswers() const noexcept { return answers.size(); }
 
     [[nodiscard]] const std::vector<AlertRecord>& records() const noexcept { return shown; }
     void clear() noexcept { shown.clear(); }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace host {
 
@@ -23,7 +25,53 @@ std::optional<double> readNumber(std::string_view text) {
     return value;
 }
 
+// Texts joined for a message: "a", "b" and "c".
+std::string listed(const std::vector<std::string>& items) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        out += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+    }
+    return out;
+}
+
+std::string inQuotes(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
 } // namespace
+
+std::string WidgetDriver::named(const WidgetRecord& widget) {
+    WindowModel& model = app.windows();
+    const WindowRecord* window = model.window(widget.window);
+    std::string name = widget.name;
+    if (name.empty() && window != nullptr) {
+        const auto at = std::find(window->widgets.begin(), window->widgets.end(), widget.id);
+        name = "#" + std::to_string(at - window->widgets.begin() + 1);
+    }
+    std::string text = "the " + std::string(widgetKindName(widget.kind)) + " " + name;
+    // Fields and lists hold what the user typed or chose; other widgets show their own text.
+    const bool ownText =
+        widget.kind != WidgetKind::TextField && widget.kind != WidgetKind::TextView &&
+        widget.kind != WidgetKind::PopupMenu && widget.kind != WidgetKind::ListView;
+    if (ownText && !widget.text.empty()) {
+        text += " " + inQuotes(widget.text);
+    }
+    return window != nullptr ? text + " of " + inQuotes(window->title) : text;
+}
+
+std::string WidgetDriver::widgetsOfKind(const WidgetRecord& widget,
+                                        std::initializer_list<WidgetKind> kinds) {
+    WindowModel& model = app.windows();
+    const WindowRecord* window = model.window(widget.window);
+    std::vector<std::string> names;
+    for (std::size_t i = 0; window != nullptr && i < window->widgets.size(); ++i) {
+        const WidgetRecord* w = model.widget(window->widgets[i]);
+        if (w != nullptr && std::find(kinds.begin(), kinds.end(), w->kind) != kinds.end()) {
+            names.push_back(w->name.empty() ? "#" + std::to_string(i + 1) : w->name);
+        }
+    }
+    return names.empty() ? "none" : listed(names);
+}
 
 bool WidgetDriver::reachable(const WidgetRecord& widget, std::string& error) {
     const WindowRecord* window = app.windows().window(widget.window);
@@ -36,11 +84,11 @@ bool WidgetDriver::reachable(const WidgetRecord& widget, std::string& error) {
         return false;
     }
     if (!widget.visible) {
-        error = "the widget is hidden";
+        error = named(widget) + " is hidden";
         return false;
     }
     if (!widget.enabled) {
-        error = "the widget is disabled";
+        error = named(widget) + " is disabled";
         return false;
     }
     return true;
@@ -115,7 +163,8 @@ bool WidgetDriver::doubleClick(WidgetRecord& widget, std::string& error) {
 
 bool WidgetDriver::type(WidgetRecord& field, std::string_view text, std::string& error) {
     if (field.kind != WidgetKind::TextField && field.kind != WidgetKind::TextView) {
-        error = "the widget is a " + std::string(widgetKindName(field.kind)) + ", not a field";
+        error = named(field) + " is no field; the fields there are " +
+                widgetsOfKind(field, {WidgetKind::TextField, WidgetKind::TextView});
         return false;
     }
     if (!reachable(field, error)) {
@@ -158,7 +207,12 @@ bool WidgetDriver::choose(WidgetRecord& widget, std::string_view entry, std::str
             return e.id == entry || e.text == entry;
         });
         if (found == w->entries.end()) {
-            error = "no entry \"" + std::string(entry) + "\"";
+            std::vector<std::string> texts;
+            for (const UiEntry& e : w->entries) {
+                texts.push_back(inQuotes(e.text));
+            }
+            error = named(*w) + " has no entry " + inQuotes(entry) + "; its entries are " +
+                    (texts.empty() ? std::string("none") : listed(texts));
             return false;
         }
         if (!found->enabled) {
@@ -191,7 +245,8 @@ bool WidgetDriver::choose(WidgetRecord& widget, std::string_view entry, std::str
         w->green = channels[1];
         w->blue = channels[2];
     } else {
-        error = "a " + std::string(widgetKindName(w->kind)) + " has nothing to choose";
+        error = named(*w) + " has nothing to choose; popup menus, lists, sliders and colour "
+                            "wells do";
         return false;
     }
     app.sendUiEvent(id, UiEvent::ValueChanged);
@@ -201,7 +256,8 @@ bool WidgetDriver::choose(WidgetRecord& widget, std::string_view entry, std::str
 bool WidgetDriver::drag(WidgetRecord& widget, Vec2 from, Vec2 to, int steps, bool keepDown,
                         std::string& error) {
     if (widget.kind != WidgetKind::CustomWidget) {
-        error = "only a custom widget takes a drag";
+        error = named(widget) + " takes no drag; the custom widgets there do: " +
+                widgetsOfKind(widget, {WidgetKind::CustomWidget});
         return false;
     }
     if (!reachable(widget, error)) {
@@ -238,7 +294,8 @@ bool WidgetDriver::drag(WidgetRecord& widget, Vec2 from, Vec2 to, int steps, boo
 
 bool WidgetDriver::hover(WidgetRecord& widget, Vec2 at, std::string& error) {
     if (widget.kind != WidgetKind::CustomWidget) {
-        error = "only a custom widget follows the pointer";
+        error = named(widget) + " does not follow the pointer; the custom widgets there do: " +
+                widgetsOfKind(widget, {WidgetKind::CustomWidget});
         return false;
     }
     if (!reachable(widget, error)) {
@@ -252,7 +309,8 @@ bool WidgetDriver::hover(WidgetRecord& widget, Vec2 at, std::string& error) {
 
 bool WidgetDriver::leave(WidgetRecord& widget, std::string& error) {
     if (widget.kind != WidgetKind::CustomWidget) {
-        error = "only a custom widget follows the pointer";
+        error = named(widget) + " does not follow the pointer; the custom widgets there do: " +
+                widgetsOfKind(widget, {WidgetKind::CustomWidget});
         return false;
     }
     widget.mouseOver = false;
@@ -343,7 +401,7 @@ bool WidgetDriver::pressKey(WidgetRecord* widget, std::string_view key, std::str
         error = "Escape does nothing here";
         return false;
     }
-    error = "not a key of the windows: \"" + std::string(key) + "\"";
+    error = "not a key of the windows: " + inQuotes(key) + " (they take Tab, Enter and Escape)";
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "host/windows.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,10 @@ public:
     void answerModal(WindowRecord& dialog, bool ok);
 
 private:
+    /// How messages name a widget: its kind, name (or #N) and text, and its window's title.
+    std::string named(const WidgetRecord& widget);
+    /// The names (or #N) of the widgets of these kinds in the widget's window.
+    std::string widgetsOfKind(const WidgetRecord& widget, std::initializer_list<WidgetKind> kinds);
     bool reachable(const WidgetRecord& widget, std::string& error);
     /// Reaches and focuses widget: nothing (with error) when the user cannot, else the widget
     /// as it stands after the focus change (null when a commit that caused removed it).

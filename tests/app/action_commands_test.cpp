@@ -51,9 +51,13 @@ TEST_F(ActionCommandsTest, ARecordingPrintsSavesAndPlaysBackOntoAFreshCopy) {
 
 TEST_F(ActionCommandsTest, BadStepsAreRefusedWithTheirReason) {
     EXPECT_EQ(run(std::string(kSquare) + "play-action Brevond_Kynetra_Spin mode 4\n"),
-              "test.kyn:4: no action event \"Brevond_Kynetra_Spin\" is registered\n");
+              "test.kyn:4: no action event \"Brevond_Kynetra_Spin\" is registered; the events are "
+              "Brevond_Kynetra_Project, Brevond_Kynetra_Extrude, Brevond_Kynetra_Scale, "
+              "Brevond_Kynetra_Rotate, Brevond_Kynetra_Shear, Brevond_Kynetra_Move, "
+              "Brevond_Kynetra_Rect and Brevond_Kynetra_Ellipse\n");
     EXPECT_EQ(run("play-action Brevond_Kynetra_Rotate mode 4 zoom 3\n"),
-              "test.kyn:1: \"Brevond_Kynetra_Rotate\" has no parameter \"zoom\"\n");
+              "test.kyn:1: \"Brevond_Kynetra_Rotate\" has no parameter \"zoom\"; its keys are "
+              "mode, rota, face and dupl\n");
     EXPECT_EQ(run("play-action Brevond_Kynetra_Rotate mode 4 dupl maybe\n"),
               "test.kyn:1: expected true or false for dupl, got \"maybe\"\n");
     EXPECT_EQ(run("play-action Brevond_Kynetra_Rotate mode 4000000000\n"),
@@ -73,8 +77,10 @@ TEST_F(ActionCommandsTest, AnActionFileWithABadLinePlaysNothing) {
     const std::string result = run(std::string(kSquare) + "play-actions bad.txt\n");
     EXPECT_NE(result.find("test.kyn:4: bad.txt:3: "), std::string::npos) << result;
     EXPECT_EQ(run("expect art sq points 0,0 40,0 40,40 0,40\n"), "");
-    EXPECT_EQ(run("play-actions missing.txt\n").substr(0, 40),
-              "test.kyn:1: cannot read the action file ");
+    EXPECT_EQ(run("play-actions missing.txt\n"),
+              "test.kyn:1: no file \"missing.txt\": looked for " +
+                  (dir.path() / "out" / "missing.txt").string() + " and " +
+                  (dir.path() / "missing.txt").string() + "\n");
 }
 
 TEST_F(ActionCommandsTest, TransformAgainRepeatsTheLastShearOfTheShearTool) {

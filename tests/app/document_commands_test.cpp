@@ -18,6 +18,7 @@ TEST_F(DocumentCommandsTest, DrawsAndChecksShapes) {
                   "path curve closed 0,0<-5,0>5,0 10,10<10,5>10,15 0,20\n"
                   "rect box 10,20 30 40\n"
                   "ellipse egg 50,50 40 20\n"
+                  "path half 0,0<>5,5 10,0<5,0> 20,0\n"
                   "expect art box points 10,20 40,20 40,60 10,60\n"
                   "expect art box closed yes\n"
                   "expect art zig closed no\n"
@@ -28,8 +29,9 @@ TEST_F(DocumentCommandsTest, DrawsAndChecksShapes) {
                   "50,40<61.0456949966,40>38.9543050034,40 "
                   "30,50<30,44.4771525017>30,55.5228474983 "
                   "50,60<38.9543050034,60>61.0456949966,60\n"
-                  "expect art-count 4\n"
-                  "expect undo \"Undo Ellipse\"\n"),
+                  "expect art half points 0,0<0,0>5,5 10,0<5,0>10,0 20,0\n"
+                  "expect art-count 5\n"
+                  "expect undo \"Undo Path\"\n"),
               "");
 }
 
@@ -74,6 +76,10 @@ TEST_F(DocumentCommandsTest, ChecksNameTheDifference) {
         session->app().closeDocument();
     }
     EXPECT_EQ(run("rect box 0,0 1 1\n"), "test.kyn:1: no document is open\n");
+    // A file found nowhere names the places looked in.
+    EXPECT_EQ(run("open plan.json\n"), "test.kyn:1: no file \"plan.json\": looked for " +
+                                           (dir.path() / "out" / "plan.json").string() + " and " +
+                                           (dir.path() / "plan.json").string() + "\n");
 }
 
 TEST_F(DocumentCommandsTest, LockedLayersRefuseNewArtAndGroupsKeepTheirOrder) {

@@ -54,7 +54,8 @@ TEST(MenuCommandsTest, RefusalsNameTheLine) {
         {"missing item", "menu \"Help Menu/Nothing\"\n",
          "s.kyn:1: no \"Nothing\" in \"Help Menu\", which has \"Kynetra Documentation...\"\n"},
         {"wrong state", "expect menu \"Help Menu/Kynetra Documentation...\" checked\n",
-         "s.kyn:1: expected \"Help Menu/Kynetra Documentation...\" checked, but it is not\n"},
+         "s.kyn:1: expected \"Help Menu/Kynetra Documentation...\" checked, but it is enabled "
+         "and unchecked\n"},
         {"unknown key", "key Escape\n",
          "s.kyn:1: expected a key name (A to Z, Up, Down, Left, Right) or a key code, got "
          "\"Escape\"\n"},

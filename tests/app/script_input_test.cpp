@@ -26,6 +26,50 @@ TEST_F(ScriptInputTest, AByteOrderMarkIsSkippedAndInvalidUtf8Refused) {
         << "only the file's first bytes may be a mark";
 }
 
+TEST_F(ScriptInputTest, AnUnknownSecondWordIsNamedWithWhatTheCommandTakes) {
+    struct Row {
+        const char* line;
+        const char* error;
+    };
+    const Row rows[] = {
+        {"expect foo 1",
+         "unknown check \"foo\": expect takes alert, art, art-count, clipboard, common-point, "
+         "cursor, draw-list, fill, flyout, gradients, menu, named, no-alert, object, preference, "
+         "result, swatch-group, undo, view, widget and zone"},
+        {"print foo",
+         "unknown listing \"foo\": print takes actions, alerts, art, clipboard, draw-list, menus, "
+         "registrations, tools and widgets"},
+        {"widget foo a b",
+         "unknown widget action \"foo\": widget takes choose, click, double-click, drag, hover, "
+         "key, leave and type"},
+        {"expect",
+         "expected a check after expect, got the end of the line: expect takes alert, art, "
+         "art-count, clipboard, common-point, cursor, draw-list, fill, flyout, gradients, menu, "
+         "named, no-alert, object, preference, result, swatch-group, undo, view, widget and zone"},
+        {"frobnicate", "unknown command \"frobnicate\""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        EXPECT_EQ(run(std::string(row.line) + "\n"),
+                  "test.kyn:1: " + std::string(row.error) + "\n");
+    }
+}
+
+TEST_F(ScriptInputTest, AnswersNoAlertOrDialogTookFailTheRunWithTheirLines) {
+    // Deleting a preset asks to confirm: the first answer is taken, the later ones wait.
+    EXPECT_EQ(run("new d\n"
+                  "menu \"Tool Palettes/Kynetra/Kynetra Projection\"\n"
+                  "answer cancel\n"
+                  "widget click \"Kynetra Projection\" deletePresetIcon\n"
+                  "answer dialog \"Create Arc\" ok\n"
+                  "answer yes\n"
+                  "answer no\n"),
+              "test.kyn:6: the answer was never used: no alert asked for it\n"
+              "test.kyn:7: the answer was never used: no alert asked for it\n"
+              "test.kyn:5: the answer was never used: the dialog \"Create Arc\" did not open\n");
+    EXPECT_EQ(session->app().alerts().records().back().answer, host::kAlertCancel);
+}
+
 TEST_F(ScriptInputTest, OpeningAnythingButARegularFileIsRefused) {
     ::mkfifo((dir.path() / "pipe.json").c_str(), 0600);
     const std::string folder = dir.path().string();
@@ -77,16 +121,48 @@ constexpr const char* kUiStackKiB = "1024";
 constexpr const char* kUiStackKiB = "1024";
 #endif
 
-// Runs the kynetra program on a script file with the stack a user-interface thread has.
-int runKynetra(const std::filesystem::path& script, const std::filesystem::path& out,
-               const std::string& stackKiB = kUiStackKiB) {
-    const std::string command = "ulimit -s " + stackKiB + " && \"" KYN_KYNETRA_PATH "\" \"" +
-                                script.string() + "\" --out \"" + out.string() + "\" >\"" +
-                                (out / "stdout").string() + "\" 2>\"" + (out / "stderr").string() +
-                                "\"";
+// Runs the kynetra program with these arguments (written as a shell would take them) and the
+// stack a user-interface thread has; what it prints goes to out/stdout and out/stderr.
+int runKynetraWith(const std::string& arguments, const std::filesystem::path& out,
+                   const std::string& stackKiB = kUiStackKiB) {
+    const std::string command = "ulimit -s " + stackKiB + " && \"" KYN_KYNETRA_PATH "\" " +
+                                arguments + " >\"" + (out / "stdout").string() + "\" 2>\"" +
+                                (out / "stderr").string() + "\"";
     std::filesystem::create_directories(out);
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs the kynetra program on a script file, writing into out.
+int runKynetra(const std::filesystem::path& script, const std::filesystem::path& out) {
+    return runKynetraWith("\"" + script.string() + "\" --out \"" + out.string() + "\"", out);
+}
+
+TEST(KynetraProgramTest, ABadCommandLineIsNamedAboveTheUsage) {
+    kyn::test::TempDir dir;
+    struct Row {
+        const char* arguments;
+        const char* error;
+    };
+    const Row rows[] = {
+        {"s.kyn --ouy x", "unknown option \"--ouy\""},
+        {"-x", "unknown option \"-x\""},
+        {"s.kyn --out", "--out needs a value, got the end of the line"},
+        {"a.kyn b.kyn", "one script at a time: got \"a.kyn\" and \"b.kyn\""},
+        {"--data d", "no script given"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.arguments);
+        EXPECT_EQ(runKynetraWith(row.arguments, dir.path()), 2);
+        const std::string err = kyn::test::readFile(dir.path() / "stderr");
+        EXPECT_EQ(err.substr(0, err.find('\n')), "kynetra: " + std::string(row.error));
+        EXPECT_NE(err.find("\nusage: kynetra SCRIPT"), std::string::npos);
+    }
+    // -h is --help: the usage and the commands, on standard output.
+    EXPECT_EQ(runKynetraWith("-h", dir.path()), 0);
+    const std::string help = kyn::test::readFile(dir.path() / "stdout");
+    EXPECT_EQ(help.rfind("usage: kynetra SCRIPT", 0), 0U);
+    EXPECT_NE(help.find("\n  play-action "), std::string::npos);
 }
 
 TEST(KynetraProgramTest, AFolderAsTheScriptIsAnError) {

@@ -112,7 +112,11 @@ TEST_F(ToolCommandsTest, RefusesGesturesOutOfOrderAndBadChecks) {
     const Case cases[] = {
         {"drag 1,1", "test.kyn:1: no button is held (press first)\n"},
         {"release 1,1", "test.kyn:1: no button is held (press first)\n"},
-        {"tool \"No Such Tool\"", "test.kyn:1: no tool is titled \"No Such Tool\"\n"},
+        {"tool \"No Such Tool\"",
+         "test.kyn:1: no tool is titled \"No Such Tool\"; the tools are \"Kyn Tool\", \"Kyn Line "
+         "Tool\", \"Kyn Tangent Line Tool\", \"Kyn Extrude Tool\", \"Kyn Measure Tool\", \"Kyn "
+         "Rectangle Tool\", \"Kyn Ellipse Tool\", \"Kyn Arc Tool\", \"Kyn Scale Tool\", \"Kyn "
+         "Rotate Tool\", \"Kyn Shear Tool\", \"Auxiliary Axis Tool\" and \"Kyn Zone Tool\"\n"},
         {"move 1,1 hyper", "test.kyn:1: expected the end of the line, got \"hyper\"\n"},
         {"drag 1,1 steps -2", "test.kyn:1: expected 0 to 10000 steps, got -2\n"},
         {"expect cursor 230", "test.kyn:1: expected cursor 230, got image 16004\n"},

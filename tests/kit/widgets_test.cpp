@@ -161,7 +161,7 @@ TEST_F(WidgetsTest, UnreachableWidgetsRefuseTheUser) {
     add(button);
     button.disable();
     EXPECT_FALSE(driver().click(record(button), error));
-    EXPECT_EQ(error, "the widget is disabled");
+    EXPECT_EQ(error, "the button #1 \"Go\" of \"Test Panel\" is disabled");
     button.enable();
     button.hide();
     EXPECT_FALSE(driver().click(record(button), error));
