@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -558,7 +558,12 @@ TEST(Document, MakingACompoundPathTurnsNestedPathsIntoHoles) {
                                                 : std::vector<SegPoint>(ccw.begin(), ccw.end())));
             doc.setClosed(paths.back(), true);
         }
-        const std::vector<SegPoint> outermost = doc.segPoints(paths.front());
+        // The largest circle, never a hole, keeps the way it runs.
+        const auto largest =
+            std::max_element(row.circles.begin(), row.circles.end(),
+                             [](const Circle& a, const Circle& b) { return a.radius < b.radius; });
+        const ArtHandle outermost = paths[static_cast<std::size_t>(largest - row.circles.begin())];
+        const std::vector<SegPoint> outermostPoints = doc.segPoints(outermost);
         const ArtHandle compound = doc.makeCompoundPath(paths);
         ASSERT_FALSE(compound.isNull());
         EXPECT_EQ(doc.parent(compound), layerGroup(doc));
@@ -568,9 +573,7 @@ TEST(Document, MakingACompoundPathTurnsNestedPathsIntoHoles) {
             EXPECT_EQ(kyn::test::filledAt(doc, compound, probe.at), probe.filled)
                 << probe.at.x << ", " << probe.at.y;
         }
-        if (std::string_view(row.name) != "the inner one given first") {
-            EXPECT_EQ(doc.segPoints(paths.front()), outermost) << "the outermost path stays";
-        }
+        EXPECT_EQ(doc.segPoints(outermost), outermostPoints);
     }
 }
 
