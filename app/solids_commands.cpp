@@ -151,20 +151,12 @@ bool compoundCommand(Session& session, WordReader& words) {
     if (members.empty()) {
         return words.fail("expected the names of the paths, got the end of the line");
     }
-    // The compound path takes the place of its first member; the members keep the order given.
-    const ArtHandle compound =
-        doc->newArt(host::ArtKind::CompoundPath, host::PaintOrder::Above, members[0]);
+    const ArtHandle compound = doc->makeCompoundPath(members);
     if (compound.isNull()) {
-        return words.fail("the path " + inQuotes(doc->name(members[0])) +
-                          " cannot hold a compound path");
+        return words.fail("the paths cannot be made a compound path where " +
+                          inQuotes(doc->name(members[0])) + " is");
     }
     doc->setName(compound, *name);
-    for (ArtHandle member : members) {
-        if (!doc->reorder(member, host::PaintOrder::InsideOnBottom, compound)) {
-            return words.fail("the path " + inQuotes(doc->name(member)) +
-                              " cannot join the compound path");
-        }
-    }
     return true;
 }
 
@@ -282,7 +274,7 @@ void addSolidsCommands(CommandTable& table) {
                         "(degrees, fractions 0 to 1)",
                         lightCommand});
     table.add("compound", {"compound NAME PATH ...      make a compound path of the paths, in that "
-                           "order, where the first one was",
+                           "order, where the first one was; nested paths become holes",
                            compoundCommand});
     table.add("expect fill", {"expect fill NAME none|gradient|gray G|rgb R G B  the fill of the "
                               "first art named NAME",

@@ -247,6 +247,13 @@ public:
     [[nodiscard]] bool isFourCurveRound(ArtHandle path) const;
     [[nodiscard]] int winding(ArtHandle path) const;
     bool setWinding(ArtHandle path, int winding);
+    /// Makes the paths one compound path, as the host's Make Compound Path command does: the
+    /// compound path takes the first path's place and holds the paths in the order given, the
+    /// first on top. A closed path nested in another is a hole: one that runs the same way as
+    /// the closed path right around it is reversed, so that the non-zero fill rule leaves it
+    /// empty (and fills an island inside a hole). Null, with nothing changed, for an empty
+    /// list, art that is not a path, or paths that cannot be moved (a locked layer).
+    ArtHandle makeCompoundPath(std::span<const ArtHandle> paths);
     /// Tight bounds of the art's geometry (a container: of its descendants).
     [[nodiscard]] std::optional<Rect> bounds(ArtHandle art) const;
 

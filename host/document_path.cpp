@@ -3,8 +3,48 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <vector>
 
 namespace host {
+
+namespace {
+
+// Reverses each closed path that runs the same way as the closed path right around it: the
+// smallest larger one that holds its first anchor. Paths are settled from the largest down, so
+// the one around a path is settled before it; n closed paths cost n^2 containment tests.
+void reverseNestedPaths(Document& doc, std::span<const ArtHandle> paths) {
+    struct Member {
+        ArtHandle path;
+        double area = 0.0; // positive counter-clockwise on screen
+        Vec2 first;
+    };
+    std::vector<Member> members;
+    for (ArtHandle p : paths) {
+        const auto ends = doc.endPoints(p);
+        if (doc.closed(p) && ends) {
+            members.push_back({p, doc.signedArea(p), ends->first});
+        }
+    }
+    std::stable_sort(members.begin(), members.end(), [](const Member& a, const Member& b) {
+        return std::fabs(a.area) > std::fabs(b.area);
+    });
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const Member* around = nullptr;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (std::fabs(members[j].area) > std::fabs(members[i].area) &&
+                doc.containsPoint(members[j].path, members[i].first)) {
+                around = &members[j];
+            }
+        }
+        if (around != nullptr && members[i].area * around->area > 0.0 &&
+            doc.reversePath(members[i].path)) {
+            members[i].area = -members[i].area;
+        }
+    }
+}
+
+} // namespace
 
 // Changes a path's data through change (which may refuse by returning false), keeping the
 // selection codes one per point and the art's selected flag in step with them.
@@ -206,6 +246,25 @@ bool Document::isFourCurveRound(ArtHandle path) const {
     const Vec2 centerA = lerp(mids[0], mids[2], 0.5);
     const Vec2 centerB = lerp(mids[1], mids[3], 0.5);
     return distance(centerA, centerB) <= kRoundTolerance;
+}
+
+ArtHandle Document::makeCompoundPath(std::span<const ArtHandle> paths) {
+    if (paths.empty() || !std::all_of(paths.begin(), paths.end(),
+                                      [&](ArtHandle p) { return kind(p) == ArtKind::Path; })) {
+        return {};
+    }
+    const Snapshot before = snapshot();
+    const ArtHandle compound = newArt(ArtKind::CompoundPath, PaintOrder::Above, paths.front());
+    bool joined = !compound.isNull();
+    for (std::size_t i = 0; joined && i < paths.size(); ++i) {
+        joined = reorder(paths[i], PaintOrder::InsideOnBottom, compound);
+    }
+    if (!joined) {
+        restore(before);
+        return {};
+    }
+    reverseNestedPaths(*this, paths);
+    return compound;
 }
 
 int Document::winding(ArtHandle path) const {

@@ -3,6 +3,7 @@
 #include "projection/degree_trig.h"
 #include "projection/unset_point.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kyn {
@@ -214,6 +215,21 @@ std::optional<double> ellipsePreTurn(const ProjectionRecord& record, FaceCode fa
     default:
         return std::nullopt;
     }
+}
+
+bool isCircle(std::span<const hdi::core::ArtboardSegPoint> points) noexcept {
+    if (points.size() < 4) {
+        return false;
+    }
+    // Opposite anchors of a four-curve ellipse end conjugate semi-diameters u and v. Its
+    // semi-axes a >= b satisfy a^2 + b^2 = |u|^2 + |v|^2 and a*b = |u x v|, so
+    //   (a - b)^2 = |u|^2 + |v|^2 - 2 |u x v|,   width - height = 2 (a - b).
+    const ArtboardPoint u = (points[0].p - points[2].p) * 0.5;
+    const ArtboardPoint v = (points[1].p - points[3].p) * 0.5;
+    const double squares = u.x * u.x + u.y * u.y + v.x * v.x + v.y * v.y;
+    const double cross = std::fabs(u.x * v.y - u.y * v.x);
+    const double axesApart = std::sqrt(std::max(0.0, squares - 2.0 * cross));
+    return 2.0 * axesApart <= kCircleTolerance;
 }
 
 std::optional<Angle>

@@ -113,6 +113,17 @@ void mapSegPoints(std::span<hdi::core::ArtboardSegPoint> points, const FaceMap& 
 [[nodiscard]] std::optional<double> ellipsePreTurn(const ProjectionRecord& record,
                                                    FaceCode face) noexcept;
 
+/// Largest difference, in points, between the width and the height of a four-curve ellipse
+/// that still counts as a circle: the tolerance of the host's four-curve round test.
+inline constexpr double kCircleTolerance = 1.0;
+
+/// Whether the four-curve ellipse through these segment points (a four-curve round path's
+/// four points) is a circle: its width and height, along its own axes wherever its anchors
+/// lie, differ by at most kCircleTolerance. Only a circle may be turned in its plane before a
+/// projection or after a flatten: the turn moves its anchors and leaves its shape, where it
+/// would turn an ellipse of unequal sides. False for fewer than four points.
+[[nodiscard]] bool isCircle(std::span<const hdi::core::ArtboardSegPoint> points) noexcept;
+
 /// The turn that levels a flattened four-curve ellipse so that its first and third anchors lie
 /// on a horizontal line with the first on the right; nothing with fewer than three points.
 [[nodiscard]] std::optional<hdi::core::Angle>

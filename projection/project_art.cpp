@@ -48,6 +48,12 @@ void turnAboutOwnCenter(Art& art, hdi::core::Angle angle) {
     art.rotate(angle, art.bounds().center(), false);
 }
 
+// A four-curve round path that is a circle, the only shape the ellipse turns may turn.
+bool isRoundCircle(const Art& art) {
+    const hdi::core::ArtPath path = art.path();
+    return path.isFourCurveRound() && isCircle(path.segPointsRange(0, 4));
+}
+
 } // namespace
 
 hdi::core::TransformMatrix toTransformMatrix(const FaceMap& map) noexcept {
@@ -97,7 +103,7 @@ void projectArt(const Art& art, const FaceProjection& projection, ArtboardPoint 
     const FaceMap map = faceMapAbout(projection.atOrigin, pivot.pivot, pivot.shift);
 
     if (isProjectFace(face)) {
-        if (gGlobals.rotateEllipses && type == ArtType::Path && art.path().isFourCurveRound()) {
+        if (gGlobals.rotateEllipses && type == ArtType::Path && isRoundCircle(art)) {
             if (const std::optional<double> turn = ellipsePreTurn(projection.record, face)) {
                 turnAboutOwnCenter(target, hdi::core::Angle::fromDegrees(*turn));
             }
@@ -105,7 +111,7 @@ void projectArt(const Art& art, const FaceProjection& projection, ArtboardPoint 
         applyMap(target, type, map, transformChildren);
     } else {
         applyMap(target, type, map, transformChildren);
-        if (gGlobals.rotateEllipses && type == ArtType::Path && target.path().isFourCurveRound()) {
+        if (gGlobals.rotateEllipses && type == ArtType::Path && isRoundCircle(target)) {
             const auto points = target.path().segPointsRange(0, 3);
             if (const std::optional<hdi::core::Angle> turn = ellipseLevelingTurn(points)) {
                 turnAboutOwnCenter(target, *turn);

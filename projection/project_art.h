@@ -32,10 +32,11 @@ inline constexpr std::string_view kTransformationObjectDictKey = "qvKynObjDict";
 
 /// Projects (faces 7 to 12) or flattens (faces 1 to 6) one object in place about reference (the
 /// centre of its bounds when unset), moving between the views' common points when useRefPts is
-/// on, re-orienting four-curve ellipses when rotateEllipses is on, carrying a pattern or
-/// gradient fill of a path with the geometry, and writing the art record. transformChildren is
-/// the kit's transform-children option for containers. Nothing happens for other faces or a
-/// flatten from a plane seen edge-on.
+/// on, turning a four-curve circle's anchors round it when rotateEllipses is on (an ellipse of
+/// unequal sides keeps its orientation), carrying a pattern or gradient fill of a path with the
+/// geometry, and writing the art record. transformChildren is the kit's transform-children
+/// option for containers. Nothing happens for other faces or a flatten from a plane seen
+/// edge-on.
 void projectArt(const hdi::core::Art& art, FaceCode face, ProjectionRecord record,
                 hdi::core::ArtboardPoint reference, bool transformChildren);
 

@@ -404,6 +404,15 @@ void Plugin::transformAgain() {
         shearSelection(face, lastShearAmount, lastShearAxisAngle, lastCopyFlag);
         recordAction(ActionKind::Shear);
     } else if (current == toolNumber(kExtrudeTool)) {
+        // A projection or a move since the extrusion has written its own face (and a move its
+        // direction) into the members the extrusion reads: the repeat takes the extrusion's
+        // settings back, so that it extrudes, and records itself, as the extrusion was made.
+        if (lastExtrusion) {
+            lastFaceCode = lastExtrusion->faceCode;
+            lastExtrudeDistance = lastExtrusion->distance;
+            lastDirectionAngle = lastExtrusion->direction;
+            lastForeshorten = lastExtrusion->foreshorten;
+        }
         extrudeSelection(kUnsetPoint);
     }
 }

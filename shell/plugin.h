@@ -989,6 +989,16 @@ public:
     double lastExtrudeDistance = 0.0;
     bool lastForeshorten = false;
     bool extrudeProjectFirst = false;
+    /// What an extrusion was made with: face code, distance, direction and foreshortening.
+    struct ExtrusionSettings {
+        std::int32_t faceCode = 0;
+        double distance = 0.0;
+        hdi::core::Angle direction;
+        bool foreshorten = false;
+    };
+    /// The last extrusion made, kept apart from the last-operation members that projections
+    /// and moves write too, so that Transform Again repeats the extrusion as it was made.
+    std::optional<ExtrusionSettings> lastExtrusion;
     std::int32_t primitiveType = 0;
     double primitiveSize = 0.0;
     /// Set while Edit Original has an object's contents open in isolation mode.

@@ -61,6 +61,8 @@ void Plugin::extrudeSelection(hdi::core::ArtboardPoint reference) {
     if (solids.empty()) {
         return;
     }
+    lastExtrusion =
+        ExtrusionSettings{keptFace, lastExtrudeDistance, lastDirectionAngle, lastForeshorten};
     if (extrudeProjectFirst) {
         recordAction(ActionKind::Project);
     }

@@ -2,9 +2,11 @@
 #include "tests/support/near.h"
 
 #include "host/document.h"
+#include "host/shapes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <string>
@@ -511,6 +513,86 @@ TEST(Document, FourCurveRoundPaths) {
     bulged[0].out.y += 10; // one curve bulges further than its opposite
     bulged[1].in.x += 10;
     EXPECT_FALSE(round(bulged));
+}
+
+TEST(Document, MakingACompoundPathTurnsNestedPathsIntoHoles) {
+    struct Circle {
+        Vec2 centre;
+        double radius;
+        bool clockwise;
+    };
+    struct Probe {
+        Vec2 at;
+        bool filled;
+    };
+    struct Row {
+        const char* name;
+        std::vector<Circle> circles; // in the order given, the first on top
+        std::vector<Probe> probes;
+    };
+    const Row rows[] = {
+        {"nested, the same way round",
+         {{{0, 0}, 50, true}, {{0, 0}, 20, true}},
+         {{{0, 0}, false}, {{35, 0}, true}}},
+        {"nested, opposite ways round",
+         {{{0, 0}, 50, true}, {{0, 0}, 20, false}},
+         {{{0, 0}, false}, {{35, 0}, true}}},
+        {"the inner one given first",
+         {{{0, 0}, 20, false}, {{0, 0}, 50, false}},
+         {{{0, 0}, false}, {{35, 0}, true}}},
+        {"an island in a hole",
+         {{{0, 0}, 50, false}, {{0, 0}, 30, false}, {{0, 0}, 10, false}},
+         {{{0, 0}, true}, {{20, 0}, false}, {{40, 0}, true}}},
+        {"side by side",
+         {{{0, 0}, 20, true}, {{60, 0}, 20, true}},
+         {{{0, 0}, true}, {{60, 0}, true}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Document doc;
+        std::vector<ArtHandle> paths;
+        for (const Circle& c : row.circles) {
+            const auto ccw = host::ellipsePoints(c.centre, 2 * c.radius, 2 * c.radius);
+            paths.push_back(addPath(doc, "circle",
+                                    c.clockwise ? kyn::test::circle(c.centre, c.radius)
+                                                : std::vector<SegPoint>(ccw.begin(), ccw.end())));
+            doc.setClosed(paths.back(), true);
+        }
+        // The largest circle, never a hole, keeps the way it runs.
+        const auto largest =
+            std::max_element(row.circles.begin(), row.circles.end(),
+                             [](const Circle& a, const Circle& b) { return a.radius < b.radius; });
+        const ArtHandle outermost = paths[static_cast<std::size_t>(largest - row.circles.begin())];
+        const std::vector<SegPoint> outermostPoints = doc.segPoints(outermost);
+        const ArtHandle compound = doc.makeCompoundPath(paths);
+        ASSERT_FALSE(compound.isNull());
+        EXPECT_EQ(doc.parent(compound), layerGroup(doc));
+        EXPECT_EQ(doc.firstChild(compound), paths.front());
+        EXPECT_EQ(doc.childCount(compound), paths.size());
+        for (const Probe& probe : row.probes) {
+            EXPECT_EQ(kyn::test::filledAt(doc, compound, probe.at), probe.filled)
+                << probe.at.x << ", " << probe.at.y;
+        }
+        EXPECT_EQ(doc.segPoints(outermost), outermostPoints);
+    }
+}
+
+TEST(Document, AnUnsuitableCompoundPathChangesNothing) {
+    Document doc;
+    const ArtHandle a = addPath(doc, "a", kyn::test::circle({0, 0}, 50));
+    const ArtHandle b = addPath(doc, "b", kyn::test::circle({0, 0}, 20));
+    const ArtHandle group = doc.newArt(ArtKind::Group, PaintOrder::InsideOnTop, layerGroup(doc));
+    const std::size_t count = doc.artCount();
+    EXPECT_TRUE(doc.makeCompoundPath({}).isNull());
+    EXPECT_TRUE(doc.makeCompoundPath(std::vector<ArtHandle>{a, group}).isNull());
+    // A path on a locked layer cannot join: not even the compound path is left behind.
+    ASSERT_TRUE(doc.insertLayer(1, "locked").has_value());
+    const ArtHandle locked = addPath(doc, "c", kyn::test::circle({0, 0}, 5), layerGroup(doc, 1));
+    ASSERT_TRUE(doc.setLayerLocked(1, true));
+    EXPECT_TRUE(doc.makeCompoundPath(std::vector<ArtHandle>{a, b, locked}).isNull());
+    EXPECT_EQ(doc.artCount(), count + 1);
+    EXPECT_EQ(doc.parent(b), layerGroup(doc));
+    EXPECT_EQ(doc.segPoints(b), kyn::test::circle({0, 0}, 20));
 }
 
 TEST(Document, TransformOptions) {

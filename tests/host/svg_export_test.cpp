@@ -151,6 +151,22 @@ TEST_F(SvgExportTest, DrawsLayersBottomFirstWithGradientsAndStrokes) {
     at(svg, "viewBox=\"-12 -17.5 124 107.5\"");
 }
 
+// A compound path made of two squares drawn the same way round shows a hole: the inner one
+// is written running the other way, filled by the non-zero rule.
+TEST_F(SvgExportTest, ANestedMemberOfACompoundPathIsAHole) {
+    Document doc;
+    const ArtHandle layer = doc.layer(0)->group;
+    const ArtHandle outer =
+        addPath(doc, layer, "", polyline({{0, 0}, {100, 0}, {100, 100}, {0, 100}}));
+    const ArtHandle inner =
+        addPath(doc, layer, "", polyline({{40, 40}, {60, 40}, {60, 60}, {40, 60}}));
+    const ArtHandle compound = doc.makeCompoundPath(std::vector<ArtHandle>{outer, inner});
+    ASSERT_FALSE(compound.isNull());
+    doc.setStyle(compound, host::PathStyle{{true, Color::gray(0.5)}, {}});
+    at(exported(doc), "<path d=\"M40 60 L60 60 L60 40 L40 40 Z M0 0 L100 0 L100 100 L0 100 Z\" "
+                      "fill=\"#808080\" fill-rule=\"nonzero\"/>");
+}
+
 TEST_F(SvgExportTest, OverlayIsDrawnOnTopAndCountsInTheBounds) {
     Document doc;
     addPath(doc, doc.layer(0)->group, "", polyline({{0, 0}, {10, 0}, {10, 10}}));

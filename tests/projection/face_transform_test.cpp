@@ -332,6 +332,43 @@ TEST(FaceTransform, CircleAnchorsLandOnTheEllipseAxes) {
     EXPECT_FALSE(kyn::ellipsePreTurn(kyn::test::isometricRecord(), FaceCode::FlattenLeft));
 }
 
+// The four anchors of an ellipse of width w and height h turned by turn degrees about the
+// origin and then sheared along x by shear (moving the anchors off its axes), handles omitted.
+std::vector<ArtboardSegPoint> ellipseAnchors(double w, double h, double turn, double shear) {
+    std::vector<ArtboardSegPoint> out;
+    for (const ArtboardPoint a : {ArtboardPoint{w / 2, 0}, ArtboardPoint{0, -h / 2},
+                                  ArtboardPoint{-w / 2, 0}, ArtboardPoint{0, h / 2}}) {
+        const ArtboardPoint t = a.rotated({0, 0}, Angle::fromDegrees(turn));
+        const ArtboardPoint p{t.x + shear * t.y, t.y};
+        out.push_back({p, p, p, false});
+    }
+    return out;
+}
+
+TEST(FaceTransform, OnlyEllipsesOfEqualWidthAndHeightAreCircles) {
+    struct Row {
+        const char* name;
+        std::vector<ArtboardSegPoint> points;
+        bool circle;
+    };
+    const double h = 100.0 - kyn::kCircleTolerance;
+    // An upright 100 by 40 ellipse sheared so that its anchors end two diameters of equal
+    // length: not a circle, though anchors alone might suggest one.
+    Row rows[] = {
+        {"circle", ellipseAnchors(100, 100, 0, 0), true},
+        {"circle with turned anchors", ellipseAnchors(100, 100, 37, 0), true},
+        {"ellipse within the tolerance", ellipseAnchors(100, h, 0, 0), true},
+        {"ellipse just beyond it", ellipseAnchors(100, h - 0.01, 0, 0), false},
+        {"ellipse turned 45 degrees, square bounds", ellipseAnchors(100, 60, 45, 0), false},
+        {"sheared, equal diameters", ellipseAnchors(100, 40, 0, 2.2913), false},
+        {"three points", ellipseAnchors(100, 100, 0, 0), false},
+    };
+    rows[std::size(rows) - 1].points.pop_back();
+    for (const Row& row : rows) {
+        EXPECT_EQ(kyn::isCircle(row.points), row.circle) << row.name;
+    }
+}
+
 TEST(FaceTransform, LevelingTurnPutsTheFirstAnchorRightOfTheThird) {
     const ArtboardPoint centre{20, 30};
     for (double start : {0.0, 37.0, 135.0, -100.0, 180.0}) {

@@ -564,4 +564,26 @@ TEST_F(ProjectSelectionTest, EllipsesAreReorientedOnlyWhenAsked) {
     }
 }
 
+// An ellipse of unequal sides is neither turned before it is projected nor levelled after it
+// is flattened: projected and flattened back it is the ellipse it was, anchors and all.
+TEST_F(ProjectSelectionTest, EllipsesOfUnequalSidesComeBackAsTheyWere) {
+    gGlobals.currentProjection = kyn::projectionFromTiltTurnSpin(35.26439, 45, 0);
+    gGlobals.rotateEllipses = true;
+    Art ellipse = hdi::core::newEllipseArt({100, 100}, 60, 30, true);
+    ellipse.rotate(hdi::core::Angle::fromDegrees(30), {100, 100});
+    const std::vector<ArtboardPoint> flat = anchors(ellipse);
+    selectOnly({ellipse});
+    for (const auto& [project, flatten] :
+         {std::pair{FaceCode::ProjectTopLeft, FaceCode::FlattenTopLeft},
+          std::pair{FaceCode::ProjectLeft, FaceCode::FlattenLeft}}) {
+        ASSERT_TRUE(choose(project));
+        ASSERT_TRUE(choose(flatten));
+        const std::vector<ArtboardPoint> back = anchors(ellipse);
+        ASSERT_EQ(back.size(), flat.size());
+        for (std::size_t i = 0; i < back.size(); ++i) {
+            EXPECT_TRUE(isNear(back[i], flat[i], 1e-6)) << static_cast<int>(project) << ", " << i;
+        }
+    }
+}
+
 } // namespace

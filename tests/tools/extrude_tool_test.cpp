@@ -50,6 +50,34 @@ TEST_F(ExtrudeToolTest, ClickWithoutDragExtrudesWithTheStoredSettings) {
     EXPECT_EQ(actions().recorded.size(), 2U);
 }
 
+// A projection from the menu writes its own face, but Transform Again still repeats the
+// extrusion as it was made, along the same axis, and records it as the extrusion was recorded.
+TEST_F(ExtrudeToolTest, TransformAgainAfterAProjectionRepeatsTheExtrusion) {
+    addSelectedSquare();
+    const kyn::ProjectionRecord& p = gGlobals.currentProjection;
+    const hdi::core::ArtboardPoint end =
+        hdi::core::ArtboardPoint{300, 300}.movedPolar(100.0, p.zAxisAngle);
+    ASSERT_TRUE(drag({300, 300}, {{end.x, end.y}, {end.x, end.y}}));
+    ASSERT_EQ(actions().recorded.size(), 1U);
+    const host::RecordedAction extrusion = actions().recorded.front();
+    const kyn::ProjectionRecord along = gGlobals.activeFaceProjection;
+    ASSERT_EQ(plugin().lastFaceCode, 9);
+
+    std::string error;
+    ASSERT_TRUE(
+        app->chooseMenuItem("Arrange Transform/Axonometric/Project to Bottom (Left)", error))
+        << error;
+    ASSERT_EQ(plugin().lastFaceCode, 11);
+    actions().recorded.clear();
+    const std::size_t before = solids();
+    ASSERT_TRUE(app->transformAgain());
+    EXPECT_GT(solids(), before);
+    EXPECT_EQ(gGlobals.activeFaceProjection, along);
+    EXPECT_EQ(plugin().lastFaceCode, 9);
+    ASSERT_EQ(actions().recorded.size(), 1U);
+    EXPECT_EQ(actions().recorded.front(), extrusion);
+}
+
 // A release that extrudes nothing leaves no action, no undo text and no Transform Again.
 TEST_F(ExtrudeToolTest, ReleaseThatExtrudesNothingClaimsNothing) {
     const std::size_t before = undoSteps();

@@ -7,6 +7,7 @@
 #include "tools/plane_shape.h"
 
 #include "host/action_manager.h"
+#include "host/bezier.h"
 #include "host/served_suites.h"
 #include "kit/artboard_point.h"
 
@@ -285,6 +286,77 @@ TEST_F(ShapeDialogTest, OkBuildsTheTypedSquareCentredAtTheClick) {
             EXPECT_EQ(document().undo().steps().back().undoText,
                       tool == Plugin::kRectTool ? "Undo Kyn Rectangle" : "Undo Kyn Ellipse");
             document().dispose(path);
+        }
+    }
+}
+
+// With "Rotate ellipses when projecting" on, an ellipse drawn on a plane is still the ellipse
+// inscribed in its rectangle: taken back into the plane's flat view, points along its curves
+// lie on that ellipse. Only a circle is turned, so that its anchors land on the axes of the
+// projected ellipse (two perpendicular diameters).
+TEST_F(ShapeDialogTest, ProjectedEllipsesStayInscribedAndOnlyCirclesTurn) {
+    gGlobals.rotateEllipses = true;
+    gGlobals.scaleUnits = "pt";
+    const kyn::ProjectionRecord below = kyn::projectionFromTiltTurnSpin(-30.0, 40.0, 0.0);
+    const kyn::ProjectionRecord projections[] = {gGlobals.currentProjection, below};
+    const Vec2 at{300, 300};
+    struct Row {
+        const char* name;
+        Vec2 flatCursor; // a drag's far corner in the flat view; {0, 0} clicks for the dialog
+        int modifiers;
+        Vec2 centre; // the inscribed ellipse's, relative to the press, and its half sizes
+        double a, b;
+    };
+    const Row rows[] = {
+        {"drag", {80, 30}, 0, {40, 15}, 40, 15},
+        {"tall drag, up and to the left", {-20, -70}, 0, {-10, -35}, 10, 35},
+        {"Shift drag, a circle", {60, 20}, host::kShiftKey, {30, 30}, 30, 30},
+        {"dialog", {0, 0}, 0, {0, 0}, 45, 20},
+    };
+    ASSERT_TRUE(selectTool(Plugin::kEllipseTool));
+    for (const kyn::ProjectionRecord& projection : projections) {
+        gGlobals.currentProjection = projection;
+        for (const std::int32_t plane : {1, 4, 7}) {
+            for (const Row& row : rows) {
+                SCOPED_TRACE(std::string(row.name) + ", plane " + std::to_string(plane) +
+                             ", tilt " + std::to_string(projection.tilt));
+                plugin().currentPlane = plane;
+                if (row.flatCursor.x == 0.0) {
+                    const char* title = "Create Ellipse/Cylinder";
+                    answer(title, Step::Action::Type, "Horizontal size:", "90");
+                    answer(title, Step::Action::Type, "Vertical size:", "40");
+                    answer(title, Step::Action::Type, "Extrude depth:", "0");
+                    answer(title, Step::Action::Ok);
+                    ASSERT_TRUE(click(at));
+                } else {
+                    const Vec2 cursor = cursorFor(at, row.flatCursor, plane);
+                    ASSERT_TRUE(drag(at, {cursor, cursor}, row.modifiers));
+                }
+                const host::ArtHandle path = onlyPath();
+                ASSERT_EQ(document().bezierCount(path), 4u);
+                const kyn::ProjectionRecord& p = gGlobals.currentProjection;
+                const FaceCode flatten = kyn::planeFlattenFace(plane, p.yInclination);
+                double worst = 0.0;
+                for (std::size_t k = 0; k < 4; ++k) {
+                    for (const double t : {0.0, 0.25, 0.5, 0.75}) {
+                        const Vec2 q = host::pointAt(*document().bezier(path, k), t);
+                        const ArtboardPoint f =
+                            *kyn::projectPoint(toPoint(q), toPoint(at), flatten, p);
+                        const double x = (f.x - at.x - row.centre.x) / row.a;
+                        const double y = (f.y - at.y - row.centre.y) / row.b;
+                        worst = std::max(worst, std::fabs(std::hypot(x, y) - 1.0));
+                    }
+                }
+                // The four-curve drawing of an ellipse is off it by under 0.03%.
+                EXPECT_LT(worst, 1e-3);
+                if (row.a == row.b) {
+                    const std::vector<Vec2> a = anchors(path);
+                    const Vec2 d1{a[2].x - a[0].x, a[2].y - a[0].y};
+                    const Vec2 d2{a[3].x - a[1].x, a[3].y - a[1].y};
+                    EXPECT_NEAR((d1.x * d2.x + d1.y * d2.y) / (row.a * row.b), 0.0, 1e-9);
+                }
+                document().dispose(path);
+            }
         }
     }
 }
