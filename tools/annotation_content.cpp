@@ -1,6 +1,7 @@
 #include "tools/annotation_content.h"
 
 #include "projection/numeric_entry.h"
+#include "projection/text_pieces.h"
 
 #include <algorithm>
 #include <cmath>
