@@ -422,12 +422,6 @@ std::string combinedHelpText(const std::string& annotationText, const std::strin
     return text;
 }
 
-void appendRectHandles(std::vector<DrawItem>& items, const Rect& r, Color colour, double size) {
-    Painter painter(kWhite, 1.0);
-    drawRectHandles(painter, r, colour, size);
-    items.insert(items.end(), painter.items.begin(), painter.items.end());
-}
-
 AnnotationContent annotationContent(const AnnotationInput& input) {
     Painter painter(input.initialColor, input.initialWidth);
     AnnotationContent content;

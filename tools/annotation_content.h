@@ -146,12 +146,6 @@ struct AnnotationContent {
 [[nodiscard]] std::string combinedHelpText(const std::string& annotationText,
                                            const std::string& helpText);
 
-/// The eight handles of r, drawn as white discs of diameter size and then outlined in colour
-/// with line width 2.0, in the order top left, top middle, top right, right middle, bottom
-/// right, bottom middle, bottom left, left middle.
-void appendRectHandles(std::vector<DrawItem>& items, const hdi::core::Rect& r,
-                       hdi::core::Color colour, double size);
-
 /// Everything one annotation pass draws, in drawing order.
 [[nodiscard]] AnnotationContent annotationContent(const AnnotationInput& input);
 
