@@ -1,7 +1,11 @@
 #pragma once
 
-// View coordinates are window pixels, x grows right and y grows down. Positive angles turn
-// counter-clockwise on screen, so direction angle a is the vector (cos a, -sin a).
+// Lengths are points. Artboard x grows right, y grows down. Positive angles turn
+// counter-clockwise on screen, so direction angle a is the artboard vector (cos a, -sin a).
+// hdi::core::Angle holds radians; the projection record's tilt, turn and spin are degrees.
+//
+// View coordinates are window pixels, x grows right and y grows down; a direction angle a is
+// the view vector (cos a, -sin a) there too.
 
 #include "projection/face_code.h"
 #include "projection/view_hit_test.h"
