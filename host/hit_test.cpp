@@ -84,16 +84,6 @@ void testPath(const Document& doc, ArtHandle path, Vec2 at, double tolerance, Be
 
 } // namespace
 
-std::optional<HitResult> hitTestPath(const Document& doc, ArtHandle path, Vec2 at,
-                                     double tolerance) {
-    if (doc.kind(path) != ArtKind::Path) {
-        return std::nullopt;
-    }
-    Best best;
-    testPath(doc, path, at, tolerance, best);
-    return best.result();
-}
-
 void HitTester::reset() noexcept {
     base.reset();
     entries.clear();

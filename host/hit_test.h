@@ -73,9 +73,4 @@ private:
     std::vector<Entry> entries;
 };
 
-/// The precise test of one path: the nearest anchor within tolerance of at, else the nearest
-/// curve point within it.
-[[nodiscard]] std::optional<HitResult> hitTestPath(const Document& doc, ArtHandle path, Vec2 at,
-                                                   double tolerance);
-
 } // namespace host

@@ -1,5 +1,9 @@
 #pragma once
 
+// Lengths are points. Artboard x grows right, y grows down. Positive angles turn
+// counter-clockwise on screen, so direction angle a is the artboard vector (cos a, -sin a).
+// hdi::core::Angle holds radians; the projection record's tilt, turn and spin are degrees.
+
 #include "kit/angle.h"
 #include "kit/artboard_point.h"
 #include "kit/transform_matrix.h"
@@ -37,7 +41,6 @@ enum class ColorType : std::int32_t {
 
 /// How a gradient is laid on art: its host gradient handle, origin, angle and length, the
 /// matrix that maps the gradient onto the art, and the highlight's angle and length.
-/// Lengths are points.
 struct GradientStyle {
     std::uint64_t gradient = 0;
     ArtboardPoint origin;

@@ -96,13 +96,6 @@ void Tool::setOptionsDialog(const ModalDialog& dialog) {
     }
 }
 
-std::uint64_t Tool::optionsDialogId() const noexcept {
-    host::Application* app = internal::hostApp();
-    const host::ToolRecord* record =
-        app != nullptr && !isEmpty() ? app->tools().find(number()) : nullptr;
-    return record != nullptr ? record->optionsDialog : 0;
-}
-
 void Tool::setSelectCallback(const Callback& callback) {
     setCallback(host::sdk::ToolEvent::Select, callback);
 }

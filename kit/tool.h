@@ -49,8 +49,6 @@ public:
 
     /// The dialog the host shows when the user double-clicks the tool; the host keeps a copy.
     void setOptionsDialog(const ModalDialog& dialog);
-    /// The window id of the options dialog, 0 when none is set.
-    [[nodiscard]] std::uint64_t optionsDialogId() const noexcept;
     void setSelectCallback(const Callback& callback);
     void setReselectCallback(const Callback& callback);
     void setDeselectCallback(const Callback& callback);

@@ -1,8 +1,12 @@
 #pragma once
 
+// Lengths are points. Artboard x grows right, y grows down. Positive angles turn
+// counter-clockwise on screen, so direction angle a is the artboard vector (cos a, -sin a).
+// hdi::core::Angle holds radians; the projection record's tilt, turn and spin are degrees.
+//
 // View coordinates are window pixels and widget coordinates are points from the window's
-// top left; in both x grows right and y grows down. Positive angles turn counter-clockwise
-// on screen, so direction angle a is the vector (cos a, -sin a).
+// top left; in both x grows right and y grows down, and direction angle a is the vector
+// (cos a, -sin a).
 
 #include "kit/angle.h"
 

@@ -2,6 +2,7 @@
 
 #include "panels/projection_tag.h"
 #include "projection/numeric_entry.h"
+#include "projection/text_pieces.h"
 
 #include <algorithm>
 #include <charconv>

@@ -62,20 +62,6 @@ std::optional<ViewIndex> flatViewOf(FaceCode face) noexcept {
     return std::nullopt;
 }
 
-std::optional<FaceCode> flattenFaceFor(ViewIndex view) noexcept {
-    if (view == ViewIndex::Axonometric) {
-        return std::nullopt;
-    }
-    return static_cast<FaceCode>(static_cast<std::int32_t>(view));
-}
-
-std::optional<FaceCode> projectFaceFor(ViewIndex view) noexcept {
-    if (view == ViewIndex::Axonometric) {
-        return std::nullopt;
-    }
-    return static_cast<FaceCode>(static_cast<std::int32_t>(view) + kProjectOffset);
-}
-
 std::optional<FaceCode> inverseFace(FaceCode face) noexcept {
     if (isFlattenFace(face)) {
         return static_cast<FaceCode>(toInt(face) + kProjectOffset);

@@ -54,10 +54,6 @@ inline constexpr int kViewCount = 7;
 /// The orthographic view in which the flat art of a face lives (the target of a flatten, the
 /// source of a projection); the axonometric view for code 0 and nothing for -1.
 [[nodiscard]] std::optional<ViewIndex> flatViewOf(FaceCode face) noexcept;
-/// The flatten code into an orthographic view; nothing for the axonometric view.
-[[nodiscard]] std::optional<FaceCode> flattenFaceFor(ViewIndex view) noexcept;
-/// The projection code from an orthographic view; nothing for the axonometric view.
-[[nodiscard]] std::optional<FaceCode> projectFaceFor(ViewIndex view) noexcept;
 /// Flatten code f and projection code f + 6 undo each other; 0 and -1 have no inverse.
 [[nodiscard]] std::optional<FaceCode> inverseFace(FaceCode face) noexcept;
 

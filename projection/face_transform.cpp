@@ -162,12 +162,6 @@ std::optional<ArtboardPoint> projectPoint(ArtboardPoint p, ArtboardPoint r, Face
     return faceMap(*t, r).apply(p);
 }
 
-void mapPoints(std::span<ArtboardPoint> points, const FaceMap& map) noexcept {
-    for (ArtboardPoint& p : points) {
-        p = map.apply(p);
-    }
-}
-
 void mapSegPoints(std::span<hdi::core::ArtboardSegPoint> points, const FaceMap& map) noexcept {
     for (hdi::core::ArtboardSegPoint& s : points) {
         s.p = map.apply(s.p);

@@ -96,8 +96,6 @@ commonPointPivot(FaceCode face, hdi::core::ArtboardPoint reference, bool useRefP
 projectPoint(hdi::core::ArtboardPoint p, hdi::core::ArtboardPoint r, FaceCode face,
              const ProjectionRecord& record) noexcept;
 
-/// Applies the map to every point, in place.
-void mapPoints(std::span<hdi::core::ArtboardPoint> points, const FaceMap& map) noexcept;
 /// Applies the map to every anchor and both handles, in place; corner flags are kept.
 void mapSegPoints(std::span<hdi::core::ArtboardSegPoint> points, const FaceMap& map) noexcept;
 

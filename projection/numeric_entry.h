@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace kyn {
 
@@ -95,12 +94,6 @@ struct EntryResult {
 [[nodiscard]] std::int32_t findNoCase(std::string text, std::string search);
 /// A decimal text without trailing zeros and without a final separator.
 [[nodiscard]] std::string trimTrailingZeros(std::string text);
-/// text without trailing and leading line feeds.
-[[nodiscard]] std::string trimNewlines(std::string text);
-/// text without spaces and without one final ".".
-[[nodiscard]] std::string stripSpaces(std::string text);
-/// The pieces of text between delimiters, each without one final carriage return.
-[[nodiscard]] std::vector<std::string> splitString(std::string text, char delimiter);
 /// value rounded to a whole number when it lies within tolerance of one.
 [[nodiscard]] double roundIfClose(double value, double tolerance) noexcept;
 /// True when every character is one of "0123456789-,." (also for the empty text).

@@ -1,7 +1,11 @@
 #pragma once
 
-// View coordinates are window pixels from the top left, x right and y down. Positive angles
-// turn counter-clockwise on screen, so direction angle a is the vector (cos a, -sin a).
+// Lengths are points. Artboard x grows right, y grows down. Positive angles turn
+// counter-clockwise on screen, so direction angle a is the artboard vector (cos a, -sin a).
+// hdi::core::Angle holds radians; the projection record's tilt, turn and spin are degrees.
+//
+// View coordinates are window pixels from the top left, x right and y down; direction angle a
+// is the view vector (cos a, -sin a).
 
 #include "projection/projection_record.h"
 

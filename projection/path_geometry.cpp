@@ -348,17 +348,6 @@ TangentPoint findTangentPoint(ArtboardPoint p, std::span<const ArtboardSegPoint>
     return {true, static_cast<double>(end.curve) + end.t, end.point};
 }
 
-std::optional<ArtboardPoint> selectionCenter(std::span<const ArtboardRect> bounds) noexcept {
-    ArtboardRect u;
-    for (const ArtboardRect& b : bounds) {
-        u = u.area() == 0.0 ? b : u.united(b);
-    }
-    if (u.area() == 0.0) {
-        return std::nullopt;
-    }
-    return u.center();
-}
-
 std::optional<ArtboardRect> selectionUnion(std::span<const ArtboardRect> bounds) noexcept {
     ArtboardRect u;
     for (const ArtboardRect& b : bounds) {

@@ -165,11 +165,6 @@ struct TangentPoint {
 
 // --- Bounds ------------------------------------------------------------------------------
 
-/// The centre of the union of the bounds of the selected objects, where a bounds of zero area
-/// is passed over while the union has none; nothing when the union's area stays 0.
-[[nodiscard]] std::optional<hdi::core::ArtboardPoint>
-selectionCenter(std::span<const hdi::core::ArtboardRect> bounds) noexcept;
-
 /// The union rectangle of the bounds of the selected objects, where a bounds replaces the union
 /// only while the union has zero area and its centre at (0, 0); nothing when the union's area is
 /// 0.

@@ -188,19 +188,6 @@ int indexOfMatchingPath(ArtHandle a, std::vector<ArtHandle> paths) {
     return i ? static_cast<int>(*i) : -1;
 }
 
-std::vector<ArtHandle> filterMatchingPaths(ArtHandle a, std::vector<ArtHandle> paths) {
-    const Enclosure e = enclosureOf(a, paths);
-    std::vector<ArtHandle> out;
-    const ArtPath outline = e.a.path();
-    for (const std::size_t i : e.candidates) {
-        const std::optional<ArtboardPoint> start = firstAnchor(Art::Art_handle(paths[i]));
-        if (start && outline.containsPoint(*start)) {
-            out.push_back(paths[i]);
-        }
-    }
-    return out;
-}
-
 bool measureEdgeAngles(ArtHandle path, Angle& first, Angle& second, double toleranceDegrees) {
     const Art art = Art::Art_handle(path);
     if (path == hdi::core::kNoArt || art.artType() != ArtType::Path) {

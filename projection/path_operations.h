@@ -67,9 +67,6 @@ collectArtOfType(std::vector<hdi::core::ArtHandle> handles, std::int32_t key, bo
 /// Its position in the list, or -1.
 [[nodiscard]] int indexOfMatchingPath(hdi::core::ArtHandle a,
                                       std::vector<hdi::core::ArtHandle> paths);
-/// The other paths of the list whose first anchor path a encloses, in list order.
-[[nodiscard]] std::vector<hdi::core::ArtHandle>
-filterMatchingPaths(hdi::core::ArtHandle a, std::vector<hdi::core::ArtHandle> paths);
 
 /// The two dominant straight directions of a path, each folded into [-90, 90] degrees (see
 /// kyn::measureEdgeAngles over segment points); false for art that is not a path or when no two

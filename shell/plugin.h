@@ -389,12 +389,34 @@ public:
         kArcTool,
         kTangentTool,
     };
-    /// The select variants: S1 tool cursor, flags cleared; S2 as S1 and the plane folded onto
-    /// its base code (S2NoPlane: rotate and shear, 10 unless 1, 4 or 7); S3 the arc tool's;
-    /// S4 and S5 the crosshair, S4 also clearing clickCount.
-    enum class SelectVariant { S1, S2, S2NoPlane, S3, S4, S5 };
-    /// The deselect variants D1 to D5.
-    enum class DeselectVariant { D1, D2, D3, D4, D5 };
+    /// What selecting a tool does besides applying its cursor, activating the annotator and
+    /// setting the tool number.
+    enum class SelectVariant {
+        /// The tool cursor; the drag flags cleared.
+        ToolCursor,
+        /// As ToolCursor, and clicks and anchor cleared, the plane folded onto its base code.
+        ResetOnBasePlane,
+        /// As ResetOnBasePlane with the rotate and shear tools' plane: 10 unless 1, 4 or 7.
+        ResetOnAnchorPlane,
+        /// The tool cursor; the last arc and its track angle forgotten, the drag flags kept.
+        ForgetLastArc,
+        /// The crosshair; clicks and the drag flags cleared.
+        CrosshairClearingClicks,
+        /// The crosshair; the drag flags cleared.
+        Crosshair,
+    };
+    /// What deselecting a tool ends besides the annotator.
+    enum class DeselectVariant {
+        /// The tool number and the drag hot keys end, the crosshair shows; annotations stay.
+        KeepAnnotations,
+        /// As KeepAnnotations, and every annotation invalidated.
+        ClearAnnotations,
+        /// As ClearAnnotations, the drag hot keys staying registered.
+        KeepHotKeys,
+        /// Annotations invalidated, the arrow cursor, the last arc forgotten; the tool number
+        /// and the drag hot keys stay.
+        ArcEnd,
+    };
     /// The host number of a tool.
     [[nodiscard]] std::uint16_t toolNumber(ToolIndex tool) const;
     /// The own tool the host has selected, or nothing.
@@ -425,9 +447,6 @@ public:
     /// without a document.
     [[nodiscard]] std::optional<kyn::ToolHit> toolHitTest(ToolIndex tool,
                                                           std::int32_t requestCode) const;
-
-    // Tools: path joining over the document's paths (tools/path_join_art.cpp)
-    // (free functions, see tools/path_join_art.h)
 
     // Tools: drag-time hot keys and arrow-key registration (tools/hot_keys.cpp)
     void registerDragHotKeys();

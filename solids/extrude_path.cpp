@@ -411,10 +411,37 @@ PathStyle applyPanelShading(const Art& run, std::string_view groupName,
     return style;
 }
 
-ArtHandle extrudePath(const Art& art, double distance, bool inverted) {
-    if (art.artType() != ArtType::Path) {
-        return art.artHandle();
-    }
+namespace {
+
+// What the steps of one extrusion share. The solid is built in the extrusion frame, where the
+// direction of extrusion is turned onto the x axis and the far outline lies depth from the
+// source along it; the last step turns the solid back.
+struct ExtrusionBuild {
+    DrawSettings settings;
+    Styles styles;
+    bool negativeB = false;
+    Angle direction;
+    bool inverted = false;
+    double depth = 0.0;
+    ArtboardPoint origin;
+    ArtboardPoint farOffset;
+    bool closed = false;
+    Art source;
+    Art far;
+    Art solid;
+    Art surface;
+    std::vector<Art> surfaces;
+    // Filled by the walls and the cap.
+    std::vector<Art> upper{};
+    std::vector<Art> lower{};
+    std::vector<Art> edges{};
+    Art cap{};
+};
+
+// Preparation: styles the source, turns it into the extrusion frame, prepares its anchors and
+// groups it with its far outline in the solid's first surface. Nothing when the source cannot
+// be copied; it is turned back then.
+std::optional<ExtrusionBuild> prepareExtrusion(const Art& art, double distance, bool inverted) {
     const DrawSettings settings = settingsFromGlobals();
     const bool negativeB = gGlobals.activeFaceProjection.zInclination < 0.0;
     const Angle a = extrusionDirection();
@@ -432,7 +459,7 @@ ArtHandle extrudePath(const Art& art, double distance, bool inverted) {
     Art far = source.duplicate(PaintOrder::Above);
     if (far.isEmpty()) {
         source.transform(rotation(a), kFromFrameOptions);
-        return art.artHandle();
+        return std::nullopt;
     }
     if (closed) {
         splitPathAtAnchor(far.artHandle(), 0);
@@ -441,7 +468,6 @@ ArtHandle extrudePath(const Art& art, double distance, bool inverted) {
 
     Art solid = Art::Art_new(ArtType::Group, PaintOrder::Below, source);
     Art surface = Art::Art_new(ArtType::Group, PaintOrder::InsideOnBottom, solid);
-    std::vector<Art> surfaces{surface};
     source.reorder(PaintOrder::InsideOnTop, surface);
     far.reorder(PaintOrder::InsideOnTop, surface);
     solid.uniqueID().setName(inverted ? kInversionName : kExtrusionName);
@@ -449,9 +475,38 @@ ArtHandle extrudePath(const Art& art, double distance, bool inverted) {
     far.uniqueID().setName(kFarPathName);
     surface.uniqueID().setName(kSurfaceName);
 
-    std::vector<Art> upper;
-    std::vector<Art> lower;
-    std::vector<Art> edges;
+    return ExtrusionBuild{.settings = settings,
+                          .styles = styles,
+                          .negativeB = negativeB,
+                          .direction = a,
+                          .inverted = inverted,
+                          .depth = depth,
+                          .origin = origin,
+                          .farOffset = farOffset,
+                          .closed = closed,
+                          .source = source,
+                          .far = far,
+                          .solid = solid,
+                          .surface = surface,
+                          .surfaces = {surface}};
+}
+
+// Walls: walks the far outline and breaks it where a wall ends (a corner, or a turn between
+// facing up and facing down), builds a panel for each run and, with widths applied, the
+// connectors between them. Each turn of facing starts a new surface group.
+void buildWalls(ExtrusionBuild& e) {
+    const DrawSettings& settings = e.settings;
+    const Styles& styles = e.styles;
+    const bool inverted = e.inverted;
+    const double depth = e.depth;
+    const bool closed = e.closed;
+    const Art& source = e.source;
+    const Art& far = e.far;
+    Art& surface = e.surface;
+    std::vector<Art>& surfaces = e.surfaces;
+    std::vector<Art>& upper = e.upper;
+    std::vector<Art>& lower = e.lower;
+    std::vector<Art>& edges = e.edges;
 
     const Bezier firstCurve = far.path().bezier(0);
     Angle previousEnd = firstCurve.tangentAt(1.0);
@@ -586,6 +641,18 @@ ArtHandle extrudePath(const Art& art, double distance, bool inverted) {
     if (closed) {
         surface.uniqueID().setName(kSurfaceLastName);
     }
+}
+
+// Cap and base: a closed solid keeps its source as the cap, painted by the fill mode; an open
+// or inverted one drops it.
+void buildCap(ExtrusionBuild& e) {
+    const DrawSettings& settings = e.settings;
+    const Styles& styles = e.styles;
+    const bool inverted = e.inverted;
+    const bool closed = e.closed;
+    Art& source = e.source;
+    const Art& solid = e.solid;
+
     Art cap = Art::Art_new(ArtType::Group, PaintOrder::InsideOnTop, solid);
     cap.uniqueID().setName(kCapName);
     if (closed && !inverted) {
@@ -598,6 +665,23 @@ ArtHandle extrudePath(const Art& art, double distance, bool inverted) {
     } else {
         source.dispose();
     }
+
+    e.cap = cap;
+}
+
+// Styling: with widths applied, each far edge gets its near copy in the cap, outline or detail
+// width by the far edge's; without back faces, the walls facing away go.
+void styleEdgesAndFaces(ExtrusionBuild& e) {
+    const DrawSettings& settings = e.settings;
+    const Styles& styles = e.styles;
+    const bool inverted = e.inverted;
+    const bool closed = e.closed;
+    const ArtboardPoint origin = e.origin;
+    const ArtboardPoint farOffset = e.farOffset;
+    const std::vector<Art>& upper = e.upper;
+    const std::vector<Art>& lower = e.lower;
+    const std::vector<Art>& edges = e.edges;
+    const Art& cap = e.cap;
 
     if (settings.applyWidths) {
         for (const Art& edge : edges) {
@@ -631,6 +715,19 @@ ArtHandle extrudePath(const Art& art, double distance, bool inverted) {
             }
         }
     }
+}
+
+// Placing: restacks the surfaces, hands lone members to the solid, drops an empty cap and
+// turns the solid out of the extrusion frame, moved by depth where distance and the face's
+// inclination disagree in sign.
+ArtHandle placeSolid(ExtrusionBuild& e, double distance) {
+    const bool negativeB = e.negativeB;
+    const ArtboardPoint origin = e.origin;
+    const ArtboardPoint farOffset = e.farOffset;
+    const Angle a = e.direction;
+    const std::vector<Art>& surfaces = e.surfaces;
+    Art& solid = e.solid;
+    Art& cap = e.cap;
 
     std::vector<ArtHandle> surfaceHandles;
     for (const Art& s : surfaces) {
@@ -657,6 +754,22 @@ ArtHandle extrudePath(const Art& art, double distance, bool inverted) {
     }
     solid.transform(rotation(a), kFromFrameOptions);
     return solid.artHandle();
+}
+
+} // namespace
+
+ArtHandle extrudePath(const Art& art, double distance, bool inverted) {
+    if (art.artType() != ArtType::Path) {
+        return art.artHandle();
+    }
+    std::optional<ExtrusionBuild> build = prepareExtrusion(art, distance, inverted);
+    if (!build) {
+        return art.artHandle();
+    }
+    buildWalls(*build);
+    buildCap(*build);
+    styleEdgesAndFaces(*build);
+    return placeSolid(*build, distance);
 }
 
 } // namespace kyn

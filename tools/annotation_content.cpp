@@ -1,6 +1,7 @@
 #include "tools/annotation_content.h"
 
 #include "projection/numeric_entry.h"
+#include "projection/text_pieces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -419,12 +420,6 @@ std::string combinedHelpText(const std::string& annotationText, const std::strin
         text.erase(0, 1);
     }
     return text;
-}
-
-void appendRectHandles(std::vector<DrawItem>& items, const Rect& r, Color colour, double size) {
-    Painter painter(kWhite, 1.0);
-    drawRectHandles(painter, r, colour, size);
-    items.insert(items.end(), painter.items.begin(), painter.items.end());
 }
 
 AnnotationContent annotationContent(const AnnotationInput& input) {

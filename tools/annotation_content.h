@@ -1,7 +1,11 @@
 #pragma once
 
-// View coordinates are window pixels, x grows right and y grows down. Positive angles turn
-// counter-clockwise on screen, so direction angle a is the vector (cos a, -sin a).
+// Lengths are points. Artboard x grows right, y grows down. Positive angles turn
+// counter-clockwise on screen, so direction angle a is the artboard vector (cos a, -sin a).
+// hdi::core::Angle holds radians; the projection record's tilt, turn and spin are degrees.
+//
+// View coordinates are window pixels, x grows right and y grows down; a direction angle a is
+// the view vector (cos a, -sin a) there too.
 
 #include "projection/face_code.h"
 #include "projection/view_hit_test.h"
@@ -145,12 +149,6 @@ struct AnnotationContent {
 /// and one leading "\n" removed.
 [[nodiscard]] std::string combinedHelpText(const std::string& annotationText,
                                            const std::string& helpText);
-
-/// The eight handles of r, drawn as white discs of diameter size and then outlined in colour
-/// with line width 2.0, in the order top left, top middle, top right, right middle, bottom
-/// right, bottom middle, bottom left, left middle.
-void appendRectHandles(std::vector<DrawItem>& items, const hdi::core::Rect& r,
-                       hdi::core::Color colour, double size);
 
 /// Everything one annotation pass draws, in drawing order.
 [[nodiscard]] AnnotationContent annotationContent(const AnnotationInput& input);

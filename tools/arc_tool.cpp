@@ -66,11 +66,11 @@ void projectPreview(const Art& art, FaceCode face, const ProjectionRecord& proje
 } // namespace
 
 void Plugin::arcToolSelect() {
-    selectTool(kArcTool, SelectVariant::S3);
+    selectTool(kArcTool, SelectVariant::ForgetLastArc);
 }
 
 void Plugin::arcToolDeselect() {
-    deselectTool(DeselectVariant::D3);
+    deselectTool(DeselectVariant::ArcEnd);
 }
 
 void Plugin::arcToolTrack() {

@@ -20,7 +20,7 @@ constexpr double kMinDragPixels = 10.0;
 } // namespace
 
 void Plugin::auxAxisToolSelect() {
-    selectTool(kAuxAxisTool, SelectVariant::S4);
+    selectTool(kAuxAxisTool, SelectVariant::CrosshairClearingClicks);
 }
 
 void Plugin::auxAxisToolTrack() {

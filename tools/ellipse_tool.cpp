@@ -4,7 +4,7 @@
 namespace kyn {
 
 void Plugin::ellipseToolSelect() {
-    selectTool(kEllipseTool, SelectVariant::S2);
+    selectTool(kEllipseTool, SelectVariant::ResetOnBasePlane);
 }
 
 void Plugin::ellipseToolTrack() {

@@ -104,7 +104,7 @@ std::string referenceHelpLine(std::int32_t view) {
 } // namespace
 
 void Plugin::extrudeToolSelect() {
-    selectTool(kExtrudeTool, SelectVariant::S1);
+    selectTool(kExtrudeTool, SelectVariant::ToolCursor);
 }
 
 void Plugin::extrudeToolTrack() {

@@ -66,11 +66,11 @@ constexpr std::array<ViewIndex, 5> kCopiedMarkers{ViewIndex::TopLeft, ViewIndex:
 } // namespace
 
 void Plugin::kynToolSelect() {
-    selectTool(kKynTool, SelectVariant::S1);
+    selectTool(kKynTool, SelectVariant::ToolCursor);
 }
 
 void Plugin::kynToolDeselect() {
-    deselectTool(DeselectVariant::D1);
+    deselectTool(DeselectVariant::KeepAnnotations);
 }
 
 void Plugin::kynToolTrack() {

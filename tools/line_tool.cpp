@@ -71,11 +71,11 @@ void replaceSegPoints(ArtPath& path, const std::vector<ArtboardSegPoint>& points
 } // namespace
 
 void Plugin::lineToolSelect() {
-    selectTool(kLineTool, SelectVariant::S1);
+    selectTool(kLineTool, SelectVariant::ToolCursor);
 }
 
 void Plugin::lineToolDeselect() {
-    deselectTool(DeselectVariant::D1);
+    deselectTool(DeselectVariant::KeepAnnotations);
     gGlobals.lastArtHandle = hdi::core::kNoArt;
 }
 

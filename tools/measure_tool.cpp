@@ -50,7 +50,7 @@ ArtboardPoint pointUnderCursor(const Plugin& plugin) {
 } // namespace
 
 void Plugin::measureToolSelect() {
-    selectTool(kMeasureTool, SelectVariant::S1);
+    selectTool(kMeasureTool, SelectVariant::ToolCursor);
     gGlobals.clickCount = 0;
     gGlobals.anchorPoint = kUnsetPoint;
     measureFace = kMeasureOrtho;

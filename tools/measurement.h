@@ -1,5 +1,9 @@
 #pragma once
 
+// Lengths are points. Artboard x grows right, y grows down. Positive angles turn
+// counter-clockwise on screen, so direction angle a is the artboard vector (cos a, -sin a).
+// hdi::core::Angle holds radians; the projection record's tilt, turn and spin are degrees.
+//
 // Lengths are points on the page; the texts are divided by the drawing scale factor first.
 
 #include "projection/projection_record.h"

@@ -4,11 +4,11 @@
 namespace kyn {
 
 void Plugin::rectToolSelect() {
-    selectTool(kRectTool, SelectVariant::S2);
+    selectTool(kRectTool, SelectVariant::ResetOnBasePlane);
 }
 
 void Plugin::rectToolDeselect() {
-    deselectTool(DeselectVariant::D2);
+    deselectTool(DeselectVariant::ClearAnnotations);
 }
 
 void Plugin::rectToolTrack() {

@@ -48,11 +48,11 @@ bool isTurnPlane(std::int32_t plane) {
 } // namespace
 
 void Plugin::rotateToolSelect() {
-    selectTool(kRotateTool, SelectVariant::S2NoPlane);
+    selectTool(kRotateTool, SelectVariant::ResetOnAnchorPlane);
 }
 
 void Plugin::rotateToolDeselect() {
-    deselectTool(DeselectVariant::D4);
+    deselectTool(DeselectVariant::ClearAnnotations);
 }
 
 void Plugin::rotateToolTrack() {

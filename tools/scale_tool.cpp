@@ -65,7 +65,7 @@ std::string factorLines(std::int32_t plane, double h, double v) {
 } // namespace
 
 void Plugin::scaleToolSelect() {
-    selectTool(kScaleTool, SelectVariant::S2);
+    selectTool(kScaleTool, SelectVariant::ResetOnBasePlane);
 }
 
 void Plugin::scaleToolTrack() {

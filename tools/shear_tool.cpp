@@ -28,11 +28,11 @@ constexpr double kAngleSnap = 0.0001;
 } // namespace
 
 void Plugin::shearToolSelect() {
-    selectTool(kShearTool, SelectVariant::S2NoPlane);
+    selectTool(kShearTool, SelectVariant::ResetOnAnchorPlane);
 }
 
 void Plugin::shearToolDeselect() {
-    deselectTool(DeselectVariant::D5);
+    deselectTool(DeselectVariant::KeepHotKeys);
 }
 
 void Plugin::shearToolTrack() {

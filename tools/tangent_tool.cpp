@@ -119,11 +119,11 @@ void nameAsResult(Art art, hdi::core::UID& uid) {
 } // namespace
 
 void Plugin::tangentToolSelect() {
-    selectTool(kTangentTool, SelectVariant::S1);
+    selectTool(kTangentTool, SelectVariant::ToolCursor);
 }
 
 void Plugin::tangentToolDeselect() {
-    deselectTool(DeselectVariant::D1);
+    deselectTool(DeselectVariant::KeepAnnotations);
 }
 
 void Plugin::tangentToolTrack() {

@@ -51,38 +51,40 @@ std::optional<Plugin::ToolIndex> Plugin::selectedTool() const {
 }
 
 void Plugin::selectTool(ToolIndex tool, SelectVariant variant) {
-    const bool crosshair = variant == SelectVariant::S4 || variant == SelectVariant::S5;
+    const bool crosshair =
+        variant == SelectVariant::CrosshairClearingClicks || variant == SelectVariant::Crosshair;
     cursors[crosshair ? kCursorCrosshair : kCursIso].apply();
     annotator.activate();
     currentToolNumber = toolNumber(tool);
     switch (variant) {
-    case SelectVariant::S1:
-    case SelectVariant::S5:
+    case SelectVariant::ToolCursor:
+    case SelectVariant::Crosshair:
         break;
-    case SelectVariant::S2:
-    case SelectVariant::S2NoPlane:
+    case SelectVariant::ResetOnBasePlane:
+    case SelectVariant::ResetOnAnchorPlane:
         gGlobals.clickCount = 0;
         gGlobals.anchorPoint = kUnsetPoint;
         planeToggled = true;
-        currentPlane = variant == SelectVariant::S2 ? basePlaneAtSelect(currentPlane)
-                                                    : anchorToolPlaneAtSelect(currentPlane);
+        currentPlane = variant == SelectVariant::ResetOnBasePlane
+                           ? basePlaneAtSelect(currentPlane)
+                           : anchorToolPlaneAtSelect(currentPlane);
         break;
-    case SelectVariant::S3:
+    case SelectVariant::ForgetLastArc:
         gGlobals.lastArtHandle = hdi::core::kNoArt;
         gGlobals.trackAngles[kTrackAngle5] = hdi::core::Angle();
         break;
-    case SelectVariant::S4:
+    case SelectVariant::CrosshairClearingClicks:
         gGlobals.clickCount = 0;
         break;
     }
-    if (variant != SelectVariant::S3) {
+    if (variant != SelectVariant::ForgetLastArc) {
         clearDragFlags();
     }
     gGlobals.loadHelpColor();
 }
 
 void Plugin::deselectTool(DeselectVariant variant) {
-    if (variant == DeselectVariant::D3) {
+    if (variant == DeselectVariant::ArcEnd) {
         hdi::core::invalidateAllAnnotations();
         cursors[kCursorArrow].apply();
         gGlobals.lastArtHandle = hdi::core::kNoArt;
@@ -92,10 +94,10 @@ void Plugin::deselectTool(DeselectVariant variant) {
     annotator.deactivate();
     currentToolNumber = 0;
     cursors[kCursorCrosshair].apply();
-    if (variant != DeselectVariant::D5) {
+    if (variant != DeselectVariant::KeepHotKeys) {
         unregisterDragHotKeys();
     }
-    if (variant != DeselectVariant::D1) {
+    if (variant != DeselectVariant::KeepAnnotations) {
         hdi::core::invalidateAllAnnotations();
     }
 }

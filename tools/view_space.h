@@ -1,7 +1,10 @@
 #pragma once
 
-// View coordinates are window pixels, x grows right and y grows down. Artboard lengths are
-// points, artboard y grows down too.
+// Lengths are points. Artboard x grows right, y grows down. Positive angles turn
+// counter-clockwise on screen, so direction angle a is the artboard vector (cos a, -sin a).
+// hdi::core::Angle holds radians; the projection record's tilt, turn and spin are degrees.
+//
+// View coordinates are window pixels, x grows right and y grows down.
 
 #include "projection/face_code.h"
 #include "projection/view_hit_test.h"

@@ -68,7 +68,7 @@ ViewZone* zoneOfIndex(std::int32_t index) {
 } // namespace
 
 void Plugin::zoneToolSelect() {
-    selectTool(kZoneTool, SelectVariant::S5);
+    selectTool(kZoneTool, SelectVariant::Crosshair);
 }
 
 void Plugin::zoneToolTrack() {

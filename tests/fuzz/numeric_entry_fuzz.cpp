@@ -3,6 +3,7 @@
 // not finite. The formatters run on what was read, so their paths are covered too.
 
 #include "projection/numeric_entry.h"
+#include "projection/text_pieces.h"
 #include "shell/host_suites.h"
 
 #include "host/user_suite.h"

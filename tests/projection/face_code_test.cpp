@@ -50,18 +50,6 @@ TEST(FaceCode, ViewsInversesAndRecordedNames) {
     }
 }
 
-TEST(FaceCode, ViewsGiveTheirFlattenAndProjectionCodes) {
-    EXPECT_FALSE(kyn::flattenFaceFor(ViewIndex::Axonometric));
-    EXPECT_FALSE(kyn::projectFaceFor(ViewIndex::Axonometric));
-    for (int v = 1; v < kyn::kViewCount; ++v) {
-        SCOPED_TRACE(v);
-        const ViewIndex view = *kyn::viewIndexFromInt(v);
-        EXPECT_EQ(kyn::flatViewOf(*kyn::flattenFaceFor(view)), view);
-        EXPECT_EQ(kyn::flatViewOf(*kyn::projectFaceFor(view)), view);
-        EXPECT_EQ(kyn::inverseFace(*kyn::flattenFaceFor(view)), kyn::projectFaceFor(view));
-    }
-}
-
 TEST(FaceCode, StoredIntegersOutsideTheCodesAreRefused) {
     for (int bad : {-2, 13, 1000, -1000}) {
         SCOPED_TRACE(bad);

@@ -307,9 +307,6 @@ TEST(FaceTransform, SegPointsFollowTheirPoints) {
         EXPECT_TRUE(pointsNear(path[i].out, project(original[i].out, pivot, 10, rec), kExact));
         EXPECT_EQ(path[i].corner, original[i].corner);
     }
-    std::vector<ArtboardPoint> anchors = {original[0].p, original[1].p};
-    kyn::mapPoints(anchors, kyn::faceMap(*kyn::faceTransform(rec, FaceCode::ProjectRight), pivot));
-    EXPECT_EQ(anchors[1], path[1].p);
 }
 
 TEST(FaceTransform, CircleAnchorsLandOnTheEllipseAxes) {

@@ -418,10 +418,6 @@ TEST(TextHelpers, Table) {
         Row{"trim zeros and point", trimTrailingZeros("3.0000"), "3"},
         Row{"trim zeros after comma", trimTrailingZeros("3,50"), "3,5"},
         Row{"no separator", trimTrailingZeros("100"), "100"},
-        Row{"newlines", trimNewlines("\nabc\n"), "abc"},
-        Row{"only newlines", trimNewlines("\n\n"), ""},
-        Row{"inner newline stays", trimNewlines("a\nb"), "a\nb"},
-        Row{"strip spaces and final point", stripSpaces("1 2 ."), "12"},
         Row{"replacement holding the search", replaceAll("aXa", "a", "aa"), "aaXaa"},
         Row{"replace longer text", replaceAll("5'6'", "'", "ft"), "5ft6ft"},
         Row{"empty search", replaceAll("abc", "", "x"), "abc"},
@@ -436,12 +432,6 @@ TEST(TextHelpers, Table) {
     EXPECT_TRUE(isPlainNumber("-1,5."));
     EXPECT_FALSE(isPlainNumber("1 5"));
     EXPECT_FALSE(isPlainNumber("1e5"));
-}
-
-TEST(TextHelpers, SplitStringReadsLines) {
-    EXPECT_EQ(splitString("a\t\tb\t", '\t'), (std::vector<std::string>{"a", "", "b"}));
-    EXPECT_EQ(splitString("one\r\ntwo\r\n", '\n'), (std::vector<std::string>{"one", "two"}));
-    EXPECT_TRUE(splitString("", '|').empty());
 }
 
 TEST(RoundIfClose, RoundsOnlyWithinTolerance) {

@@ -366,29 +366,20 @@ TEST(PathGeometry, SelectionBoundsUnions) {
     struct Row {
         const char* name;
         std::vector<ArtboardRect> bounds;
-        std::optional<ArtboardPoint> center;
         std::optional<ArtboardRect> united;
     };
     const Row rows[] = {
-        {"nothing", {}, std::nullopt, std::nullopt},
-        {"one point-sized object", {dot}, std::nullopt, std::nullopt},
-        {"two objects", {a, b}, ArtboardPoint{15, 20}, ArtboardRect::fromEdges(0, 0, 30, 40)},
-        {"a point before the first area is passed over",
+        {"nothing", {}, std::nullopt},
+        {"one point-sized object", {dot}, std::nullopt},
+        {"two objects", {a, b}, ArtboardRect::fromEdges(0, 0, 30, 40)},
+        {"a point away from the origin before an area",
          {dot, a},
-         ArtboardPoint{5, 5},
          ArtboardRect::fromEdges(0, 0, 100, 100)},
-        {"a point after it counts",
-         {a, dot},
-         ArtboardPoint{50, 50},
-         ArtboardRect::fromEdges(0, 0, 100, 100)},
-        {"a line away from the origin",
-         {line, a},
-         ArtboardPoint{5, 5},
-         ArtboardRect::fromEdges(0, -10, 50, 10)},
+        {"a point after an area", {a, dot}, ArtboardRect::fromEdges(0, 0, 100, 100)},
+        {"a line away from the origin", {line, a}, ArtboardRect::fromEdges(0, -10, 50, 10)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(kyn::selectionCenter(row.bounds), row.center);
         EXPECT_EQ(kyn::selectionUnion(row.bounds), row.united);
     }
 }

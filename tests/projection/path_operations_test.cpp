@@ -238,13 +238,10 @@ TEST_F(PathOperationsTest, MatchingPathsAreFoundByTheirFirstAnchor) {
 
     EXPECT_EQ(kyn::findMatchingPath(small.artHandle(), list), big.artHandle());
     EXPECT_EQ(kyn::indexOfMatchingPath(small.artHandle(), list), 3);
-    EXPECT_EQ(kyn::filterMatchingPaths(big.artHandle(), list),
-              (std::vector<ArtHandle>{small.artHandle()}));
 
     EXPECT_EQ(kyn::findMatchingPath(apart.artHandle(), list), hdi::core::kNoArt);
     EXPECT_EQ(kyn::indexOfMatchingPath(apart.artHandle(), list), -1);
     EXPECT_EQ(kyn::indexOfMatchingPath(group.artHandle(), list), -1) << "not a path";
-    EXPECT_TRUE(kyn::filterMatchingPaths(hdi::core::kNoArt, list).empty());
 }
 
 TEST_F(PathOperationsTest, EdgeAnglesOfARectangleAreLevelAndUpright) {

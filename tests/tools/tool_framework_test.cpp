@@ -147,7 +147,7 @@ TEST_F(ToolFrameworkTest, DeselectVariantsEndWhatTheyShould) {
     EXPECT_FALSE(app->registrations().keyMonitors.empty()) << "the shear deselect keeps them";
     ASSERT_TRUE(selectTool(Plugin::kKynTool));
     EXPECT_EQ(plugin().currentToolNumber, plugin().tools[Plugin::kKynTool].number());
-    plugin().deselectTool(Plugin::DeselectVariant::D1);
+    plugin().deselectTool(Plugin::DeselectVariant::KeepAnnotations);
     EXPECT_EQ(plugin().currentToolNumber, 0);
     EXPECT_FALSE(plugin().annotator.isActive());
     EXPECT_EQ(app->lastCursor()->builtinCode, 20);
