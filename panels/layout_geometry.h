@@ -7,7 +7,8 @@ namespace kyn {
 // The layouts place widgets by their tables' numbers: left, top, width and height in points.
 
 /// The frame at (x, y) of width by height.
-[[nodiscard]] inline hdi::core::Rect frame(double x, double y, double width, double height) {
+[[nodiscard]] constexpr hdi::core::Rect frame(double x, double y, double width,
+                                              double height) noexcept {
     return hdi::core::Rect{hdi::core::Point{x, y}, hdi::core::Size{width, height}};
 }
 

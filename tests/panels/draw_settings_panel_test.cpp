@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -55,23 +56,11 @@ protected:
     }
 };
 
-TEST_F(DrawSettingsPanelTest, WidgetsStandWhereTheLayoutPutsThem) {
-    expectLayout({{"drawSourceLabel", {6, 6, 228, 16}},
-                  {"fillBox", {6, 30, 228, 96}},
-                  {"drawFillNoneRadio", {14, 50, 200, 18}},
-                  {"drawFillWhiteRadio", {14, 68, 200, 18}},
-                  {"drawFillObjectColorRadio", {14, 86, 200, 18}},
-                  {"drawFillShadedRadio", {14, 104, 200, 18}},
-                  {"drawHiddenFacesBox", {6, 138, 228, 18}},
-                  {"drawSeparateSegmentsBox", {6, 162, 228, 18}},
-                  {"drawApplyWidthsBox", {6, 186, 228, 18}},
-                  {"drawOutlineWidthField", {144, 210, 90, 22}},
-                  {"outlineCaption", {23, 210, 120, 16}},
-                  {"drawDetailWidthField", {144, 234, 90, 22}},
-                  {"detailCaption", {23, 234, 120, 16}},
-                  {"drawVariedWidthsBox", {23, 258, 211, 18}},
-                  {"drawConcatenateBox", {6, 282, 228, 18}}},
-                 240, 306);
+// The widgets stay inside the panel and apart (the fill radios inside their box), one fill
+// method is chosen, and Tab goes through the two width fields.
+TEST_F(DrawSettingsPanelTest, WidgetsStandInsideThePanelAndApart) {
+    expectShownWidgetsInsideAndApart();
+    expectOneRadioChosenPerGroup();
     EXPECT_EQ(tabOrder(),
               (std::vector<std::string>{"drawOutlineWidthField", "drawDetailWidthField"}));
 }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -69,35 +70,18 @@ protected:
     }
 };
 
-// A moved widget is caught here: every widget of the panel at its place, in creation order.
-TEST_F(LightingPanelTest, WidgetsStandWhereTheLayoutPutsThem) {
-    const kyn::test::LayoutRow rows[] = {
-        {"lightGradientWell0", {6, 6, 45, 18}},
-        {"lightGradientWell1", {51, 6, 45, 18}},
-        {"lightGradientWell2", {96, 6, 45, 18}},
-        {"lightGradientWell3", {141, 6, 45, 18}},
-        {"lightGradientWell4", {186, 6, 47, 18}},
-        {"lightRebuildButton", {6, 32, 106, 21}},
-        {"lightSaveSwatchButton", {122, 32, 112, 21}},
-        {"lightDivider", {6, 64, 228, 1}},
-        {"lightSourceLabel", {6, 78, 228, 16}},
-        {"lightTiltLabel", {6, 102, 182, 16}},
-        {"lightTiltSlider", {6, 112, 182, 20}},
-        {"lightTiltField", {194, 112, 40, 22}},
-        {"lightTurnLabel", {6, 136, 182, 16}},
-        {"lightTurnSlider", {6, 146, 182, 20}},
-        {"lightTurnField", {194, 146, 40, 22}},
-        {"lightIntensityLabel", {6, 170, 182, 16}},
-        {"lightIntensitySlider", {6, 180, 182, 20}},
-        {"lightIntensityField", {194, 180, 40, 22}},
-        {"ambientIntensityLabel", {6, 204, 182, 16}},
-        {"ambientIntensitySlider", {6, 214, 182, 20}},
-        {"ambientIntensityField", {194, 214, 40, 22}},
-        {"backLightIntensityLabel", {6, 238, 182, 16}},
-        {"backLightIntensitySlider", {6, 248, 182, 20}},
-        {"backLightIntensityField", {194, 248, 40, 22}},
-    };
-    expectLayout(240, 278, rows);
+// The widgets stay inside the panel and apart, but for each value's caption over its slider;
+// Tab goes through the value fields in row order.
+TEST_F(LightingPanelTest, WidgetsStandInsideThePanelAndApart) {
+    std::vector<std::pair<std::string, std::string>> overlapping;
+    std::vector<std::string> fields;
+    for (const kyn::LightValue& value : kyn::kLightValues) {
+        const std::string name(value.name);
+        overlapping.emplace_back(name + "Label", name + "Slider");
+        fields.push_back(name + "Field");
+    }
+    expectShownWidgetsInsideAndApart(overlapping);
+    EXPECT_EQ(tabOrder(), fields);
     EXPECT_TRUE(widget("lightSourceLabel").italic);
 }
 

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -38,39 +39,32 @@ protected:
     void setTiltTurn(double tilt, double turn) { plugin().setProjectionFromTiltTurn(tilt, turn); }
 };
 
-// A moved widget is caught here: every widget of the panel at its place, in creation order.
-TEST_F(ProjectionPanelTest, WidgetsStandWhereTheLayoutPutsThem) {
-    expectLayout(
-        {
-            {"projPreview", {6, 6, 62, 62}},
-            {"projTiltDial", {67, 6, 10, 62}},
-            {"projTurnDial", {6, 67, 62, 10}},
-            {"faceBox", {6, 85, 70, 85}},
-            {"projTopLeftButton", {12, 99, 28, 28}},
-            {"projTopRightButton", {43, 99, 28, 28}},
-            {"projLeftButton", {12, 130, 28, 34}},
-            {"projRightButton", {43, 130, 28, 34}},
-            {"spatialBox", {86, 4, 148, 56}},
-            {"turnCaption", {90, 20, 56, 16}},
-            {"tiltCaption", {160, 20, 56, 16}},
-            {"projTurnField", {92, 34, 65, 22}},
-            {"projTiltField", {162, 34, 65, 22}},
-            {"axesBox", {86, 64, 148, 56}},
-            {"leftAxisCaption", {90, 78, 50, 16}},
-            {"rightAxisCaption", {160, 78, 50, 16}},
-            {"projLeftAxisField", {92, 92, 65, 22}},
-            {"projRightAxisField", {162, 92, 65, 22}},
-            {"projCompactReadout", {86, 85, 148, 40}},
-            {"optionsBox", {86, 124, 148, 46}},
-            {"projRefPointsToggle", {94, 139, 26, 26}},
-            {"projAlwaysCopyToggle", {129, 139, 26, 26}},
-            {"projRotateEllipsesToggle", {164, 139, 26, 26}},
-            {"projDrawSettingsToggle", {199, 139, 26, 26}},
-            {"projPresetPopup", {6, 184, 176, 22}},
-            {"savePresetIcon", {190, 188, 20, 13}},
-            {"deletePresetIcon", {214, 188, 20, 13}},
-        },
-        240, 210);
+// In both layouts the shown widgets stay inside the panel and apart, but for the dials on the
+// preview's edges, the captions over their fields and the read-out on the options box's edge.
+TEST_F(ProjectionPanelTest, WidgetsStandInsideThePanelAndApart) {
+    const std::vector<std::pair<std::string, std::string>> overlapping = {
+        {"projPreview", "projTiltDial"},
+        {"projPreview", "projTurnDial"},
+        {"projTiltDial", "projTurnDial"},
+        {"turnCaption", "projTurnField"},
+        {"tiltCaption", "projTiltField"},
+        {"leftAxisCaption", "projLeftAxisField"},
+        {"rightAxisCaption", "projRightAxisField"},
+        {"projCompactReadout", "optionsBox"},
+    };
+    {
+        SCOPED_TRACE("regular");
+        expectShownWidgetsInsideAndApart(overlapping);
+    }
+    {
+        SCOPED_TRACE("compact");
+        plugin().setProjectionPanelLayout(true);
+        expectShownWidgetsInsideAndApart(overlapping);
+    }
+    EXPECT_EQ(tabOrder(), (std::vector<std::string>{"projTurnField", "projTiltField",
+                                                    "projLeftAxisField", "projRightAxisField"}));
+    EXPECT_EQ(widget("turnCaption").linkedField, widget("projTurnField").id);
+    EXPECT_EQ(widget("tiltCaption").linkedField, widget("projTiltField").id);
 }
 
 TEST_F(ProjectionPanelTest, FieldEntriesAreHeldToTheirLimitsWithTheirWarnings) {

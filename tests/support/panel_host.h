@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <span>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,6 +96,71 @@ protected:
     }
     void expectLayout(const std::vector<LayoutRow>& rows, double width, double height) {
         expectLayout(width, height, std::span<const LayoutRow>(rows));
+    }
+
+    /// The panel's shown widgets lie inside it, and no two of them overlap unless one is a box
+    /// holding the other whole or the pair is named in overlapping (either way round).
+    void expectShownWidgetsInsideAndApart(
+        const std::vector<std::pair<std::string, std::string>>& overlapping = {}) {
+        const host::WindowRecord& panel = window();
+        std::vector<const host::WidgetRecord*> shown;
+        for (const std::uint64_t id : panel.widgets) {
+            const host::WidgetRecord& w = *app->windows().widget(id);
+            if (w.visible) {
+                shown.push_back(&w);
+            }
+        }
+        const auto describe = [](const host::WidgetRecord& w) {
+            std::ostringstream text;
+            text << w.name << " [" << w.frame.x << ", " << w.frame.y << ", " << w.frame.width
+                 << ", " << w.frame.height << "]";
+            return text.str();
+        };
+        const auto holds = [](const host::WidgetRecord& box, const host::WidgetRecord& w) {
+            return box.kind == host::WidgetKind::Box && w.frame.x >= box.frame.x &&
+                   w.frame.y >= box.frame.y &&
+                   w.frame.x + w.frame.width <= box.frame.x + box.frame.width &&
+                   w.frame.y + w.frame.height <= box.frame.y + box.frame.height;
+        };
+        const auto listed = [&](const std::string& a, const std::string& b) {
+            return std::find_if(overlapping.begin(), overlapping.end(), [&](const auto& pair) {
+                       return (pair.first == a && pair.second == b) ||
+                              (pair.first == b && pair.second == a);
+                   }) != overlapping.end();
+        };
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const host::WidgetRecord& a = *shown[i];
+            EXPECT_TRUE(a.frame.x >= 0 && a.frame.y >= 0 &&
+                        a.frame.x + a.frame.width <= panel.width &&
+                        a.frame.y + a.frame.height <= panel.height)
+                << describe(a) << " outside the panel of " << panel.width << " x " << panel.height;
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                const host::WidgetRecord& b = *shown[j];
+                const bool overlap = a.frame.x < b.frame.x + b.frame.width &&
+                                     b.frame.x < a.frame.x + a.frame.width &&
+                                     a.frame.y < b.frame.y + b.frame.height &&
+                                     b.frame.y < a.frame.y + a.frame.height;
+                EXPECT_TRUE(!overlap || holds(a, b) || holds(b, a) || listed(a.name, b.name))
+                    << describe(a) << " overlaps " << describe(b);
+            }
+        }
+    }
+
+    /// Every radio button of the panel is in a group, and each group has one chosen.
+    void expectOneRadioChosenPerGroup() {
+        std::map<std::uint64_t, int> chosen;
+        for (const std::uint64_t id : window().widgets) {
+            const host::WidgetRecord& w = *app->windows().widget(id);
+            if (w.kind == host::WidgetKind::RadioButton) {
+                EXPECT_NE(w.radioGroup, 0U) << w.name << " is in no group";
+                if (w.radioGroup != 0) {
+                    chosen[w.radioGroup] += w.state == 1 ? 1 : 0;
+                }
+            }
+        }
+        for (const auto& [group, count] : chosen) {
+            EXPECT_EQ(count, 1) << "radio group " << group;
+        }
     }
 
     /// The widgets Tab goes through, by name, in order.
