@@ -4,6 +4,7 @@
 #include "projection/path_operations.h"
 #include "projection/plane_turns.h"
 #include "projection/project_art.h"
+#include "projection/project_selection.h"
 #include "projection/selection.h"
 #include "projection/selection_rules.h"
 #include "projection/unset_point.h"
@@ -50,28 +51,6 @@ void claimTransformAgain() {
         sTransformAgain->setTransformAgain(kit->hostRef());
     }
 }
-
-// Switches the common points and the always-copy option off for the flatten and re-projection
-// inside a turn or shear, and puts both back however the operation ends.
-class FlatViewSettings {
-public:
-    FlatViewSettings()
-        : refPts(gGlobals.useRefPts)
-        , copies(gGlobals.copyArt) {
-        gGlobals.useRefPts = false;
-        gGlobals.copyArt = false;
-    }
-    ~FlatViewSettings() {
-        gGlobals.useRefPts = refPts;
-        gGlobals.copyArt = copies;
-    }
-    FlatViewSettings(const FlatViewSettings&) = delete;
-    FlatViewSettings& operator=(const FlatViewSettings&) = delete;
-
-private:
-    bool refPts;
-    bool copies;
-};
 
 // A group below its layer whose own move or copy carries its members.
 bool isMovingGroup(const Art& art) {
@@ -165,8 +144,8 @@ bool planeHasFlatView(FaceCode face, const ProjectionRecord& record) {
 }
 
 // Flattens the selection from the plane of face about pivot, changes it there, and projects it
-// back onto the plane. The three passes change the selected art in place, so the selection is
-// gathered once for all of them.
+// back onto the plane, without copies and without the common points. The three passes change
+// the selected art in place, so the selection is gathered once for all of them.
 template <class Change>
 void changeInFlatView(FaceCode face, ArtboardPoint pivot, const ProjectionRecord& record,
                       Change change) {
@@ -175,11 +154,13 @@ void changeInFlatView(FaceCode face, ArtboardPoint pivot, const ProjectionRecord
         return;
     }
     const std::vector<Art> selection = doc->selectedArt();
+    ProjectSettings settings = projectSettingsFromGlobals();
+    settings.useRefPts = false;
     if (const std::optional<FaceCode> flatten = flattenFaceBeforeTurn(face)) {
-        gPlugin->projectSelection(selection, *flatten, false, pivot, record);
+        projectSelectedArt(selection, *flatten, record, pivot, false, settings);
     }
     change(selection);
-    gPlugin->projectSelection(selection, face, false, pivot, record);
+    projectSelectedArt(selection, face, record, pivot, false, settings);
 }
 
 // The anchor, or the selection's centre while no anchor is set.
@@ -232,13 +213,10 @@ bool rotateSelectionInPlane(FaceCode face, double angle, bool copy, const Projec
     if (copy) {
         copySelectionForTurn();
     }
-    {
-        const FlatViewSettings flat;
-        const ArtboardPoint pivot = turnPivot(anchor);
-        changeInFlatView(face, pivot, record, [&](const std::vector<Art>& selection) {
-            rotateSelectionFlat(selection, hdi::core::Angle::fromDegrees(angle), pivot);
-        });
-    }
+    const ArtboardPoint pivot = turnPivot(anchor);
+    changeInFlatView(face, pivot, record, [&](const std::vector<Art>& selection) {
+        rotateSelectionFlat(selection, hdi::core::Angle::fromDegrees(angle), pivot);
+    });
     setUndoTexts("Undo Kyn Rotate", "Redo Kyn Rotate");
     claimTransformAgain();
     return true;
@@ -252,13 +230,10 @@ bool shearSelectionInPlane(FaceCode face, double amount, double axis, bool copy,
     if (copy) {
         copySelectionForTurn();
     }
-    {
-        const FlatViewSettings flat;
-        const ArtboardPoint pivot = turnPivot(anchor);
-        changeInFlatView(face, pivot, record, [&](const std::vector<Art>& selection) {
-            transformSelectionFlat(selection, shearAboutMatrix(amount, axis, pivot));
-        });
-    }
+    const ArtboardPoint pivot = turnPivot(anchor);
+    changeInFlatView(face, pivot, record, [&](const std::vector<Art>& selection) {
+        transformSelectionFlat(selection, shearAboutMatrix(amount, axis, pivot));
+    });
     // The shear shares the rotation's undo texts.
     setUndoTexts("Undo Kyn Rotate", "Redo Kyn Rotate");
     claimTransformAgain();
@@ -275,16 +250,13 @@ bool scaleSelectionInPlane(FaceCode face, double horizontal, double vertical, bo
     if (copy) {
         copySelectionForTurn();
     }
-    {
-        const FlatViewSettings flat;
-        const ArtboardPoint pivot = turnPivot(anchor);
-        hdi::core::TransformMatrix m = hdi::core::TransformMatrix::translation(-pivot.x, -pivot.y);
-        m.appendScale(horizontal, vertical);
-        m.appendTranslate(pivot.x, pivot.y);
-        changeInFlatView(face, pivot, record, [&](const std::vector<Art>& selection) {
-            transformSelectionFlat(selection, m);
-        });
-    }
+    const ArtboardPoint pivot = turnPivot(anchor);
+    hdi::core::TransformMatrix m = hdi::core::TransformMatrix::translation(-pivot.x, -pivot.y);
+    m.appendScale(horizontal, vertical);
+    m.appendTranslate(pivot.x, pivot.y);
+    changeInFlatView(face, pivot, record, [&](const std::vector<Art>& selection) {
+        transformSelectionFlat(selection, m);
+    });
     setUndoTexts("Undo Kyn Scale", "Redo Kyn Scale");
     claimTransformAgain();
     return true;

@@ -571,10 +571,6 @@ public:
     /// Writes the selected object's move offset; marks the object changed only when the stored
     /// offset changes and markChanged is set.
     void setObjectMoveOffset(hdi::core::ArtboardPoint offset, bool markChanged = true);
-    /// Sets the orientation from the face an object is projected onto and moves its anchor
-    /// onto pin (the anchor itself when unset).
-    bool setObjectOrientationAndAnchor(const hdi::core::Art& art, kyn::FaceCode face,
-                                       hdi::core::ArtboardPoint pin);
     /// The single selected transformation object, or none; becomes editedObject.art.
     hdi::core::ArtHandle countSelectedTransformationObjects();
     /// Enables or disables the Transformations panel's object controls.
