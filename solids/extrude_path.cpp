@@ -221,9 +221,11 @@ void reversePoints(std::vector<ArtboardSegPoint>& pts) {
 } // namespace
 
 DrawSettings settingsFromGlobals() {
-    return {gGlobals.extrudeFillMode, gGlobals.extrudeBackFaces, gGlobals.extrudeSeparateSegments,
-            gGlobals.extrudeApplyWt,  gGlobals.extrudeOutlineWt, gGlobals.extrudeDetailWt,
-            gGlobals.useVariedWidth};
+    return {gGlobals.extrudeFillMode,         gGlobals.extrudeBackFaces,
+            gGlobals.extrudeSeparateSegments, gGlobals.extrudeApplyWt,
+            gGlobals.extrudeOutlineWt,        gGlobals.extrudeDetailWt,
+            gGlobals.useVariedWidth,          gGlobals.activeFaceProjection,
+            lightSettingsFromGlobals(),       gGlobals.lightProjection};
 }
 
 PathStyle lineStyle(double width) {
@@ -247,8 +249,9 @@ Styles buildStyles(const PathStyle& source, const DrawSettings& settings) {
         s.base.fill.color = ArtColor::white();
         break;
     case 3:
-        shadingRampForColor(source.fill.color, true, false);
-        s.base.fill.color = shadedColor(source.fill.color, 0.0, 0.0, 0.0);
+        s.ramp = shadingRampForColor(source.fill.color, true, false, settings.light);
+        s.base.fill.color =
+            shadedColor(source.fill.color, {settings.lightProjection, s.ramp}, 0.0, 0.0, 0.0);
         break;
     default:
         break;
@@ -371,8 +374,10 @@ ArtHandle buildExtrusionPanel(const Art& run, double depth) {
 }
 
 PathStyle applyPanelShading(const Art& run, std::string_view groupName,
-                            std::string_view gradientName, const Art& panel) {
-    host::sdk::ColorRecord color = extrudedSurfaceGradient(run);
+                            std::string_view gradientName, const Art& panel,
+                            const DrawSettings& settings, std::uint64_t ramp) {
+    host::sdk::ColorRecord color =
+        extrudedSurfaceGradient(run, settings.working, {settings.lightProjection, ramp});
     std::optional<std::size_t> group;
     std::size_t swatch = 0;
     const bool gradient = color.kind == host::sdk::kGradientColor;
@@ -398,7 +403,7 @@ PathStyle applyPanelShading(const Art& run, std::string_view groupName,
     PathStyle style = run.path().style();
     style.fill.color = paintFromHostColor(color);
     style.fill.painted = true;
-    if (gGlobals.extrudeApplyWt) {
+    if (settings.applyWidths) {
         style.stroke.painted = false;
     }
     panel.path().setStyle(style);
@@ -537,7 +542,8 @@ ArtHandle extrudePath(const Art& art, double distance, bool inverted) {
             if (inverted) {
                 run.path().reverse();
             }
-            applyPanelShading(run, kPanelSwatchGroup, kPanelGradientName, panel);
+            applyPanelShading(run, kPanelSwatchGroup, kPanelGradientName, panel, settings,
+                              styles.ramp);
         } else {
             setStyle(panel, styles.base);
         }

@@ -63,11 +63,6 @@ bool prepareExtrusionPath(hdi::core::ArtPath path);
 /// run; null for art that is not a non-empty open path.
 hdi::core::ArtHandle buildExtrusionPanel(const hdi::core::Art& run, double depth);
 
-/// Fills a panel with the surface gradient of its run (through a temporary swatch of the
-/// gradient name in the named group) and gives back the panel's new style.
-hdi::core::PathStyle applyPanelShading(const hdi::core::Art& run, std::string_view groupName,
-                                       std::string_view gradientName, const hdi::core::Art& panel);
-
 // --- The selection, compound paths and groups --------------------------------------------
 
 /// Extrudes every selected object by d (final) or makes its wireframe preview (not final).

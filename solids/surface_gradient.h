@@ -4,6 +4,9 @@
 // counter-clockwise on screen, so direction angle a is the artboard vector (cos a, -sin a).
 // hdi::core::Angle holds radians; the projection record's tilt, turn and spin are degrees.
 
+#include "projection/projection_record.h"
+#include "solids/shading.h"
+
 #include "host/sdk/color_record.h"
 #include "kit/art.h"
 #include "kit/artboard_point.h"
@@ -29,7 +32,10 @@ toFlippedRealPoint(hdi::core::ArtboardPoint p) noexcept {
 
 /// The surface gradient of a run: a gradient paint, or one flat colour (light gray for art
 /// that is not a path, the start shade for a run without height or whose shades are all one).
-[[nodiscard]] host::sdk::ColorRecord extrudedSurfaceGradient(const hdi::core::Art& art);
+/// The run lies in the working projection; its shades come from light.
+[[nodiscard]] host::sdk::ColorRecord extrudedSurfaceGradient(const hdi::core::Art& art,
+                                                             const ProjectionRecord& working,
+                                                             const FaceLight& light);
 
 /// The kit colour of a host colour record, gradient paints included.
 [[nodiscard]] hdi::core::ArtColor paintFromHostColor(const host::sdk::ColorRecord& record);
