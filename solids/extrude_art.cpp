@@ -231,15 +231,14 @@ ArtHandle extrudeCompoundGroup(const Art& art, Angle direction, double distance)
     return group.artHandle();
 }
 
-ArtHandle extrudePathPreview(const Art& art, double distance) {
+ArtHandle extrudePathPreview(const Art& art, double distance, const ProjectionRecord& w) {
     AppContext context;
     if (art.artType() != ArtType::Path) {
         return art.artHandle();
     }
     Art group = Art::Art_new(ArtType::Group, PaintOrder::Below, art);
-    const ProjectionRecord& w = gGlobals.activeFaceProjection;
     const bool negativeB = w.zInclination < 0.0;
-    const Angle a = extrusionDirection();
+    const Angle a = extrusionDirection(w);
     const double depth = std::fabs(distance);
     Art source = art;
     source.rotate(-a, ArtboardPoint{0.0, 0.0});
@@ -262,18 +261,18 @@ ArtHandle extrudePathPreview(const Art& art, double distance) {
     return group.artHandle();
 }
 
-ArtHandle extrudeObjectPreview(ArtHandle handle, double distance) {
+ArtHandle extrudeObjectPreview(ArtHandle handle, double distance, const ProjectionRecord& working) {
     AppContext context;
     const Art art = Art::Art_handle(handle);
     if (art.artType() == ArtType::Path && art.parent().artType() != ArtType::CompoundPath) {
-        return extrudePathPreview(art, distance);
+        return extrudePathPreview(art, distance, working);
     }
     if (art.artType() != ArtType::CompoundPath) {
         return hdi::core::kNoArt;
     }
     Art group = Art::Art_new(ArtType::Group, PaintOrder::Above, art);
     for (const Art& member : children(art)) {
-        Art(Art::Art_handle(extrudePathPreview(member, distance)))
+        Art(Art::Art_handle(extrudePathPreview(member, distance, working)))
             .reorder(PaintOrder::InsideOnTop, group);
     }
     return group.artHandle();
@@ -286,7 +285,8 @@ std::vector<ArtHandle> extrudeArtList(double distance, bool final, double groupD
         return {};
     }
     readModifierKeys();
-    const Angle a = extrusionDirection();
+    const ProjectionRecord& working = gGlobals.activeFaceProjection;
+    const Angle a = extrusionDirection(working);
     const std::vector<Art> selected = doc->selectedArt();
     if (sUser != nullptr) {
         sUser->setProgressText(kProgressText);
@@ -303,11 +303,11 @@ std::vector<ArtHandle> extrudeArtList(double distance, bool final, double groupD
         }
         switch (item.artType()) {
         case ArtType::Group:
-            writeArtDict(item, gGlobals.activeFaceProjection, groupDistance, groupForeshorten);
+            writeArtDict(item, working, groupDistance, groupForeshorten);
             break;
         case ArtType::Path: {
             if (!final) {
-                results.push_back(extrudePathPreview(item, distance));
+                results.push_back(extrudePathPreview(item, distance, working));
                 break;
             }
             const Art parent = item.parent();

@@ -287,8 +287,7 @@ bool isUpper(Angle classifyTangent) {
     return q == 1 || q == 2;
 }
 
-Angle extrusionDirection() {
-    const ProjectionRecord& w = gGlobals.activeFaceProjection;
+Angle extrusionDirection(const ProjectionRecord& w) {
     return w.zInclination < 0.0 ? w.zAxisAngle + Angle::pi() : w.zAxisAngle;
 }
 
@@ -421,8 +420,8 @@ ArtHandle extrudePath(const Art& art, double distance, bool inverted) {
         return art.artHandle();
     }
     const DrawSettings settings = settingsFromGlobals();
-    const bool negativeB = gGlobals.activeFaceProjection.zInclination < 0.0;
-    const Angle a = extrusionDirection();
+    const bool negativeB = settings.working.zInclination < 0.0;
+    const Angle a = extrusionDirection(settings.working);
     const double depth = std::fabs(distance);
     const ArtboardPoint origin{0.0, 0.0};
     const ArtboardPoint farOffset{depth, 0.0};

@@ -4,6 +4,8 @@
 // counter-clockwise on screen, so direction angle a is the artboard vector (cos a, -sin a).
 // hdi::core::Angle holds radians; the projection record's tilt, turn and spin are degrees.
 
+#include "projection/projection_record.h"
+
 #include "kit/angle.h"
 #include "kit/art.h"
 #include "kit/art_handle.h"
@@ -15,14 +17,14 @@
 
 namespace kyn {
 
-// Extrusion of flat or projected art into solids, in the working projection
-// (gGlobals.activeFaceProjection, which every caller sets first) with the draw settings of
-// gGlobals. The extrusion direction a is the working projection's z axis direction, turned by
-// 180 degrees when its first axis inclination B is negative. Everything is built in the
-// extrusion frame, the page turned by -a about the artboard origin so that a points along +x,
-// and turned back at the end. A distance d is the page distance along a; the sweep uses |d|,
-// and the base and cap lie at the starting position when d and B have the same sign (zero
-// counting as positive), at the far end otherwise.
+// Extrusion of flat or projected art into solids, in the working projection with the draw
+// settings of gGlobals. The wireframes take the working projection as an argument; the solids
+// read gGlobals.activeFaceProjection, which every caller sets first. The extrusion direction a is
+// the working projection's z axis direction, turned by 180 degrees when its first axis inclination
+// B is negative. Everything is built in the extrusion frame, the page turned by -a about the
+// artboard origin so that a points along +x, and turned back at the end. A distance d is the page
+// distance along a; the sweep uses |d|, and the base and cap lie at the starting position when d
+// and B have the same sign (zero counting as positive), at the far end otherwise.
 
 inline constexpr std::string_view kExtrusionName = "Kyn Extrusion";
 inline constexpr std::string_view kInversionName = "Kyn Inversion";
@@ -44,8 +46,8 @@ inline constexpr std::string_view kAssembledCapName = "Kyn assembled compound ca
 inline constexpr std::string_view kPanelSwatchGroup = "Extruded gradients";
 inline constexpr std::string_view kPanelGradientName = "Extruded panel gradient";
 
-/// The extrusion direction of the working projection.
-[[nodiscard]] hdi::core::Angle extrusionDirection();
+/// The extrusion direction of a working projection.
+[[nodiscard]] hdi::core::Angle extrusionDirection(const ProjectionRecord& working);
 
 // --- One path ----------------------------------------------------------------------------
 
@@ -84,10 +86,12 @@ hdi::core::ArtHandle extrudeCompoundGroup(const hdi::core::Art& art, hdi::core::
 
 /// The wireframe of one path swept by d (far outline and a line from each of its points);
 /// the art's own handle when it is not a path.
-hdi::core::ArtHandle extrudePathPreview(const hdi::core::Art& art, double distance);
+hdi::core::ArtHandle extrudePathPreview(const hdi::core::Art& art, double distance,
+                                        const ProjectionRecord& working);
 
 /// The wireframe of a transformation object's art: a path's, or a group of every member's for
 /// a compound path; null for other art and for paths inside compound paths.
-hdi::core::ArtHandle extrudeObjectPreview(hdi::core::ArtHandle art, double distance);
+hdi::core::ArtHandle extrudeObjectPreview(hdi::core::ArtHandle art, double distance,
+                                          const ProjectionRecord& working);
 
 } // namespace kyn

@@ -2,7 +2,6 @@
 
 #include "projection/art_dictionary_io.h"
 #include "projection/project_art.h"
-#include "shell/globals.h"
 #include "solids/object_extrusion.h"
 
 namespace kyn {
@@ -36,9 +35,6 @@ std::optional<ObjectPlacement> regenerateObject(const Art& object,
     ObjectPlacement placement = placeObject(record, edit.bounds().center(), current);
     const ProjectionRecord& p = placement.projection;
     const bool wireframes = record.extrusion != 0.0 && !seenEdgeOn(p);
-    // The extrusion builder reads the projection of the operation under way from here.
-    const ProjectionRecord saved = gGlobals.activeFaceProjection;
-    gGlobals.activeFaceProjection = p;
     for (hdi::core::ArtIterator it(edit.firstChild()); !it.atEnd(); ++it) {
         Art copy = (*it).duplicate(PaintOrder::InsideOnBottom, result);
         if (copy.isEmpty()) {
@@ -49,10 +45,9 @@ std::optional<ObjectPlacement> regenerateObject(const Art& object,
         copy.offsetFromTo(placement.moveSum, {});
         const ArtType type = copy.artType();
         if (wireframes && (type == ArtType::Path || type == ArtType::CompoundPath)) {
-            extrudeObjectWireframe(copy, record.extrusion * p.zScaler);
+            extrudeObjectWireframe(copy, record.extrusion * p.zScaler, p);
         }
     }
-    gGlobals.activeFaceProjection = saved;
     writeArtDict(object, p, record.extrusion, true);
     return placement;
 }
