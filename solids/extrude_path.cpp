@@ -221,11 +221,10 @@ void reversePoints(std::vector<ArtboardSegPoint>& pts) {
 } // namespace
 
 DrawSettings settingsFromGlobals() {
-    return {gGlobals.extrudeFillMode,         gGlobals.extrudeBackFaces,
-            gGlobals.extrudeSeparateSegments, gGlobals.extrudeApplyWt,
-            gGlobals.extrudeOutlineWt,        gGlobals.extrudeDetailWt,
-            gGlobals.useVariedWidth,          gGlobals.activeFaceProjection,
-            lightSettingsFromGlobals(),       gGlobals.lightProjection};
+    return {gGlobals.extrudeFillMode,   gGlobals.extrudeBackFaces, gGlobals.extrudeSeparateSegments,
+            gGlobals.extrudeApplyWt,    gGlobals.extrudeOutlineWt, gGlobals.extrudeDetailWt,
+            gGlobals.useVariedWidth,    gGlobals.stepDist,         gGlobals.activeFaceProjection,
+            lightSettingsFromGlobals(), gGlobals.lightProjection};
 }
 
 PathStyle lineStyle(double width) {
@@ -291,14 +290,13 @@ Angle extrusionDirection(const ProjectionRecord& w) {
     return w.zInclination < 0.0 ? w.zAxisAngle + Angle::pi() : w.zAxisAngle;
 }
 
-bool prepareExtrusionPath(ArtPath path) {
+bool prepareExtrusionPath(ArtPath path, double stepDist) {
     path.setWinding(1);
     const std::size_t count = path.segPointCount();
     if (count < 2 || count > kMaxPathPoints) {
         return true;
     }
     const bool closed = path.closed();
-    const double stepDist = gGlobals.stepDist;
     std::vector<ArtboardSegPoint> pts = path.segPointsRange(0, count);
     // Which side of the outline faces the viewer follows from its direction, so every closed
     // outline runs clockwise on screen.
@@ -430,7 +428,7 @@ ArtHandle extrudePath(const Art& art, double distance, bool inverted) {
     const Styles styles = buildStyles(source.path().style(), settings);
     setStyle(source, styles.base);
     source.transform(rotation(-a), kToFrameOptions);
-    prepareExtrusionPath(source.path());
+    prepareExtrusionPath(source.path(), settings.stepDist);
 
     const bool closed = source.path().closed();
     Art far = source.duplicate(PaintOrder::Above);

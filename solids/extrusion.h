@@ -18,8 +18,8 @@
 namespace kyn {
 
 // Extrusion of flat or projected art into solids, in the working projection with the draw
-// settings of gGlobals. The wireframes take the working projection as an argument; the solids
-// read gGlobals.activeFaceProjection, which every caller sets first. The extrusion direction a is
+// settings of gGlobals. The wireframes take their settings as arguments; the solids read
+// gGlobals.activeFaceProjection, which every caller sets first. The extrusion direction a is
 // the working projection's z axis direction, turned by 180 degrees when its first axis inclination
 // B is negative. Everything is built in the extrusion frame, the page turned by -a about the
 // artboard origin so that a points along +x, and turned back at the end. A distance d is the page
@@ -46,6 +46,14 @@ inline constexpr std::string_view kAssembledCapName = "Kyn assembled compound ca
 inline constexpr std::string_view kPanelSwatchGroup = "Extruded gradients";
 inline constexpr std::string_view kPanelGradientName = "Extruded panel gradient";
 
+/// What a wireframe is drawn with: the working projection, the width of its lines
+/// (extrudeDetailWt) and the length up to which a curve merges into its neighbours (stepDist).
+struct WireframeSettings {
+    ProjectionRecord working;
+    double detailWidth = 0.0;
+    double stepDist = 0.0;
+};
+
 /// The extrusion direction of a working projection.
 [[nodiscard]] hdi::core::Angle extrusionDirection(const ProjectionRecord& working);
 
@@ -59,7 +67,7 @@ hdi::core::ArtHandle extrudePath(const hdi::core::Art& art, double distance, boo
 /// into their neighbours (the closing segment of a closed path too), curves split where their
 /// tangent turns level so that every segment faces one way, and a closed path started at its
 /// lowest point. Always true.
-bool prepareExtrusionPath(hdi::core::ArtPath path);
+bool prepareExtrusionPath(hdi::core::ArtPath path, double stepDist);
 
 /// The closed panel between an open run and its copy moved by -depth along x, just below the
 /// run; null for art that is not a non-empty open path.
@@ -87,11 +95,11 @@ hdi::core::ArtHandle extrudeCompoundGroup(const hdi::core::Art& art, hdi::core::
 /// The wireframe of one path swept by d (far outline and a line from each of its points);
 /// the art's own handle when it is not a path.
 hdi::core::ArtHandle extrudePathPreview(const hdi::core::Art& art, double distance,
-                                        const ProjectionRecord& working);
+                                        const WireframeSettings& settings);
 
 /// The wireframe of a transformation object's art: a path's, or a group of every member's for
 /// a compound path; null for other art and for paths inside compound paths.
 hdi::core::ArtHandle extrudeObjectPreview(hdi::core::ArtHandle art, double distance,
-                                          const ProjectionRecord& working);
+                                          const WireframeSettings& settings);
 
 } // namespace kyn

@@ -20,8 +20,9 @@
 
 namespace kyn {
 
-/// The draw settings one extrusion or styling reads once from gGlobals, with the light its
-/// shaded fill mode shades by.
+/// The draw settings one extrusion or styling reads once from gGlobals, with the step distance
+/// its outline is prepared with, the working projection and the light its shaded fill mode
+/// shades by.
 struct DrawSettings {
     int fillMode = 2;
     bool backFaces = false;
@@ -30,6 +31,8 @@ struct DrawSettings {
     double outlineWidth = 0.75;
     double detailWidth = 0.25;
     bool variedWidth = true;
+    /// The length up to which a curve merges into its neighbours.
+    double stepDist = 0.1;
     /// The working projection (activeFaceProjection).
     ProjectionRecord working;
     LightSettings light;

@@ -5,14 +5,14 @@
 namespace kyn {
 
 void extrudeObjectWireframe(const hdi::core::Art& path, double distance,
-                            const ProjectionRecord& projection) {
+                            const WireframeSettings& settings) {
     // The wireframe lies behind the art it belongs to: below it while the object's z axis
     // points at the viewer, above it otherwise.
-    const bool behind = projection.zInclination > 0.0;
+    const bool behind = settings.working.zInclination > 0.0;
     const hdi::core::Art copy =
         path.duplicate(behind ? hdi::core::PaintOrder::Below : hdi::core::PaintOrder::Above, path);
     if (!copy.isEmpty()) {
-        extrudeObjectPreview(copy.artHandle(), distance, projection);
+        extrudeObjectPreview(copy.artHandle(), distance, settings);
     }
 }
 

@@ -2,7 +2,7 @@
 
 // Lengths are points. Artboard x grows right, y grows down.
 
-#include "projection/projection_record.h"
+#include "solids/extrusion.h"
 
 #include "kit/art.h"
 
@@ -12,9 +12,9 @@ namespace kyn {
 
 /// The live object's wireframe of one path or compound path of its result: a copy placed
 /// below it (above it when the z axis inclination is 0 or less) turned into the wireframe of
-/// the extrusion by distance in the object's projection.
+/// the extrusion by distance in the settings' working projection (the object's).
 void extrudeObjectWireframe(const hdi::core::Art& path, double distance,
-                            const ProjectionRecord& projection);
+                            const WireframeSettings& settings);
 
 /// Expand's solids, in the projection gGlobals.activeFaceProjection holds (the caller sets it
 /// first): the selection extruded by distance, selected groups recording depth (the

@@ -2,6 +2,7 @@
 
 #include "projection/art_dictionary_io.h"
 #include "projection/project_art.h"
+#include "shell/globals.h"
 #include "solids/object_extrusion.h"
 
 namespace kyn {
@@ -35,6 +36,7 @@ std::optional<ObjectPlacement> regenerateObject(const Art& object,
     ObjectPlacement placement = placeObject(record, edit.bounds().center(), current);
     const ProjectionRecord& p = placement.projection;
     const bool wireframes = record.extrusion != 0.0 && !seenEdgeOn(p);
+    const WireframeSettings wireframe{p, gGlobals.extrudeDetailWt, gGlobals.stepDist};
     for (hdi::core::ArtIterator it(edit.firstChild()); !it.atEnd(); ++it) {
         Art copy = (*it).duplicate(PaintOrder::InsideOnBottom, result);
         if (copy.isEmpty()) {
@@ -45,7 +47,7 @@ std::optional<ObjectPlacement> regenerateObject(const Art& object,
         copy.offsetFromTo(placement.moveSum, {});
         const ArtType type = copy.artType();
         if (wireframes && (type == ArtType::Path || type == ArtType::CompoundPath)) {
-            extrudeObjectWireframe(copy, record.extrusion * p.zScaler, p);
+            extrudeObjectWireframe(copy, record.extrusion * p.zScaler, wireframe);
         }
     }
     writeArtDict(object, p, record.extrusion, true);

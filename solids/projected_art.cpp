@@ -86,7 +86,7 @@ ArtHandle buildProjectedArt(const Art& art, Angle direction, bool inverted,
             ? direction + Angle::pi()
             : direction;
     path.transform(rotation(-a), kToFrameOptions);
-    prepareExtrusionPath(path.path());
+    prepareExtrusionPath(path.path(), settings.stepDist);
 
     Art edge = path.duplicate(PaintOrder::Above);
     splitPathAtAnchor(edge.artHandle(), 0);

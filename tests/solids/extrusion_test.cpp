@@ -221,7 +221,7 @@ TEST_F(ExtrusionTest, SeparateSegmentsGiveEachCurveItsOwnPanel) {
         // The outline as the sweep sees it: split where it turns level.
         Art prepared = circle.duplicate(hdi::core::PaintOrder::Above);
         prepared.rotate(-kyn::extrusionDirection(gGlobals.activeFaceProjection), {0, 0});
-        kyn::prepareExtrusionPath(prepared.path());
+        kyn::prepareExtrusionPath(prepared.path(), gGlobals.stepDist);
         const std::size_t curves = prepared.path().bezierCount();
         prepared.dispose();
         ASSERT_GT(curves, 4u);
@@ -333,7 +333,7 @@ TEST_F(ExtrusionTest, PreparationMergesAShortClosingSegmentWithoutLosingTheOutli
     };
     path.path().setSegPoints(0, pts);
     path.path().setClosed(true);
-    kyn::prepareExtrusionPath(path.path());
+    kyn::prepareExtrusionPath(path.path(), gGlobals.stepDist);
     std::vector<ArtboardPoint> after = anchors(path);
     ASSERT_EQ(after.size(), 4u);
     // The outline keeps its four corners, the merged one halfway across the short segment.
@@ -352,7 +352,7 @@ TEST_F(ExtrusionTest, PreparedCurvesEachFaceOneWayTheClosingCurveToo) {
             SCOPED_TRACE("turned " + std::to_string(turn) + ", height " + std::to_string(height));
             Art round = hdi::core::newEllipseArt({0, 0}, 140, height, true);
             round.rotate(Angle::fromDegrees(turn), {0, 0});
-            kyn::prepareExtrusionPath(round.path());
+            kyn::prepareExtrusionPath(round.path(), gGlobals.stepDist);
             const hdi::core::ArtPath p = round.path();
             for (std::size_t k = 0; k < p.bezierCount(); ++k) {
                 const hdi::core::Bezier c = p.bezier(k);
@@ -375,7 +375,7 @@ TEST_F(ExtrusionTest, APathOfMoreThan32000PointsIsLeftWhole) {
         pts.push_back({p, p, p, true});
     }
     path.path().setSegPoints(0, pts);
-    kyn::prepareExtrusionPath(path.path());
+    kyn::prepareExtrusionPath(path.path(), gGlobals.stepDist);
     EXPECT_EQ(path.path().segPointCount(), pts.size());
     EXPECT_EQ(path.path().segPointsRange(0, pts.size()), pts);
 }
@@ -482,14 +482,15 @@ TEST_F(ExtrusionTest, PreviewsAreWireframesAndKeepTheContextBalanced) {
     EXPECT_EQ(frame.childCount(), 2u + 4u);
     EXPECT_EQ(app->appContextDepth(), 0);
 
+    const kyn::WireframeSettings wireframe{gGlobals.activeFaceProjection, gGlobals.extrudeDetailWt,
+                                           gGlobals.stepDist};
     Art compound = Art::Art_new(ArtType::CompoundPath, hdi::core::PaintOrder::InsideOnTop);
     paintedRect(300, 100, 40, 30).reorder(hdi::core::PaintOrder::InsideOnTop, compound);
     paintedRect(310, 110, 10, 10).reorder(hdi::core::PaintOrder::InsideOnTop, compound);
-    const Art wire = Art::Art_handle(
-        kyn::extrudeObjectPreview(compound.artHandle(), 20.0, gGlobals.activeFaceProjection));
+    const Art wire =
+        Art::Art_handle(kyn::extrudeObjectPreview(compound.artHandle(), 20.0, wireframe));
     EXPECT_EQ(wire.childCount(), 2u);
-    EXPECT_EQ(kyn::extrudeObjectPreview(hdi::core::kNoArt, 20.0, gGlobals.activeFaceProjection),
-              hdi::core::kNoArt);
+    EXPECT_EQ(kyn::extrudeObjectPreview(hdi::core::kNoArt, 20.0, wireframe), hdi::core::kNoArt);
     EXPECT_EQ(app->appContextDepth(), 0);
 }
 
