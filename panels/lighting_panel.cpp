@@ -175,7 +175,8 @@ void Plugin::rebuildGradientFromFillClick() {
     }
     std::array<ArtColor, 5> colors{};
     if (doc != nullptr) {
-        shadingRampForColor(base, false, true);
+        gGlobals.shadingGradient =
+            shadingRampForColor(base, false, true, lightSettingsFromGlobals());
         for (std::size_t i = 0; i < colors.size(); ++i) {
             host::sdk::GradientStopRecord stop;
             if (sGradient != nullptr && sGradient->getStop(gGlobals.shadingGradient, i, stop)) {
@@ -183,9 +184,7 @@ void Plugin::rebuildGradientFromFillClick() {
             }
         }
     } else {
-        const LightSettings light{gGlobals.lightTilt, gGlobals.lightTurn, gGlobals.lightIntensity,
-                                  gGlobals.ambientIntensity, gGlobals.backLightIntensity};
-        colors = rampStopColors(base, light);
+        colors = rampStopColors(base, lightSettingsFromGlobals());
         for (ArtColor& c : colors) {
             c = fromHostColor(toHostColor(c));
         }
@@ -209,7 +208,8 @@ void Plugin::saveGradientSwatchClick() {
                                                         : artColorOfWell(shown);
     };
     const ArtColor base = wellColor(1);
-    const std::uint64_t ramp = shadingRampForColor(base, true, true);
+    const std::uint64_t ramp = shadingRampForColor(base, true, true, lightSettingsFromGlobals());
+    gGlobals.shadingGradient = ramp;
     const std::string name = sGradient->gradientName(ramp);
     for (std::size_t i = 0; i < lightGradientWells.size(); ++i) {
         host::sdk::GradientStopRecord stop;

@@ -4,6 +4,7 @@
 #include "projection/path_operations.h"
 #include "projection/plane_turns.h"
 #include "projection/project_art.h"
+#include "projection/project_selection.h"
 #include "projection/selection.h"
 #include "projection/selection_rules.h"
 #include "projection/unset_point.h"
@@ -50,28 +51,6 @@ void claimTransformAgain() {
         sTransformAgain->setTransformAgain(kit->hostRef());
     }
 }
-
-// Switches the common points and the always-copy option off for the flatten and re-projection
-// inside a turn or shear, and puts both back however the operation ends.
-class FlatViewSettings {
-public:
-    FlatViewSettings()
-        : refPts(gGlobals.useRefPts)
-        , copies(gGlobals.copyArt) {
-        gGlobals.useRefPts = false;
-        gGlobals.copyArt = false;
-    }
-    ~FlatViewSettings() {
-        gGlobals.useRefPts = refPts;
-        gGlobals.copyArt = copies;
-    }
-    FlatViewSettings(const FlatViewSettings&) = delete;
-    FlatViewSettings& operator=(const FlatViewSettings&) = delete;
-
-private:
-    bool refPts;
-    bool copies;
-};
 
 // A group below its layer whose own move or copy carries its members.
 bool isMovingGroup(const Art& art) {
@@ -165,8 +144,8 @@ bool planeHasFlatView(FaceCode face, const ProjectionRecord& record) {
 }
 
 // Flattens the selection from the plane of face about pivot, changes it there, and projects it
-// back onto the plane. The three passes change the selected art in place, so the selection is
-// gathered once for all of them.
+// back onto the plane, without copies and without the common points. The three passes change
+// the selected art in place, so the selection is gathered once for all of them.
 template <class Change>
 void changeInFlatView(FaceCode face, ArtboardPoint pivot, const ProjectionRecord& record,
                       Change change) {
@@ -175,26 +154,27 @@ void changeInFlatView(FaceCode face, ArtboardPoint pivot, const ProjectionRecord
         return;
     }
     const std::vector<Art> selection = doc->selectedArt();
+    ProjectSettings settings = projectSettingsFromGlobals();
+    settings.useRefPts = false;
     if (const std::optional<FaceCode> flatten = flattenFaceBeforeTurn(face)) {
-        gPlugin->projectSelection(selection, *flatten, false, pivot, record);
+        projectSelectedArt(selection, *flatten, record, pivot, false, settings);
     }
     change(selection);
-    gPlugin->projectSelection(selection, face, false, pivot, record);
+    projectSelectedArt(selection, face, record, pivot, false, settings);
 }
 
-ArtboardPoint turnPivot() {
-    return isUnset(gGlobals.anchorPoint) ? selectionBounds() : gGlobals.anchorPoint;
+// The anchor, or the selection's centre while no anchor is set.
+ArtboardPoint turnPivot(ArtboardPoint anchor) {
+    return isUnset(anchor) ? selectionBounds() : anchor;
 }
 
 } // namespace
 
-void moveSelection(bool copy) {
+bool moveSelectionBy(ArtboardPoint start, ArtboardPoint end, bool copy) {
     const hdi::core::CurrentDocument* doc = documentWithSelection();
-    if (doc == nullptr || gPlugin == nullptr) {
-        return;
+    if (doc == nullptr) {
+        return false;
     }
-    const ArtboardPoint start = gGlobals.dragStartPoint;
-    const ArtboardPoint end = gGlobals.dragEndPoint;
     const ArtboardPoint v = end - start;
     const hdi::core::TransformMatrix fills = hdi::core::TransformMatrix::translation(v.x, v.y);
     constexpr std::uint32_t kFillsAndMasks = hdi::core::kTransformFillGradients |
@@ -222,81 +202,105 @@ void moveSelection(bool copy) {
     }
     setUndoTexts("Undo Kyn Move", "Redo Kyn Move");
     claimTransformAgain();
-    gPlugin->lastMoveDistance = start.distanceTo(end);
-    gPlugin->lastDirectionAngle = start.angleTo(end);
-    gPlugin->lastCopyFlag = copy;
+    return true;
 }
 
-void rotateSelection(FaceCode face, double angle, bool copy, ProjectionRecord record) {
-    if (gPlugin == nullptr || !planeHasFlatView(face, record)) {
-        return;
+bool rotateSelectionInPlane(FaceCode face, double angle, bool copy, const ProjectionRecord& record,
+                            ArtboardPoint anchor) {
+    if (!planeHasFlatView(face, record)) {
+        return false;
     }
     if (copy) {
         copySelectionForTurn();
     }
-    {
-        const FlatViewSettings flat;
-        const ArtboardPoint pivot = turnPivot();
-        changeInFlatView(face, pivot, record, [&](const std::vector<Art>& selection) {
-            rotateSelectionFlat(selection, hdi::core::Angle::fromDegrees(angle), pivot);
-        });
-    }
+    const ArtboardPoint pivot = turnPivot(anchor);
+    changeInFlatView(face, pivot, record, [&](const std::vector<Art>& selection) {
+        rotateSelectionFlat(selection, hdi::core::Angle::fromDegrees(angle), pivot);
+    });
     setUndoTexts("Undo Kyn Rotate", "Redo Kyn Rotate");
     claimTransformAgain();
-    gPlugin->lastFaceCode = static_cast<std::int32_t>(face);
-    gPlugin->lastRotateAngle = angle;
-    gPlugin->lastCopyFlag = copy;
+    return true;
 }
 
-void shearSelection(FaceCode face, double amount, double axis, bool copy) {
-    const ProjectionRecord record =
-        gGlobals.useAuxForTools ? gGlobals.auxProjection : gGlobals.currentProjection;
-    if (gPlugin == nullptr || !shearAmountAccepted(amount) || !planeHasFlatView(face, record)) {
-        return;
+bool shearSelectionInPlane(FaceCode face, double amount, double axis, bool copy,
+                           const ProjectionRecord& record, ArtboardPoint anchor) {
+    if (!shearAmountAccepted(amount) || !planeHasFlatView(face, record)) {
+        return false;
     }
     if (copy) {
         copySelectionForTurn();
     }
-    {
-        const FlatViewSettings flat;
-        const ArtboardPoint pivot = turnPivot();
-        changeInFlatView(face, pivot, record, [&](const std::vector<Art>& selection) {
-            transformSelectionFlat(selection, shearAboutMatrix(amount, axis, pivot));
-        });
-    }
+    const ArtboardPoint pivot = turnPivot(anchor);
+    changeInFlatView(face, pivot, record, [&](const std::vector<Art>& selection) {
+        transformSelectionFlat(selection, shearAboutMatrix(amount, axis, pivot));
+    });
     // The shear shares the rotation's undo texts.
     setUndoTexts("Undo Kyn Rotate", "Redo Kyn Rotate");
     claimTransformAgain();
-    gPlugin->lastFaceCode = static_cast<std::int32_t>(face);
-    gPlugin->lastShearAmount = amount;
-    gPlugin->lastShearAxisAngle = axis;
-    gPlugin->lastCopyFlag = copy;
+    return true;
+}
+
+bool scaleSelectionInPlane(FaceCode face, double horizontal, double vertical, bool copy,
+                           const ProjectionRecord& record, ArtboardPoint anchor) {
+    // Only the four planes a scale works in: any other code (left by a project or extrude
+    // command before Transform Again) would project or flatten the art wrongly.
+    if (!flattenFaceBeforeTurn(face) || !planeHasFlatView(face, record)) {
+        return false;
+    }
+    if (copy) {
+        copySelectionForTurn();
+    }
+    const ArtboardPoint pivot = turnPivot(anchor);
+    hdi::core::TransformMatrix m = hdi::core::TransformMatrix::translation(-pivot.x, -pivot.y);
+    m.appendScale(horizontal, vertical);
+    m.appendTranslate(pivot.x, pivot.y);
+    changeInFlatView(face, pivot, record, [&](const std::vector<Art>& selection) {
+        transformSelectionFlat(selection, m);
+    });
+    setUndoTexts("Undo Kyn Scale", "Redo Kyn Scale");
+    claimTransformAgain();
+    return true;
+}
+
+void Plugin::moveSelection(bool copy) {
+    const ArtboardPoint start = gGlobals.dragStartPoint;
+    const ArtboardPoint end = gGlobals.dragEndPoint;
+    if (!moveSelectionBy(start, end, copy)) {
+        return;
+    }
+    lastMoveDistance = start.distanceTo(end);
+    lastDirectionAngle = start.angleTo(end);
+    lastCopyFlag = copy;
+}
+
+void Plugin::rotateSelection(FaceCode face, double angle, bool copy, ProjectionRecord record) {
+    if (!rotateSelectionInPlane(face, angle, copy, record, gGlobals.anchorPoint)) {
+        return;
+    }
+    lastFaceCode = static_cast<std::int32_t>(face);
+    lastRotateAngle = angle;
+    lastCopyFlag = copy;
+}
+
+void Plugin::shearSelection(FaceCode face, double amount, double axis, bool copy) {
+    const ProjectionRecord record =
+        gGlobals.useAuxForTools ? gGlobals.auxProjection : gGlobals.currentProjection;
+    if (!shearSelectionInPlane(face, amount, axis, copy, record, gGlobals.anchorPoint)) {
+        return;
+    }
+    lastFaceCode = static_cast<std::int32_t>(face);
+    lastShearAmount = amount;
+    lastShearAxisAngle = axis;
+    lastCopyFlag = copy;
 }
 
 void Plugin::scaleSelection(std::int32_t face, double horizontal, double vertical, bool copy,
                             ProjectionRecord projection) {
-    // Only the four planes a scale works in: any other code (left by a project or extrude
-    // command before Transform Again) would project or flatten the art wrongly.
     const std::optional<FaceCode> code = faceCodeFromInt(face);
-    if (gPlugin == nullptr || !code || !flattenFaceBeforeTurn(*code) ||
-        !planeHasFlatView(*code, projection)) {
+    if (!code || !scaleSelectionInPlane(*code, horizontal, vertical, copy, projection,
+                                        gGlobals.anchorPoint)) {
         return;
     }
-    if (copy) {
-        copySelectionForTurn();
-    }
-    {
-        const FlatViewSettings flat;
-        const ArtboardPoint pivot = turnPivot();
-        hdi::core::TransformMatrix m = hdi::core::TransformMatrix::translation(-pivot.x, -pivot.y);
-        m.appendScale(horizontal, vertical);
-        m.appendTranslate(pivot.x, pivot.y);
-        changeInFlatView(*code, pivot, projection, [&](const std::vector<Art>& selection) {
-            transformSelectionFlat(selection, m);
-        });
-    }
-    setUndoTexts("Undo Kyn Scale", "Redo Kyn Scale");
-    claimTransformAgain();
     lastFaceCode = face;
     lastScaleH = horizontal;
     lastScaleV = vertical;

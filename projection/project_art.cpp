@@ -3,10 +3,12 @@
 #include "projection/art_dictionary_io.h"
 #include "projection/unset_point.h"
 #include "shell/globals.h"
-#include "shell/plugin.h"
+#include "solids/object_placement.h"
 
 #include "kit/art_path.h"
 #include "kit/color.h"
+#include "kit/current_document.h"
+#include "kit/host_app.h"
 
 #include <cstdint>
 #include <span>
@@ -54,6 +56,35 @@ bool isRoundCircle(const Art& art) {
     return path.isFourCurveRound() && isCircle(path.segPointsRange(0, 4));
 }
 
+// A transformation object is not transformed as art: it takes the face as its orientation and
+// moves its anchor onto pin (the anchor itself when unset, the axonometric common point for the
+// Kyn orientations while common points are on); its update rebuilds its contents. False for an
+// object without a record.
+bool orientTransformationObject(const Art& art, FaceCode face, ArtboardPoint pin,
+                                const ProjectSettings& settings) {
+    hdi::core::ai::Dictionary record;
+    if (hdi::core::app->currentDocument() == nullptr ||
+        !art.dictionary().getDictionary(kTransformationObjectDictKey, record)) {
+        return false;
+    }
+    const std::int64_t orientation = orientationForFace(static_cast<std::int32_t>(face));
+    record.setInteger("objOrientation", orientation);
+    ArtboardPoint offset;
+    record.getReal("anchorPtOffsetX", offset.x);
+    record.getReal("anchorPtOffsetY", offset.y);
+    const ArtboardPoint anchor = art.pluginGroup().editArt().bounds().center() + offset;
+    if (isUnset(pin)) {
+        pin = anchor;
+    }
+    if (settings.useRefPts && orientation >= 2 && !isUnset(settings.commonPoints[0])) {
+        pin = settings.commonPoints[0];
+    }
+    Art moved = art;
+    moved.offsetFromTo(pin, anchor);
+    art.pluginGroup().markDirty();
+    return true;
+}
+
 } // namespace
 
 hdi::core::TransformMatrix toTransformMatrix(const FaceMap& map) noexcept {
@@ -63,6 +94,11 @@ hdi::core::TransformMatrix toTransformMatrix(const FaceMap& map) noexcept {
 bool carriesTransformationObject(const Art& art) {
     return art.artType() == ArtType::PluginGroup &&
            art.dictionary().containsKey(kTransformationObjectDictKey);
+}
+
+ProjectSettings projectSettingsFromGlobals() {
+    return {gGlobals.useRefPts, gGlobals.commonPoints, gGlobals.rotateEllipses,
+            gGlobals.activeFaceProjection};
 }
 
 std::optional<FaceProjection> prepareFace(const ProjectionRecord& record, FaceCode face) noexcept {
@@ -79,12 +115,12 @@ std::optional<FaceProjection> prepareFace(const ProjectionRecord& record, FaceCo
 void projectArt(const Art& art, FaceCode face, ProjectionRecord record, ArtboardPoint reference,
                 bool transformChildren) {
     if (const std::optional<FaceProjection> projection = prepareFace(record, face)) {
-        projectArt(art, *projection, reference, transformChildren);
+        projectArt(art, *projection, reference, transformChildren, projectSettingsFromGlobals());
     }
 }
 
 void projectArt(const Art& art, const FaceProjection& projection, ArtboardPoint reference,
-                bool transformChildren) {
+                bool transformChildren, const ProjectSettings& settings) {
     // An empty or stale wrapper reports no type: one look-up answers both.
     const ArtType type = art.isEmpty() ? ArtType::Unknown : art.artType();
     if (type == ArtType::Unknown) {
@@ -92,18 +128,16 @@ void projectArt(const Art& art, const FaceProjection& projection, ArtboardPoint 
     }
     const FaceCode face = projection.face;
     const ArtboardPoint r = isUnset(reference) ? art.bounds().center() : reference;
-    // A transformation object is not transformed as art: it takes the face as its orientation
-    // and its update rebuilds its contents. One its code declines is transformed like any art.
-    if (type == ArtType::PluginGroup && gPlugin != nullptr &&
-        gPlugin->setObjectOrientationAndAnchor(art, face, r)) {
+    // A plug-in group without a transformation object's record is transformed like any art.
+    if (type == ArtType::PluginGroup && orientTransformationObject(art, face, r, settings)) {
         return;
     }
     Art target = art;
-    const FacePivot pivot = commonPointPivot(face, r, gGlobals.useRefPts, gGlobals.commonPoints);
+    const FacePivot pivot = commonPointPivot(face, r, settings.useRefPts, settings.commonPoints);
     const FaceMap map = faceMapAbout(projection.atOrigin, pivot.pivot, pivot.shift);
 
     if (isProjectFace(face)) {
-        if (gGlobals.rotateEllipses && type == ArtType::Path && isRoundCircle(art)) {
+        if (settings.rotateEllipses && type == ArtType::Path && isRoundCircle(art)) {
             if (const std::optional<double> turn = ellipsePreTurn(projection.record, face)) {
                 turnAboutOwnCenter(target, hdi::core::Angle::fromDegrees(*turn));
             }
@@ -111,7 +145,7 @@ void projectArt(const Art& art, const FaceProjection& projection, ArtboardPoint 
         applyMap(target, type, map, transformChildren);
     } else {
         applyMap(target, type, map, transformChildren);
-        if (gGlobals.rotateEllipses && type == ArtType::Path && isRoundCircle(target)) {
+        if (settings.rotateEllipses && type == ArtType::Path && isRoundCircle(target)) {
             const auto points = target.path().segPointsRange(0, 3);
             if (const std::optional<hdi::core::Angle> turn = ellipseLevelingTurn(points)) {
                 turnAboutOwnCenter(target, *turn);

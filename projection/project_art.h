@@ -12,6 +12,7 @@
 #include "kit/artboard_point.h"
 #include "kit/transform_matrix.h"
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -19,7 +20,8 @@ namespace kyn {
 
 // Projecting art onto a plane and flattening it back, one object at a time. Each object gets
 // the face's affine map (projection/face_transform.h) in one kit transform, so a path's points
-// are written once; the settings (common points, ellipse re-orientation) come from gGlobals.
+// are written once. The settings (common points, ellipse re-orientation) come in as a
+// ProjectSettings; the overloads without one read them from gGlobals.
 
 /// Key of a transformation object's record in its plug-in group's dictionary.
 inline constexpr std::string_view kTransformationObjectDictKey = "qvKynObjDict";
@@ -29,6 +31,19 @@ inline constexpr std::string_view kTransformationObjectDictKey = "qvKynObjDict";
 
 /// A plug-in group carrying a transformation object's record.
 [[nodiscard]] bool carriesTransformationObject(const hdi::core::Art& art);
+
+/// The settings projecting reads: the views' common points, which art moves between while
+/// useRefPts is on, whether four-curve ellipses are re-oriented, and the projection that face
+/// -1 projects onto the left plane with.
+struct ProjectSettings {
+    bool useRefPts = false;
+    std::array<hdi::core::ArtboardPoint, 7> commonPoints{};
+    bool rotateEllipses = false;
+    ProjectionRecord activeFaceProjection;
+};
+
+/// The settings as gGlobals holds them.
+[[nodiscard]] ProjectSettings projectSettingsFromGlobals();
 
 /// Projects (faces 7 to 12) or flattens (faces 1 to 6) one object in place about reference (the
 /// centre of its bounds when unset), moving between the views' common points when useRefPts is
@@ -53,9 +68,10 @@ struct FaceProjection {
 [[nodiscard]] std::optional<FaceProjection> prepareFace(const ProjectionRecord& record,
                                                         FaceCode face) noexcept;
 
-/// projectArt with a face compiled by prepareFace.
+/// projectArt with a face compiled by prepareFace and the settings given.
 void projectArt(const hdi::core::Art& art, const FaceProjection& projection,
-                hdi::core::ArtboardPoint reference, bool transformChildren);
+                hdi::core::ArtboardPoint reference, bool transformChildren,
+                const ProjectSettings& settings);
 
 /// projectArt with a copy of the current projection and transformChildren false.
 void projectArtWithCurrent(const hdi::core::Art& art, FaceCode face,

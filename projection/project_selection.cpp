@@ -1,3 +1,5 @@
+#include "projection/project_selection.h"
+
 #include "projection/project_art.h"
 #include "projection/selection.h"
 #include "projection/selection_rules.h"
@@ -93,19 +95,16 @@ void Plugin::projectSelection(FaceCode face, bool copy, hdi::core::ArtboardPoint
     projectSelection(doc->selectedArt(), face, copy, reference, record);
 }
 
-void Plugin::projectSelection(const std::vector<Art>& selection, FaceCode face, bool copy,
-                              hdi::core::ArtboardPoint reference, ProjectionRecord record) {
-    if (selection.empty()) {
-        return;
-    }
+void projectSelectedArt(const std::vector<Art>& selection, FaceCode face, ProjectionRecord record,
+                        hdi::core::ArtboardPoint reference, bool copying,
+                        const ProjectSettings& settings) {
     FaceCode faceUsed = face;
     if (face == FaceCode::Freeform) {
         faceUsed = FaceCode::ProjectLeft;
-        record = gGlobals.activeFaceProjection;
+        record = settings.activeFaceProjection;
     }
     // One pivot for the whole selection keeps the objects' arrangement.
     const hdi::core::ArtboardPoint pivot = isUnset(reference) ? selectionBounds() : reference;
-    const bool copying = copy || gGlobals.copyArt;
     // The face's trig is the same for every object.
     const std::optional<FaceProjection> projection = prepareFace(record, faceUsed);
 
@@ -158,9 +157,18 @@ void Plugin::projectSelection(const std::vector<Art>& selection, FaceCode face, 
             leaveCopy(object, transformationObject);
         }
         if (projection) {
-            projectArt(object, *projection, pivot, children);
+            projectArt(object, *projection, pivot, children, settings);
         }
     }
+}
+
+void Plugin::projectSelection(const std::vector<Art>& selection, FaceCode face, bool copy,
+                              hdi::core::ArtboardPoint reference, ProjectionRecord record) {
+    if (selection.empty()) {
+        return;
+    }
+    projectSelectedArt(selection, face, record, reference, copy || gGlobals.copyArt,
+                       projectSettingsFromGlobals());
 
     lastCopyFlag = copy;
     lastFaceCode = static_cast<std::int32_t>(face);

@@ -111,7 +111,17 @@ public:
                           bool copy, hdi::core::ArtboardPoint reference,
                           kyn::ProjectionRecord record);
 
-    // Projection: scaling the selection within a plane (projection/axis_transforms.cpp)
+    // Projection: moving, turning, shearing and scaling the selection along the axes
+    // (projection/axis_transforms.cpp). Each keeps its values in the last-operation members
+    // when it changed anything.
+    /// Moves the selection from dragStartPoint to dragEndPoint (kyn::moveSelectionBy).
+    void moveSelection(bool copy);
+    /// Turns the selection within the plane of face about anchorPoint (the selection's centre
+    /// when unset), as kyn::rotateSelectionInPlane does.
+    void rotateSelection(kyn::FaceCode face, double angle, bool copy, kyn::ProjectionRecord record);
+    /// Shears the selection within the plane of face about anchorPoint, with the current
+    /// projection (the auxiliary one while useAuxForTools is on).
+    void shearSelection(kyn::FaceCode face, double amount, double axis, bool copy);
     /// Scales the selection by (horizontal, vertical) within the plane of face (8, 9, 10 or 12)
     /// about anchorPoint (the selection's centre when unset): flattened, scaled, projected back,
     /// leaving an unscaled copy when copy is set. Any other face changes nothing.
@@ -580,10 +590,6 @@ public:
     /// Writes the selected object's move offset; marks the object changed only when the stored
     /// offset changes and markChanged is set.
     void setObjectMoveOffset(hdi::core::ArtboardPoint offset, bool markChanged = true);
-    /// Sets the orientation from the face an object is projected onto and moves its anchor
-    /// onto pin (the anchor itself when unset).
-    bool setObjectOrientationAndAnchor(const hdi::core::Art& art, kyn::FaceCode face,
-                                       hdi::core::ArtboardPoint pin);
     /// The single selected transformation object, or none; becomes editedObject.art.
     hdi::core::ArtHandle countSelectedTransformationObjects();
     /// Enables or disables the Transformations panel's object controls.

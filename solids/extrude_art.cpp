@@ -231,28 +231,27 @@ ArtHandle extrudeCompoundGroup(const Art& art, Angle direction, double distance)
     return group.artHandle();
 }
 
-ArtHandle extrudePathPreview(const Art& art, double distance) {
+ArtHandle extrudePathPreview(const Art& art, double distance, const WireframeSettings& settings) {
     AppContext context;
     if (art.artType() != ArtType::Path) {
         return art.artHandle();
     }
     Art group = Art::Art_new(ArtType::Group, PaintOrder::Below, art);
-    const ProjectionRecord& w = gGlobals.activeFaceProjection;
-    const bool negativeB = w.zInclination < 0.0;
-    const Angle a = extrusionDirection();
+    const bool negativeB = settings.working.zInclination < 0.0;
+    const Angle a = extrusionDirection(settings.working);
     const double depth = std::fabs(distance);
     Art source = art;
     source.rotate(-a, ArtboardPoint{0.0, 0.0});
-    prepareExtrusionPath(source.path());
+    prepareExtrusionPath(source.path(), settings.stepDist);
     Art far = source.duplicate(PaintOrder::Above);
-    far.path().setStyle(lineStyle(gGlobals.extrudeDetailWt));
+    far.path().setStyle(lineStyle(settings.detailWidth));
     far.offsetFromTo(ArtboardPoint{depth, 0.0}, ArtboardPoint{0.0, 0.0});
     source.reorder(PaintOrder::InsideOnTop, group);
     far.reorder(PaintOrder::InsideOnBottom, group);
     const std::size_t count = far.path().segPointCount();
     for (const auto& s : far.path().segPointsRange(0, count)) {
         Art line = hdi::core::newLineArt(s.p, ArtboardPoint{s.p.x - depth, s.p.y});
-        line.path().setStyle(lineStyle(gGlobals.extrudeDetailWt));
+        line.path().setStyle(lineStyle(settings.detailWidth));
         line.reorder(PaintOrder::InsideOnBottom, group);
     }
     if ((distance < 0.0) != negativeB) {
@@ -262,18 +261,19 @@ ArtHandle extrudePathPreview(const Art& art, double distance) {
     return group.artHandle();
 }
 
-ArtHandle extrudeObjectPreview(ArtHandle handle, double distance) {
+ArtHandle extrudeObjectPreview(ArtHandle handle, double distance,
+                               const WireframeSettings& settings) {
     AppContext context;
     const Art art = Art::Art_handle(handle);
     if (art.artType() == ArtType::Path && art.parent().artType() != ArtType::CompoundPath) {
-        return extrudePathPreview(art, distance);
+        return extrudePathPreview(art, distance, settings);
     }
     if (art.artType() != ArtType::CompoundPath) {
         return hdi::core::kNoArt;
     }
     Art group = Art::Art_new(ArtType::Group, PaintOrder::Above, art);
     for (const Art& member : children(art)) {
-        Art(Art::Art_handle(extrudePathPreview(member, distance)))
+        Art(Art::Art_handle(extrudePathPreview(member, distance, settings)))
             .reorder(PaintOrder::InsideOnTop, group);
     }
     return group.artHandle();
@@ -286,7 +286,9 @@ std::vector<ArtHandle> extrudeArtList(double distance, bool final, double groupD
         return {};
     }
     readModifierKeys();
-    const Angle a = extrusionDirection();
+    const WireframeSettings wireframe{gGlobals.activeFaceProjection, gGlobals.extrudeDetailWt,
+                                      gGlobals.stepDist};
+    const Angle a = extrusionDirection(wireframe.working);
     const std::vector<Art> selected = doc->selectedArt();
     if (sUser != nullptr) {
         sUser->setProgressText(kProgressText);
@@ -303,11 +305,11 @@ std::vector<ArtHandle> extrudeArtList(double distance, bool final, double groupD
         }
         switch (item.artType()) {
         case ArtType::Group:
-            writeArtDict(item, gGlobals.activeFaceProjection, groupDistance, groupForeshorten);
+            writeArtDict(item, wireframe.working, groupDistance, groupForeshorten);
             break;
         case ArtType::Path: {
             if (!final) {
-                results.push_back(extrudePathPreview(item, distance));
+                results.push_back(extrudePathPreview(item, distance, wireframe));
                 break;
             }
             const Art parent = item.parent();

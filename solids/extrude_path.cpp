@@ -221,9 +221,10 @@ void reversePoints(std::vector<ArtboardSegPoint>& pts) {
 } // namespace
 
 DrawSettings settingsFromGlobals() {
-    return {gGlobals.extrudeFillMode, gGlobals.extrudeBackFaces, gGlobals.extrudeSeparateSegments,
-            gGlobals.extrudeApplyWt,  gGlobals.extrudeOutlineWt, gGlobals.extrudeDetailWt,
-            gGlobals.useVariedWidth};
+    return {gGlobals.extrudeFillMode,   gGlobals.extrudeBackFaces, gGlobals.extrudeSeparateSegments,
+            gGlobals.extrudeApplyWt,    gGlobals.extrudeOutlineWt, gGlobals.extrudeDetailWt,
+            gGlobals.useVariedWidth,    gGlobals.stepDist,         gGlobals.activeFaceProjection,
+            lightSettingsFromGlobals(), gGlobals.lightProjection};
 }
 
 PathStyle lineStyle(double width) {
@@ -247,8 +248,9 @@ Styles buildStyles(const PathStyle& source, const DrawSettings& settings) {
         s.base.fill.color = ArtColor::white();
         break;
     case 3:
-        shadingRampForColor(source.fill.color, true, false);
-        s.base.fill.color = shadedColor(source.fill.color, 0.0, 0.0, 0.0);
+        s.ramp = shadingRampForColor(source.fill.color, true, false, settings.light);
+        s.base.fill.color =
+            shadedColor(source.fill.color, {settings.lightProjection, s.ramp}, 0.0, 0.0, 0.0);
         break;
     default:
         break;
@@ -284,19 +286,17 @@ bool isUpper(Angle classifyTangent) {
     return q == 1 || q == 2;
 }
 
-Angle extrusionDirection() {
-    const ProjectionRecord& w = gGlobals.activeFaceProjection;
+Angle extrusionDirection(const ProjectionRecord& w) {
     return w.zInclination < 0.0 ? w.zAxisAngle + Angle::pi() : w.zAxisAngle;
 }
 
-bool prepareExtrusionPath(ArtPath path) {
+bool prepareExtrusionPath(ArtPath path, double stepDist) {
     path.setWinding(1);
     const std::size_t count = path.segPointCount();
     if (count < 2 || count > kMaxPathPoints) {
         return true;
     }
     const bool closed = path.closed();
-    const double stepDist = gGlobals.stepDist;
     std::vector<ArtboardSegPoint> pts = path.segPointsRange(0, count);
     // Which side of the outline faces the viewer follows from its direction, so every closed
     // outline runs clockwise on screen.
@@ -371,8 +371,10 @@ ArtHandle buildExtrusionPanel(const Art& run, double depth) {
 }
 
 PathStyle applyPanelShading(const Art& run, std::string_view groupName,
-                            std::string_view gradientName, const Art& panel) {
-    host::sdk::ColorRecord color = extrudedSurfaceGradient(run);
+                            std::string_view gradientName, const Art& panel,
+                            const DrawSettings& settings, std::uint64_t ramp) {
+    host::sdk::ColorRecord color =
+        extrudedSurfaceGradient(run, settings.working, {settings.lightProjection, ramp});
     std::optional<std::size_t> group;
     std::size_t swatch = 0;
     const bool gradient = color.kind == host::sdk::kGradientColor;
@@ -398,7 +400,7 @@ PathStyle applyPanelShading(const Art& run, std::string_view groupName,
     PathStyle style = run.path().style();
     style.fill.color = paintFromHostColor(color);
     style.fill.painted = true;
-    if (gGlobals.extrudeApplyWt) {
+    if (settings.applyWidths) {
         style.stroke.painted = false;
     }
     panel.path().setStyle(style);
@@ -443,8 +445,8 @@ struct ExtrusionBuild {
 // be copied; it is turned back then.
 std::optional<ExtrusionBuild> prepareExtrusion(const Art& art, double distance, bool inverted) {
     const DrawSettings settings = settingsFromGlobals();
-    const bool negativeB = gGlobals.activeFaceProjection.zInclination < 0.0;
-    const Angle a = extrusionDirection();
+    const bool negativeB = settings.working.zInclination < 0.0;
+    const Angle a = extrusionDirection(settings.working);
     const double depth = std::fabs(distance);
     const ArtboardPoint origin{0.0, 0.0};
     const ArtboardPoint farOffset{depth, 0.0};
@@ -453,7 +455,7 @@ std::optional<ExtrusionBuild> prepareExtrusion(const Art& art, double distance, 
     const Styles styles = buildStyles(source.path().style(), settings);
     setStyle(source, styles.base);
     source.transform(rotation(-a), kToFrameOptions);
-    prepareExtrusionPath(source.path());
+    prepareExtrusionPath(source.path(), settings.stepDist);
 
     const bool closed = source.path().closed();
     Art far = source.duplicate(PaintOrder::Above);
@@ -592,7 +594,8 @@ void buildWalls(ExtrusionBuild& e) {
             if (inverted) {
                 run.path().reverse();
             }
-            applyPanelShading(run, kPanelSwatchGroup, kPanelGradientName, panel);
+            applyPanelShading(run, kPanelSwatchGroup, kPanelGradientName, panel, settings,
+                              styles.ramp);
         } else {
             setStyle(panel, styles.base);
         }

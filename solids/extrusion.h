@@ -4,6 +4,8 @@
 // counter-clockwise on screen, so direction angle a is the artboard vector (cos a, -sin a).
 // hdi::core::Angle holds radians; the projection record's tilt, turn and spin are degrees.
 
+#include "projection/projection_record.h"
+
 #include "kit/angle.h"
 #include "kit/art.h"
 #include "kit/art_handle.h"
@@ -15,14 +17,14 @@
 
 namespace kyn {
 
-// Extrusion of flat or projected art into solids, in the working projection
-// (gGlobals.activeFaceProjection, which every caller sets first) with the draw settings of
-// gGlobals. The extrusion direction a is the working projection's z axis direction, turned by
-// 180 degrees when its first axis inclination B is negative. Everything is built in the
-// extrusion frame, the page turned by -a about the artboard origin so that a points along +x,
-// and turned back at the end. A distance d is the page distance along a; the sweep uses |d|,
-// and the base and cap lie at the starting position when d and B have the same sign (zero
-// counting as positive), at the far end otherwise.
+// Extrusion of flat or projected art into solids, in the working projection with the draw
+// settings of gGlobals. The wireframes take their settings as arguments; the solids read
+// gGlobals.activeFaceProjection, which every caller sets first. The extrusion direction a is
+// the working projection's z axis direction, turned by 180 degrees when its first axis inclination
+// B is negative. Everything is built in the extrusion frame, the page turned by -a about the
+// artboard origin so that a points along +x, and turned back at the end. A distance d is the page
+// distance along a; the sweep uses |d|, and the base and cap lie at the starting position when d
+// and B have the same sign (zero counting as positive), at the far end otherwise.
 
 inline constexpr std::string_view kExtrusionName = "Kyn Extrusion";
 inline constexpr std::string_view kInversionName = "Kyn Inversion";
@@ -44,8 +46,16 @@ inline constexpr std::string_view kAssembledCapName = "Kyn assembled compound ca
 inline constexpr std::string_view kPanelSwatchGroup = "Extruded gradients";
 inline constexpr std::string_view kPanelGradientName = "Extruded panel gradient";
 
-/// The extrusion direction of the working projection.
-[[nodiscard]] hdi::core::Angle extrusionDirection();
+/// What a wireframe is drawn with: the working projection, the width of its lines
+/// (extrudeDetailWt) and the length up to which a curve merges into its neighbours (stepDist).
+struct WireframeSettings {
+    ProjectionRecord working;
+    double detailWidth = 0.0;
+    double stepDist = 0.0;
+};
+
+/// The extrusion direction of a working projection.
+[[nodiscard]] hdi::core::Angle extrusionDirection(const ProjectionRecord& working);
 
 // --- One path ----------------------------------------------------------------------------
 
@@ -57,16 +67,11 @@ hdi::core::ArtHandle extrudePath(const hdi::core::Art& art, double distance, boo
 /// into their neighbours (the closing segment of a closed path too), curves split where their
 /// tangent turns level so that every segment faces one way, and a closed path started at its
 /// lowest point. Always true.
-bool prepareExtrusionPath(hdi::core::ArtPath path);
+bool prepareExtrusionPath(hdi::core::ArtPath path, double stepDist);
 
 /// The closed panel between an open run and its copy moved by -depth along x, just below the
 /// run; null for art that is not a non-empty open path.
 hdi::core::ArtHandle buildExtrusionPanel(const hdi::core::Art& run, double depth);
-
-/// Fills a panel with the surface gradient of its run (through a temporary swatch of the
-/// gradient name in the named group) and gives back the panel's new style.
-hdi::core::PathStyle applyPanelShading(const hdi::core::Art& run, std::string_view groupName,
-                                       std::string_view gradientName, const hdi::core::Art& panel);
 
 // --- The selection, compound paths and groups --------------------------------------------
 
@@ -89,10 +94,12 @@ hdi::core::ArtHandle extrudeCompoundGroup(const hdi::core::Art& art, hdi::core::
 
 /// The wireframe of one path swept by d (far outline and a line from each of its points);
 /// the art's own handle when it is not a path.
-hdi::core::ArtHandle extrudePathPreview(const hdi::core::Art& art, double distance);
+hdi::core::ArtHandle extrudePathPreview(const hdi::core::Art& art, double distance,
+                                        const WireframeSettings& settings);
 
 /// The wireframe of a transformation object's art: a path's, or a group of every member's for
 /// a compound path; null for other art and for paths inside compound paths.
-hdi::core::ArtHandle extrudeObjectPreview(hdi::core::ArtHandle art, double distance);
+hdi::core::ArtHandle extrudeObjectPreview(hdi::core::ArtHandle art, double distance,
+                                          const WireframeSettings& settings);
 
 } // namespace kyn

@@ -6,6 +6,9 @@
 
 // Shared by the extrusion and the draw settings of solids/: only solids/ includes this header.
 
+#include "projection/projection_record.h"
+#include "solids/shading.h"
+
 #include "kit/angle.h"
 #include "kit/art.h"
 #include "kit/bezier.h"
@@ -13,10 +16,13 @@
 #include "kit/transform_matrix.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace kyn {
 
-/// The draw settings one extrusion or styling reads once from gGlobals.
+/// The draw settings one extrusion or styling reads once from gGlobals, with the step distance
+/// its outline is prepared with, the working projection and the light its shaded fill mode
+/// shades by.
 struct DrawSettings {
     int fillMode = 2;
     bool backFaces = false;
@@ -25,6 +31,12 @@ struct DrawSettings {
     double outlineWidth = 0.75;
     double detailWidth = 0.25;
     bool variedWidth = true;
+    /// The length up to which a curve merges into its neighbours.
+    double stepDist = 0.1;
+    /// The working projection (activeFaceProjection).
+    ProjectionRecord working;
+    LightSettings light;
+    ProjectionRecord lightProjection;
 };
 [[nodiscard]] DrawSettings settingsFromGlobals();
 
@@ -38,9 +50,18 @@ struct Styles {
     hdi::core::PathStyle outline;
     hdi::core::PathStyle base;
     hdi::core::PathStyle blank;
+    /// The shading ramp of the source's fill in the shaded mode, else 0.
+    std::uint64_t ramp = 0;
 };
 /// The styles of a source style; the shaded mode makes the ramp of its fill first.
 [[nodiscard]] Styles buildStyles(const hdi::core::PathStyle& source, const DrawSettings& settings);
+
+/// Fills a panel with the surface gradient of its run (through a temporary swatch of the
+/// gradient name in the named group), shaded from ramp in the working projection, and gives
+/// back the panel's new style.
+hdi::core::PathStyle applyPanelShading(const hdi::core::Art& run, std::string_view groupName,
+                                       std::string_view gradientName, const hdi::core::Art& panel,
+                                       const DrawSettings& settings, std::uint64_t ramp);
 
 /// The start tangent of a curve, taken at nudge instead where it is exactly 180 degrees.
 [[nodiscard]] hdi::core::Angle startTangent(const hdi::core::Bezier& c, double nudge);

@@ -1,18 +1,18 @@
 #include "solids/object_extrusion.h"
 
-#include "shell/globals.h"
 #include "solids/extrusion.h"
 
 namespace kyn {
 
-void extrudeObjectWireframe(const hdi::core::Art& path, double distance) {
+void extrudeObjectWireframe(const hdi::core::Art& path, double distance,
+                            const WireframeSettings& settings) {
     // The wireframe lies behind the art it belongs to: below it while the object's z axis
     // points at the viewer, above it otherwise.
-    const bool behind = gGlobals.activeFaceProjection.zInclination > 0.0;
+    const bool behind = settings.working.zInclination > 0.0;
     const hdi::core::Art copy =
         path.duplicate(behind ? hdi::core::PaintOrder::Below : hdi::core::PaintOrder::Above, path);
     if (!copy.isEmpty()) {
-        extrudeObjectPreview(copy.artHandle(), distance);
+        extrudeObjectPreview(copy.artHandle(), distance, settings);
     }
 }
 

@@ -36,9 +36,7 @@ std::optional<ObjectPlacement> regenerateObject(const Art& object,
     ObjectPlacement placement = placeObject(record, edit.bounds().center(), current);
     const ProjectionRecord& p = placement.projection;
     const bool wireframes = record.extrusion != 0.0 && !seenEdgeOn(p);
-    // The extrusion builder reads the projection of the operation under way from here.
-    const ProjectionRecord saved = gGlobals.activeFaceProjection;
-    gGlobals.activeFaceProjection = p;
+    const WireframeSettings wireframe{p, gGlobals.extrudeDetailWt, gGlobals.stepDist};
     for (hdi::core::ArtIterator it(edit.firstChild()); !it.atEnd(); ++it) {
         Art copy = (*it).duplicate(PaintOrder::InsideOnBottom, result);
         if (copy.isEmpty()) {
@@ -49,10 +47,9 @@ std::optional<ObjectPlacement> regenerateObject(const Art& object,
         copy.offsetFromTo(placement.moveSum, {});
         const ArtType type = copy.artType();
         if (wireframes && (type == ArtType::Path || type == ArtType::CompoundPath)) {
-            extrudeObjectWireframe(copy, record.extrusion * p.zScaler);
+            extrudeObjectWireframe(copy, record.extrusion * p.zScaler, wireframe);
         }
     }
-    gGlobals.activeFaceProjection = saved;
     writeArtDict(object, p, record.extrusion, true);
     return placement;
 }

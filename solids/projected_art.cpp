@@ -55,9 +55,9 @@ Styles projectionStyles(const PathStyle& source, const DrawSettings& settings) {
 }
 
 // The shaded base of the shaded mode: the ramp of the base fill, and its unturned shade.
-PathStyle shadedBase(PathStyle base) {
-    shadingRampForColor(base.fill.color, true, false);
-    base.fill.color = shadedColor(base.fill.color, 0.0, 0.0, 0.0);
+PathStyle shadedBase(PathStyle base, const DrawSettings& settings) {
+    const std::uint64_t ramp = shadingRampForColor(base.fill.color, true, false, settings.light);
+    base.fill.color = shadedColor(base.fill.color, {settings.lightProjection, ramp}, 0.0, 0.0, 0.0);
     return base;
 }
 
@@ -86,7 +86,7 @@ ArtHandle buildProjectedArt(const Art& art, Angle direction, bool inverted,
             ? direction + Angle::pi()
             : direction;
     path.transform(rotation(-a), kToFrameOptions);
-    prepareExtrusionPath(path.path());
+    prepareExtrusionPath(path.path(), settings.stepDist);
 
     Art edge = path.duplicate(PaintOrder::Above);
     splitPathAtAnchor(edge.artHandle(), 0);
@@ -149,7 +149,7 @@ ArtHandle buildProjectedArt(const Art& art, Angle direction, bool inverted,
         i = 1;
     }
 
-    path.path().setStyle(settings.fillMode == 3 && !inverted ? shadedBase(styles.base)
+    path.path().setStyle(settings.fillMode == 3 && !inverted ? shadedBase(styles.base, settings)
                                                              : styles.base);
     group.transform(rotation(a), kFromFrameOptions);
     return group.artHandle();
@@ -223,7 +223,8 @@ std::vector<ArtHandle> buildCompoundProjection(Angle direction, ProjectionRecord
             style.fill.color = ArtColor::white();
             break;
         case 3:
-            style.fill.color = shadedBase(projectionStyles(style, settings).base).fill.color;
+            style.fill.color =
+                shadedBase(projectionStyles(style, settings).base, settings).fill.color;
             break;
         default:
             break;

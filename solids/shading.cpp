@@ -40,11 +40,6 @@ bool isPatternOrGradient(const ArtColor& c) {
     return c.colorType() == ColorType::Pattern || c.colorType() == ColorType::Gradient;
 }
 
-LightSettings lightFromGlobals() {
-    return {gGlobals.lightTilt, gGlobals.lightTurn, gGlobals.lightIntensity,
-            gGlobals.ambientIntensity, gGlobals.backLightIntensity};
-}
-
 // A shade of lightness l with the base's a and b, in the base's own family: RGB bases give RGB
 // shades, gray bases gray ones, every other base Lab (written in the document's model).
 ArtColor shadeColor(const ArtColor& base, double l, double a, double b) {
@@ -87,6 +82,11 @@ ColorRecord rampPaint(host::sdk::GradientHandle gradient) {
 }
 
 } // namespace
+
+LightSettings lightSettingsFromGlobals() {
+    return {gGlobals.lightTilt, gGlobals.lightTurn, gGlobals.lightIntensity,
+            gGlobals.ambientIntensity, gGlobals.backLightIntensity};
+}
 
 RampLightness rampLightness(double l, const LightSettings& light) noexcept {
     const double highlight =
@@ -146,7 +146,8 @@ ArtColor fromHostColor(const ColorRecord& record) {
     }
 }
 
-ColorRecord buildShadingRamp(ArtColor base, const std::string& name, bool rebuild) {
+ColorRecord buildShadingRamp(ArtColor base, const std::string& name, bool rebuild,
+                             const LightSettings& light) {
     if (sGradient == nullptr) {
         return {};
     }
@@ -169,7 +170,7 @@ ColorRecord buildShadingRamp(ArtColor base, const std::string& name, bool rebuil
         sGradient->setGradientType(gradient, kLinearGradient);
     }
 
-    const std::array<ArtColor, kRampStopCount> colors = rampStopColors(base, lightFromGlobals());
+    const std::array<ArtColor, kRampStopCount> colors = rampStopColors(base, light);
     const ColorRecord highlight = toHostColor(colors[0]);
     const ColorRecord baseRecord = toHostColor(colors[1]);
     const ColorRecord backlit = toHostColor(colors[4]);
@@ -212,23 +213,22 @@ ColorRecord buildShadingRamp(ArtColor base, const std::string& name, bool rebuil
     return rampPaint(gradient);
 }
 
-std::uint64_t shadingRampForColor(ArtColor base, bool keepAsSwatch, bool rebuild) {
+std::uint64_t shadingRampForColor(ArtColor base, bool keepAsSwatch, bool rebuild,
+                                  const LightSettings& light) {
     if (base.colorType() == ColorType::Gradient) {
-        gGlobals.shadingGradient = base.gradient().gradient;
-        return gGlobals.shadingGradient;
+        return base.gradient().gradient;
     }
     if (base.colorType() == ColorType::Pattern) {
         base = ArtColor::lightGray();
     }
     const std::string name = rampName(base);
-    const ColorRecord paint = buildShadingRamp(base, name, rebuild);
-    gGlobals.shadingGradient = paint.gradient.gradient;
+    const ColorRecord paint = buildShadingRamp(base, name, rebuild, light);
     if (!keepAsSwatch || sSwatchGroup == nullptr || paint.kind != host::sdk::kGradientColor) {
-        return gGlobals.shadingGradient;
+        return paint.gradient.gradient;
     }
     const std::optional<std::size_t> group = findSwatchGroup(kRampSwatchGroup, true);
     if (!group) {
-        return gGlobals.shadingGradient;
+        return paint.gradient.gradient;
     }
     std::size_t swatch = 0;
     if (!sSwatchGroup->findSwatch(*group, name, swatch)) {
@@ -242,10 +242,10 @@ std::uint64_t shadingRampForColor(ArtColor base, bool keepAsSwatch, bool rebuild
         ColorRecord stored;
         if (sSwatchGroup->swatchColor(*group, swatch, stored) &&
             stored.kind == host::sdk::kGradientColor) {
-            gGlobals.shadingGradient = stored.gradient.gradient;
+            return stored.gradient.gradient;
         }
     }
-    return gGlobals.shadingGradient;
+    return paint.gradient.gradient;
 }
 
 bool storeRampSwatch(const std::string& name, std::uint64_t gradient) {
@@ -257,8 +257,9 @@ bool storeRampSwatch(const std::string& name, std::uint64_t gradient) {
     return sSwatchGroup->setSwatchColor(*group, swatch, rampPaint(gradient));
 }
 
-FaceShade shadeForRotation(double aboutX, double aboutY, double aboutZ) {
-    ProjectionRecord light = gGlobals.lightProjection;
+FaceShade shadeForRotation(const FaceLight& faceLight, double aboutX, double aboutY,
+                           double aboutZ) {
+    ProjectionRecord light = faceLight.projection;
     const std::array<std::pair<int, double>, 3> turns{
         {{kAxisX, aboutX}, {kAxisY, aboutY}, {kAxisZ, aboutZ}}};
     for (const auto& [axis, degrees] : turns) {
@@ -270,17 +271,18 @@ FaceShade shadeForRotation(double aboutX, double aboutY, double aboutZ) {
     shade.inclination = light.zInclination;
     shade.rampPosition = rampPositionForInclination(shade.inclination);
     shade.color.kind = host::sdk::kNoColor;
-    if (sGradient != nullptr && gGlobals.shadingGradient != 0) {
-        sGradient->colorAtRamp(gGlobals.shadingGradient, shade.rampPosition, shade.color);
+    if (sGradient != nullptr && faceLight.ramp != 0) {
+        sGradient->colorAtRamp(faceLight.ramp, shade.rampPosition, shade.color);
     }
     return shade;
 }
 
-ArtColor shadedColor(const ArtColor& base, double aboutX, double aboutY, double aboutZ) {
+ArtColor shadedColor(const ArtColor& base, const FaceLight& light, double aboutX, double aboutY,
+                     double aboutZ) {
     if (base.colorType() == ColorType::Pattern) {
         return base;
     }
-    const FaceShade shade = shadeForRotation(aboutX, aboutY, aboutZ);
+    const FaceShade shade = shadeForRotation(light, aboutX, aboutY, aboutZ);
     if (shade.color.kind == host::sdk::kNoColor) {
         return base;
     }

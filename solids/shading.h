@@ -26,6 +26,9 @@ struct LightSettings {
     double backLightIntensity = 0.15;
 };
 
+/// The light settings as gGlobals holds them.
+[[nodiscard]] LightSettings lightSettingsFromGlobals();
+
 /// Ramp positions (percent) of the five stops: highlight, base, shade, dark and backlit.
 inline constexpr double kHighlightRamp = 0.0;
 inline constexpr double kBaseRamp = 31.4485;
@@ -69,17 +72,27 @@ struct RampLightness {
 /// records give light gray.
 [[nodiscard]] hdi::core::ArtColor fromHostColor(const host::sdk::ColorRecord& record);
 
-/// Makes (or finds by name) the ramp of the base colour and makes it the current one
-/// (gGlobals.shadingGradient); keepAsSwatch stores it in "Kyn Gradients", rebuild recomputes an
-/// existing ramp from the light settings. A gradient colour is used as the ramp itself.
-std::uint64_t shadingRampForColor(hdi::core::ArtColor base, bool keepAsSwatch, bool rebuild);
-/// The gradient paint of the named ramp of base, made or found (rewritten with rebuild).
+/// Makes (or finds by name) the ramp of the base colour and gives it back (0 when none was
+/// made), for the caller to make it the current one (gGlobals.shadingGradient); keepAsSwatch
+/// stores it in "Kyn Gradients", rebuild recomputes an existing ramp from light. A gradient
+/// colour is used as the ramp itself.
+std::uint64_t shadingRampForColor(hdi::core::ArtColor base, bool keepAsSwatch, bool rebuild,
+                                  const LightSettings& light);
+/// The gradient paint of the named ramp of base, made or found (rewritten from light with
+/// rebuild).
 host::sdk::ColorRecord buildShadingRamp(hdi::core::ArtColor base, const std::string& name,
-                                        bool rebuild);
+                                        bool rebuild, const LightSettings& light);
 
 /// Sets the swatch of that name in "Kyn Gradients" to the gradient's paint; false when the
 /// group or the swatch is missing.
 bool storeRampSwatch(const std::string& name, std::uint64_t gradient);
+
+/// What faces are shaded by: the light projection and the ramp their shades are read from (0
+/// for none).
+struct FaceLight {
+    ProjectionRecord projection;
+    std::uint64_t ramp = 0;
+};
 
 /// The shade of a face turned about X, Y and Z (degrees) from the light projection.
 struct FaceShade {
@@ -87,10 +100,12 @@ struct FaceShade {
     double rampPosition = 0.0;
     double inclination = 0.0; ///< B of the turned light projection, degrees
 };
-[[nodiscard]] FaceShade shadeForRotation(double aboutX, double aboutY, double aboutZ);
+[[nodiscard]] FaceShade shadeForRotation(const FaceLight& light, double aboutX, double aboutY,
+                                         double aboutZ);
 /// The kit colour of that shade; a pattern base stays as it is, and without a ramp to read the
 /// base colour itself.
-[[nodiscard]] hdi::core::ArtColor shadedColor(const hdi::core::ArtColor& base, double aboutX,
-                                              double aboutY, double aboutZ);
+[[nodiscard]] hdi::core::ArtColor shadedColor(const hdi::core::ArtColor& base,
+                                              const FaceLight& light, double aboutX, double aboutY,
+                                              double aboutZ);
 
 } // namespace kyn

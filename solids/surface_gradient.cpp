@@ -4,7 +4,6 @@
 #include "projection/path_operations.h"
 #include "projection/project_art.h"
 #include "projection/unset_point.h"
-#include "shell/globals.h"
 #include "shell/host_suites.h"
 #include "solids/shading.h"
 
@@ -96,12 +95,12 @@ void thin(std::vector<Sample>& k, double height) {
 
 } // namespace
 
-ColorRecord extrudedSurfaceGradient(const Art& art) {
+ColorRecord extrudedSurfaceGradient(const Art& art, const ProjectionRecord& working,
+                                    const FaceLight& light) {
     ColorRecord result = toHostColor(hdi::core::ArtColor::lightGray());
     if (art.artType() != hdi::core::ArtType::Path || sGradient == nullptr) {
         return result;
     }
-    const ProjectionRecord working = gGlobals.activeFaceProjection;
 
     // The run as it lies on its plane, where its tangent is the wall's direction.
     Art flat = art.duplicate(hdi::core::PaintOrder::AboveAll, Art());
@@ -120,8 +119,8 @@ ColorRecord extrudedSurfaceGradient(const Art& art) {
     const double height = bounds.bottom() - bounds.top();
     const double y0 = source.bezier(0).start().y;
 
-    const auto entry = [](Angle direction, double pos, double dy, double distance) {
-        const FaceShade shade = shadeForRotation(-90.0, -direction.asDegrees(), 0.0);
+    const auto entry = [&light](Angle direction, double pos, double dy, double distance) {
+        const FaceShade shade = shadeForRotation(light, -90.0, -direction.asDegrees(), 0.0);
         Sample s;
         s.color = shade.color;
         s.pos = pos;
@@ -155,7 +154,7 @@ ColorRecord extrudedSurfaceGradient(const Art& art) {
             previousTheta = theta;
             s.dy = std::fabs(pi.pointAt(t).y - y0);
             s.pos = std::fabs(s.dy / height) * 100.0;
-            const FaceShade shade = shadeForRotation(-90.0, -theta, 0.0);
+            const FaceShade shade = shadeForRotation(light, -90.0, -theta, 0.0);
             s.color = shade.color;
             s.ramp = shade.rampPosition;
             s.inclination = shade.inclination;
@@ -165,10 +164,9 @@ ColorRecord extrudedSurfaceGradient(const Art& art) {
     flat.dispose();
 
     // Stops of the ramp that samples snap to.
-    std::vector<host::sdk::GradientStopRecord> rampStops(
-        sGradient->stopCount(gGlobals.shadingGradient));
+    std::vector<host::sdk::GradientStopRecord> rampStops(sGradient->stopCount(light.ramp));
     for (std::size_t i = 0; i < rampStops.size(); ++i) {
-        sGradient->getStop(gGlobals.shadingGradient, i, rampStops[i]);
+        sGradient->getStop(light.ramp, i, rampStops[i]);
     }
 
     // Turning points and stop crossings.

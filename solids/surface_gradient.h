@@ -4,6 +4,9 @@
 // counter-clockwise on screen, so direction angle a is the artboard vector (cos a, -sin a).
 // hdi::core::Angle holds radians; the projection record's tilt, turn and spin are degrees.
 
+#include "projection/projection_record.h"
+#include "solids/shading.h"
+
 #include "host/sdk/color_record.h"
 #include "kit/art.h"
 #include "kit/artboard_point.h"
@@ -14,9 +17,9 @@
 
 namespace kyn {
 
-// The shading of the wall swept by a curved run: the wall's direction at each point of the
-// run gives a face shade of the current ramp (solids/shading.h), and the shades are laid out
-// as the stops of a linear gradient along the run's height.
+// The shading of the wall swept by a curved run, lying in a working projection: the wall's
+// direction at each point of the run gives a face shade of the light's ramp (solids/shading.h),
+// and the shades are laid out as the stops of a linear gradient along the run's height.
 
 /// The base name of the gradients made here; the host makes each one unique.
 inline constexpr std::string_view kSurfaceGradientName = "extruded gradient";
@@ -29,7 +32,9 @@ toFlippedRealPoint(hdi::core::ArtboardPoint p) noexcept {
 
 /// The surface gradient of a run: a gradient paint, or one flat colour (light gray for art
 /// that is not a path, the start shade for a run without height or whose shades are all one).
-[[nodiscard]] host::sdk::ColorRecord extrudedSurfaceGradient(const hdi::core::Art& art);
+[[nodiscard]] host::sdk::ColorRecord extrudedSurfaceGradient(const hdi::core::Art& art,
+                                                             const ProjectionRecord& working,
+                                                             const FaceLight& light);
 
 /// The kit colour of a host colour record, gradient paints included.
 [[nodiscard]] hdi::core::ArtColor paintFromHostColor(const host::sdk::ColorRecord& record);

@@ -1,8 +1,5 @@
 #include "projection/project_art.h"
-#include "projection/unset_point.h"
-#include "shell/globals.h"
 #include "shell/plugin.h"
-#include "solids/object_placement.h"
 #include "solids/object_record.h"
 
 #include "kit/annotation.h"
@@ -91,32 +88,6 @@ void Plugin::setObjectMoveOffset(hdi::core::ArtboardPoint offset, bool markChang
     }
     hdi::core::invalidateAllAnnotations();
     editedObject.moveOffset = offset;
-}
-
-bool Plugin::setObjectOrientationAndAnchor(const Art& art, FaceCode face,
-                                           hdi::core::ArtboardPoint pin) {
-    Dictionary record;
-    if (!isPluginGroup(art) ||
-        !art.dictionary().getDictionary(kTransformationObjectDictKey, record)) {
-        return false;
-    }
-    const std::int64_t orientation = orientationForFace(static_cast<std::int32_t>(face));
-    record.setInteger("objOrientation", orientation);
-    hdi::core::ArtboardPoint offset;
-    record.getReal("anchorPtOffsetX", offset.x);
-    record.getReal("anchorPtOffsetY", offset.y);
-    const hdi::core::ArtboardPoint anchor =
-        art.pluginGroup().editArt().bounds().center() + offset;
-    if (isUnset(pin)) {
-        pin = anchor;
-    }
-    if (gGlobals.useRefPts && orientation >= 2 && !isUnset(gGlobals.commonPoints[0])) {
-        pin = gGlobals.commonPoints[0];
-    }
-    Art moved = art;
-    moved.offsetFromTo(pin, anchor);
-    art.pluginGroup().markDirty();
-    return true;
 }
 
 hdi::core::ArtHandle Plugin::countSelectedTransformationObjects() {

@@ -116,7 +116,7 @@ TEST_F(AxisTransformsTest, RotateAndShearTurnArtWithinEachPlaneAboutTheAnchor) {
             selectOnly({path});
             gGlobals.anchorPoint = pivot;
 
-            kyn::rotateSelection(face, 37, false, proj.record);
+            kyn::gPlugin->rotateSelection(face, 37, false, proj.record);
             std::vector<ArtboardPoint> got = anchors(path);
             std::vector<ArtboardPoint> turned;
             for (std::size_t i = 0; i < shape.size(); ++i) {
@@ -126,7 +126,7 @@ TEST_F(AxisTransformsTest, RotateAndShearTurnArtWithinEachPlaneAboutTheAnchor) {
                 EXPECT_TRUE(isNear(got[i], turned[i], kExact)) << "rotated corner " << i;
             }
 
-            kyn::shearSelection(face, -25, 30, false);
+            kyn::gPlugin->shearSelection(face, -25, 30, false);
             got = anchors(path);
             for (std::size_t i = 0; i < shape.size(); ++i) {
                 const ArtboardPoint want =
@@ -192,9 +192,9 @@ TEST_F(AxisTransformsTest, TheSelectionsCentreIsThePivotWhenNoAnchorIsSet) {
     Art rect = hdi::core::newRectArt(ArtboardPoint{0, 0}, 40, 20);
     selectOnly({rect});
     gGlobals.anchorPoint = kyn::kUnsetPoint;
-    kyn::rotateSelection(FaceCode::ProjectLeft, 90, false, gGlobals.currentProjection);
+    kyn::gPlugin->rotateSelection(FaceCode::ProjectLeft, 90, false, gGlobals.currentProjection);
     EXPECT_TRUE(isNear(rect.bounds().center(), ArtboardPoint{20, 10}, kExact));
-    kyn::shearSelection(FaceCode::ProjectRight, 40, 0, false);
+    kyn::gPlugin->shearSelection(FaceCode::ProjectRight, 40, 0, false);
     EXPECT_TRUE(isNear(rect.bounds().center(), ArtboardPoint{20, 10}, kExact));
 }
 
@@ -202,7 +202,7 @@ TEST_F(AxisTransformsTest, ACopyStaysUnturnedBelowTheTurnedArt) {
     Art rect = hdi::core::newRectArt(ArtboardPoint{0, 0}, 40, 20);
     const std::vector<ArtboardPoint> before = anchors(rect);
     selectOnly({rect});
-    kyn::rotateSelection(FaceCode::ProjectLeft, 90, true, gGlobals.currentProjection);
+    kyn::gPlugin->rotateSelection(FaceCode::ProjectLeft, 90, true, gGlobals.currentProjection);
     const Art copy = rect.nextSibling();
     ASSERT_TRUE(copy.valid());
     EXPECT_EQ(anchors(copy), before);
@@ -225,10 +225,11 @@ TEST_F(AxisTransformsTest, UndoTextsNameMoveAndRotateAndTheShearSharesTheRotatio
         EXPECT_EQ(app->servedSuites().transformAgain.claimedBy, app->pluginRef());
         app->servedSuites().transformAgain.claimedBy = 0;
     };
-    step([] { kyn::moveSelection(false); });
-    step(
-        [] { kyn::rotateSelection(FaceCode::ProjectLeft, 10, false, gGlobals.currentProjection); });
-    step([] { kyn::shearSelection(FaceCode::ProjectLeft, 10, 0, false); });
+    step([] { kyn::gPlugin->moveSelection(false); });
+    step([] {
+        kyn::gPlugin->rotateSelection(FaceCode::ProjectLeft, 10, false, gGlobals.currentProjection);
+    });
+    step([] { kyn::gPlugin->shearSelection(FaceCode::ProjectLeft, 10, 0, false); });
     EXPECT_EQ(undoTexts(),
               (std::vector<std::string>{"Undo Kyn Move", "Undo Kyn Rotate", "Undo Kyn Rotate"}));
 }
@@ -240,12 +241,12 @@ TEST_F(AxisTransformsTest, RefusedShearsAndEdgeOnPlanesChangeNothing) {
     kyn::gPlugin->lastShearAmount = 7;
     kyn::gPlugin->lastFaceCode = 8;
     for (const double amount : {90.0, -90.0, 0.0, 120.0}) {
-        kyn::shearSelection(FaceCode::ProjectLeft, amount, 0, true);
+        kyn::gPlugin->shearSelection(FaceCode::ProjectLeft, amount, 0, true);
     }
     // Turn 0: the left plane is seen edge-on, so there is no flat view to turn in.
     gGlobals.currentProjection = kyn::projectionFromTiltTurnSpin(30, 0, 0);
-    kyn::rotateSelection(FaceCode::ProjectLeft, 30, true, gGlobals.currentProjection);
-    kyn::shearSelection(FaceCode::ProjectLeft, 30, 0, true);
+    kyn::gPlugin->rotateSelection(FaceCode::ProjectLeft, 30, true, gGlobals.currentProjection);
+    kyn::gPlugin->shearSelection(FaceCode::ProjectLeft, 30, 0, true);
 
     EXPECT_EQ(anchors(rect), before);
     EXPECT_EQ(rect.parent().childCount(), 1U) << "no copy";
@@ -261,13 +262,13 @@ TEST_F(AxisTransformsTest, CommonPointsAndAlwaysCopyAreBackOnAfterATurn) {
     gGlobals.copyArt = true;
     gGlobals.commonPoints.fill(ArtboardPoint{500, 500});
     gGlobals.anchorPoint = {20, 10};
-    kyn::rotateSelection(FaceCode::ProjectLeft, 90, false, gGlobals.currentProjection);
+    kyn::gPlugin->rotateSelection(FaceCode::ProjectLeft, 90, false, gGlobals.currentProjection);
     // Common points would have carried the art to (500, 500); copyArt would have copied it.
     EXPECT_TRUE(isNear(rect.bounds().center(), ArtboardPoint{20, 10}, kExact));
     EXPECT_EQ(rect.parent().childCount(), 1U);
     EXPECT_TRUE(gGlobals.useRefPts);
     EXPECT_TRUE(gGlobals.copyArt);
-    kyn::shearSelection(FaceCode::ProjectLeft, 20, 0, false);
+    kyn::gPlugin->shearSelection(FaceCode::ProjectLeft, 20, 0, false);
     EXPECT_TRUE(gGlobals.useRefPts);
     EXPECT_TRUE(gGlobals.copyArt);
 }
@@ -303,7 +304,7 @@ TEST_F(AxisTransformsTest, AMixedSelectionMovesEachObjectOnce) {
     }
     gGlobals.dragStartPoint = {50, 50};
     gGlobals.dragEndPoint = ArtboardPoint{50, 50} + v;
-    kyn::moveSelection(true);
+    kyn::gPlugin->moveSelection(true);
 
     for (std::size_t k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
@@ -347,7 +348,7 @@ TEST_F(AxisTransformsTest, AGradientFillMovesWithItsPathAndInsideAMovedGroup) {
     selectOnly({lone, group});
     gGlobals.dragStartPoint = {0, 0};
     gGlobals.dragEndPoint = {12, 34};
-    kyn::moveSelection(false);
+    kyn::gPlugin->moveSelection(false);
     for (const Art& a : {lone, inGroup}) {
         const hdi::core::TransformMatrix m = a.path().style().fill.color.gradient().matrix;
         EXPECT_TRUE(isNear(m.tx, 12, kExact));
@@ -360,7 +361,7 @@ TEST_F(AxisTransformsTest, AMoveWithNothingSelectedDoesNothing) {
     selectOnly({});
     kyn::gPlugin->lastMoveDistance = 3;
     gGlobals.dragEndPoint = {10, 10};
-    kyn::moveSelection(false);
+    kyn::gPlugin->moveSelection(false);
     EXPECT_EQ(kyn::gPlugin->lastMoveDistance, 3);
     EXPECT_TRUE(app->servedSuites().undo.texts.empty());
     EXPECT_EQ(anchors(rect)[0], (ArtboardPoint{0, 0}));

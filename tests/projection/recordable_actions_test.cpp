@@ -349,22 +349,24 @@ TEST_F(RecordableActionsTest, PlayingARecordedStepRepeatsItsOperationExactly) {
          },
          ActionKind::Project, false},
         {"rotate",
-         [] { kyn::rotateSelection(FaceCode::ProjectLeft, 33, false, gGlobals.currentProjection); },
+         [] {
+             kyn::gPlugin->rotateSelection(FaceCode::ProjectLeft, 33, false,
+                                           gGlobals.currentProjection);
+         },
          ActionKind::Rotate, false},
         {"rotate a copy, with the dialog",
          [] {
-             kyn::rotateSelection(FaceCode::ProjectTopRight, -71, true, gGlobals.currentProjection);
+             kyn::gPlugin->rotateSelection(FaceCode::ProjectTopRight, -71, true,
+                                           gGlobals.currentProjection);
          },
          ActionKind::Rotate, true},
-        {"shear", [] { kyn::shearSelection(FaceCode::ProjectRight, 28, 90, false); },
+        {"shear", [] { kyn::gPlugin->shearSelection(FaceCode::ProjectRight, 28, 90, false); },
          ActionKind::Shear, false},
         {"shear, with the dialog",
-         [] { kyn::shearSelection(FaceCode::ProjectLeft, -41, 0, false); }, ActionKind::Shear,
-         true},
+         [] { kyn::gPlugin->shearSelection(FaceCode::ProjectLeft, -41, 0, false); },
+         ActionKind::Shear, true},
         {"scale",
-         [] {
-             kyn::gPlugin->scaleSelection(10, 1.5, 0.75, false, gGlobals.currentProjection);
-         },
+         [] { kyn::gPlugin->scaleSelection(10, 1.5, 0.75, false, gGlobals.currentProjection); },
          ActionKind::Scale, false},
         {"scale a copy, with the dialog",
          [] { kyn::gPlugin->scaleSelection(9, 0.5, 2, true, gGlobals.currentProjection); },
@@ -373,7 +375,7 @@ TEST_F(RecordableActionsTest, PlayingARecordedStepRepeatsItsOperationExactly) {
          [y] {
              gGlobals.dragStartPoint = {10, 10};
              gGlobals.dragEndPoint = ArtboardPoint{10, 10} - y * 20;
-             kyn::moveSelection(false);
+             kyn::gPlugin->moveSelection(false);
              // The Kyn Tool keeps the direction on the axis itself.
              kyn::gPlugin->lastDirectionAngle = gGlobals.currentProjection.yAxisAngle + Angle::pi();
          },
@@ -382,7 +384,7 @@ TEST_F(RecordableActionsTest, PlayingARecordedStepRepeatsItsOperationExactly) {
          [] {
              gGlobals.dragStartPoint = {0, 0};
              gGlobals.dragEndPoint = ArtboardPoint{0, 0}.movedPolar(25, Angle::fromDegrees(45));
-             kyn::moveSelection(true);
+             kyn::gPlugin->moveSelection(true);
          },
          ActionKind::Move, true},
         {"extrude on the left face, foreshortened",
@@ -468,7 +470,7 @@ TEST_F(RecordableActionsTest, TransformAgainRepeatsTheLastOperationOfTheCurrentT
         SCOPED_TRACE("rotate tool");
         app->selectTool(plugin.toolNumber(kyn::Plugin::kRotateTool));
         gGlobals.anchorPoint = pivot;
-        kyn::rotateSelection(FaceCode::ProjectLeft, 20, false, r);
+        kyn::gPlugin->rotateSelection(FaceCode::ProjectLeft, 20, false, r);
         ASSERT_TRUE(app->transformAgain());
         expectPoints(turnedTwice(FaceCode::ProjectLeft,
                                  [&](auto p) { return kyn::test::turnedDirectly(p, 20, pivot); }));
@@ -500,7 +502,7 @@ TEST_F(RecordableActionsTest, TransformAgainRepeatsTheLastOperationOfTheCurrentT
         restart();
         app->selectTool(plugin.toolNumber(kyn::Plugin::kShearTool));
         gGlobals.anchorPoint = pivot;
-        kyn::shearSelection(FaceCode::ProjectRight, 15, 0, false);
+        kyn::gPlugin->shearSelection(FaceCode::ProjectRight, 15, 0, false);
         ASSERT_TRUE(app->transformAgain());
         expectPoints(turnedTwice(FaceCode::ProjectRight, [&](auto p) {
             return kyn::test::shearedDirectly(p, 15, 0, pivot);
@@ -514,7 +516,7 @@ TEST_F(RecordableActionsTest, TransformAgainRepeatsTheLastOperationOfTheCurrentT
         app->selectTool(plugin.toolNumber(kyn::Plugin::kKynTool));
         gGlobals.dragStartPoint = {0, 0};
         gGlobals.dragEndPoint = {4, -6};
-        kyn::moveSelection(false);
+        kyn::gPlugin->moveSelection(false);
         ASSERT_TRUE(app->transformAgain());
         std::vector<ArtboardPoint> want;
         for (const ArtboardPoint p : start) {

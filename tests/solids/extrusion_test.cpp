@@ -220,8 +220,8 @@ TEST_F(ExtrusionTest, SeparateSegmentsGiveEachCurveItsOwnPanel) {
         onFace(FaceCode::ProjectTopRight);
         // The outline as the sweep sees it: split where it turns level.
         Art prepared = circle.duplicate(hdi::core::PaintOrder::Above);
-        prepared.rotate(-kyn::extrusionDirection(), {0, 0});
-        kyn::prepareExtrusionPath(prepared.path());
+        prepared.rotate(-kyn::extrusionDirection(gGlobals.activeFaceProjection), {0, 0});
+        kyn::prepareExtrusionPath(prepared.path(), gGlobals.stepDist);
         const std::size_t curves = prepared.path().bezierCount();
         prepared.dispose();
         ASSERT_GT(curves, 4u);
@@ -297,7 +297,7 @@ TEST_F(ExtrusionTest, TheVisibleWallOfARoundEndRunsFromSilhouetteToSilhouette) {
                 onFace(face);
                 Art round = hdi::core::newEllipseArt({300, 300}, width, 80, true);
                 kyn::projectArt(round, face, current, kyn::kUnsetPoint, false);
-                const Angle a = kyn::extrusionDirection();
+                const Angle a = kyn::extrusionDirection(gGlobals.activeFaceProjection);
                 const std::vector<ArtboardPoint> near = silhouettes(round, a);
                 ASSERT_EQ(near.size(), 2u);
                 Art solid = Art::Art_handle(kyn::extrudePath(round, 40.0, false));
@@ -333,7 +333,7 @@ TEST_F(ExtrusionTest, PreparationMergesAShortClosingSegmentWithoutLosingTheOutli
     };
     path.path().setSegPoints(0, pts);
     path.path().setClosed(true);
-    kyn::prepareExtrusionPath(path.path());
+    kyn::prepareExtrusionPath(path.path(), gGlobals.stepDist);
     std::vector<ArtboardPoint> after = anchors(path);
     ASSERT_EQ(after.size(), 4u);
     // The outline keeps its four corners, the merged one halfway across the short segment.
@@ -352,7 +352,7 @@ TEST_F(ExtrusionTest, PreparedCurvesEachFaceOneWayTheClosingCurveToo) {
             SCOPED_TRACE("turned " + std::to_string(turn) + ", height " + std::to_string(height));
             Art round = hdi::core::newEllipseArt({0, 0}, 140, height, true);
             round.rotate(Angle::fromDegrees(turn), {0, 0});
-            kyn::prepareExtrusionPath(round.path());
+            kyn::prepareExtrusionPath(round.path(), gGlobals.stepDist);
             const hdi::core::ArtPath p = round.path();
             for (std::size_t k = 0; k < p.bezierCount(); ++k) {
                 const hdi::core::Bezier c = p.bezier(k);
@@ -375,7 +375,7 @@ TEST_F(ExtrusionTest, APathOfMoreThan32000PointsIsLeftWhole) {
         pts.push_back({p, p, p, true});
     }
     path.path().setSegPoints(0, pts);
-    kyn::prepareExtrusionPath(path.path());
+    kyn::prepareExtrusionPath(path.path(), gGlobals.stepDist);
     EXPECT_EQ(path.path().segPointCount(), pts.size());
     EXPECT_EQ(path.path().segPointsRange(0, pts.size()), pts);
 }
@@ -421,8 +421,8 @@ TEST_F(ExtrusionTest, ACompoundCapStaysWithItsMembersBases) {
         hdi::core::newEllipseArt({150, 140}, 40, 40, true)
             .reorder(hdi::core::PaintOrder::InsideOnBottom, compound);
         const ArtboardPoint before{compound.bounds().left(), compound.bounds().top()};
-        Art result = Art::Art_handle(
-            kyn::extrudeCompoundPath(compound, kyn::extrusionDirection(), row.distance));
+        Art result = Art::Art_handle(kyn::extrudeCompoundPath(
+            compound, kyn::extrusionDirection(gGlobals.activeFaceProjection), row.distance));
         const std::vector<Art> solids = named(result, "Kyn Extrusion");
         ASSERT_EQ(solids.size(), 1u);
         // The members' bases lie at the start when d and B have the same sign, else at the far
@@ -444,8 +444,8 @@ TEST_F(ExtrusionTest, AGroupOfNestedPathsExtrudesEachMember) {
     Art inner = paintedRect(130, 120, 30, 30);
     outer.reorder(hdi::core::PaintOrder::InsideOnTop, group);
     inner.reorder(hdi::core::PaintOrder::InsideOnTop, group);
-    const Art result =
-        Art::Art_handle(kyn::extrudeCompoundGroup(group, kyn::extrusionDirection(), 30.0));
+    const Art result = Art::Art_handle(kyn::extrudeCompoundGroup(
+        group, kyn::extrusionDirection(gGlobals.activeFaceProjection), 30.0));
     ASSERT_FALSE(result.isEmpty());
     EXPECT_EQ(result.uniqueID().name(), "Kyn Compound Group Extrusion");
     // The outer path alone, and the nested one inside its compound extrusion.
@@ -453,7 +453,9 @@ TEST_F(ExtrusionTest, AGroupOfNestedPathsExtrudesEachMember) {
     EXPECT_EQ(named(result, "Kyn Compound Extrusion").size(), 1u);
     // The nested path became a compound path of its own, which is its cap.
     EXPECT_EQ(named(result, "Kyn Compound").size(), 1u);
-    EXPECT_EQ(kyn::extrudeCompoundGroup(Art(), kyn::extrusionDirection(), 30.0), hdi::core::kNoArt);
+    EXPECT_EQ(kyn::extrudeCompoundGroup(
+                  Art(), kyn::extrusionDirection(gGlobals.activeFaceProjection), 30.0),
+              hdi::core::kNoArt);
 }
 
 TEST_F(ExtrusionTest, ASelectedGroupGetsTheRecordAndItsMembersAreExtruded) {
@@ -480,12 +482,15 @@ TEST_F(ExtrusionTest, PreviewsAreWireframesAndKeepTheContextBalanced) {
     EXPECT_EQ(frame.childCount(), 2u + 4u);
     EXPECT_EQ(app->appContextDepth(), 0);
 
+    const kyn::WireframeSettings wireframe{gGlobals.activeFaceProjection, gGlobals.extrudeDetailWt,
+                                           gGlobals.stepDist};
     Art compound = Art::Art_new(ArtType::CompoundPath, hdi::core::PaintOrder::InsideOnTop);
     paintedRect(300, 100, 40, 30).reorder(hdi::core::PaintOrder::InsideOnTop, compound);
     paintedRect(310, 110, 10, 10).reorder(hdi::core::PaintOrder::InsideOnTop, compound);
-    const Art wire = Art::Art_handle(kyn::extrudeObjectPreview(compound.artHandle(), 20.0));
+    const Art wire =
+        Art::Art_handle(kyn::extrudeObjectPreview(compound.artHandle(), 20.0, wireframe));
     EXPECT_EQ(wire.childCount(), 2u);
-    EXPECT_EQ(kyn::extrudeObjectPreview(hdi::core::kNoArt, 20.0), hdi::core::kNoArt);
+    EXPECT_EQ(kyn::extrudeObjectPreview(hdi::core::kNoArt, 20.0, wireframe), hdi::core::kNoArt);
     EXPECT_EQ(app->appContextDepth(), 0);
 }
 

@@ -51,6 +51,17 @@ protected:
         gGlobals.backLightIntensity = l.backLightIntensity;
     }
 
+    // The ramp of base made current, as the Lighting panel's handlers make it.
+    static std::uint64_t makeRamp(ArtColor base, bool keepAsSwatch, bool rebuild) {
+        gGlobals.shadingGradient =
+            kyn::shadingRampForColor(base, keepAsSwatch, rebuild, kyn::lightSettingsFromGlobals());
+        return gGlobals.shadingGradient;
+    }
+
+    static kyn::FaceLight faceLight() {
+        return {gGlobals.lightProjection, gGlobals.shadingGradient};
+    }
+
     // The lightness of each stop of a document gradient.
     std::vector<double> stopLightness(std::uint64_t gradient) const {
         std::vector<double> out;
@@ -99,7 +110,7 @@ TEST_F(ShadingTest, RampStopsFollowTheLightSettings) {
         // A gray base keeps every shade gray, so lightness reads back exactly.
         const ArtColor base = ArtColor::fromGray(0.4);
         const double l = base.channels().labL;
-        const std::uint64_t g = kyn::shadingRampForColor(base, false, false);
+        const std::uint64_t g = makeRamp(base, false, false);
         ASSERT_NE(g, 0u);
         const host::Gradient ramp = *app->currentDocument()->gradient(g);
         ASSERT_EQ(ramp.stops.size(), 5u);
@@ -122,9 +133,8 @@ TEST_F(ShadingTest, RampsAreNamedKeptAndReusedByCmykPercent) {
     const ArtColor red = ArtColor::fromCmyk(0, 1, 1, 0);
     EXPECT_EQ(kyn::rampName(red), "C0-M100-Y100-K0 ramp");
     EXPECT_EQ(kyn::rampName(ArtColor::fromCmyk(0.004, 0.996, 1, 0)), "C0-M100-Y100-K0 ramp");
-    const std::uint64_t first = kyn::shadingRampForColor(red, true, false);
-    const std::uint64_t again =
-        kyn::shadingRampForColor(ArtColor::fromCmyk(0.004, 1, 1, 0), true, false);
+    const std::uint64_t first = makeRamp(red, true, false);
+    const std::uint64_t again = makeRamp(ArtColor::fromCmyk(0.004, 1, 1, 0), true, false);
     EXPECT_EQ(first, again);
     const host::Document* doc = app->currentDocument();
     ASSERT_EQ(doc->swatchGroupCount(), 1u);
@@ -133,8 +143,7 @@ TEST_F(ShadingTest, RampsAreNamedKeptAndReusedByCmykPercent) {
     EXPECT_EQ(doc->swatchGroup(0)->swatches[0].name, "C0-M100-Y100-K0 ramp");
 
     // An RGB base gives RGB stops.
-    const std::uint64_t rgb =
-        kyn::shadingRampForColor(ArtColor::fromRgb(0.2, 0.5, 0.9), false, false);
+    const std::uint64_t rgb = makeRamp(ArtColor::fromRgb(0.2, 0.5, 0.9), false, false);
     const host::Gradient rgbRamp = *doc->gradient(rgb);
     for (const host::GradientStop& s : rgbRamp.stops) {
         EXPECT_EQ(s.color.kind, host::ColorKind::Rgb);
@@ -143,10 +152,10 @@ TEST_F(ShadingTest, RampsAreNamedKeptAndReusedByCmykPercent) {
 
 TEST_F(ShadingTest, RebuildingRewritesTheRampThatArtAlreadyUses) {
     const ArtColor base = ArtColor::fromRgb(0.2, 0.5, 0.9);
-    const std::uint64_t g = kyn::shadingRampForColor(base, true, false);
+    const std::uint64_t g = makeRamp(base, true, false);
     const std::vector<double> before = stopLightness(g);
     gGlobals.lightIntensity = 1.0;
-    EXPECT_EQ(kyn::shadingRampForColor(base, true, true), g);
+    EXPECT_EQ(makeRamp(base, true, true), g);
     const std::vector<double> after = stopLightness(g);
     EXPECT_TRUE(isNear(after[0], 1.0, 1e-9));
     EXPECT_FALSE(isNear(before[0], 1.0, 1e-3));
@@ -156,8 +165,8 @@ TEST_F(ShadingTest, RebuildingRewritesTheRampThatArtAlreadyUses) {
 TEST_F(ShadingTest, FacesTakeTheRampAtTheirInclination) {
     const ArtColor base = ArtColor::fromGray(0.4);
     // Before any ramp there is nothing to read: the base colour stands.
-    EXPECT_EQ(kyn::shadedColor(base, 0, 0, 0), base);
-    const std::uint64_t g = kyn::shadingRampForColor(base, false, false);
+    EXPECT_EQ(kyn::shadedColor(base, faceLight(), 0, 0, 0), base);
+    const std::uint64_t g = makeRamp(base, false, false);
     const host::Gradient ramp = *app->currentDocument()->gradient(g);
     struct Row {
         double turn;
@@ -168,33 +177,34 @@ TEST_F(ShadingTest, FacesTakeTheRampAtTheirInclination) {
     for (const Row& row : {Row{90, 90, 0}, Row{0, 0, 2}, Row{-90, -90, 4}}) {
         SCOPED_TRACE(row.inclination);
         gGlobals.lightProjection = kyn::projectionFromTiltTurnSpin(0.0, row.turn, 0.0);
-        const kyn::FaceShade shade = kyn::shadeForRotation(0, 0, 0);
+        const kyn::FaceShade shade = kyn::shadeForRotation(faceLight(), 0, 0, 0);
         EXPECT_TRUE(isNear(shade.inclination, row.inclination, 1e-9));
         EXPECT_TRUE(isNear(shade.rampPosition, ramp.stops[row.stop].rampPosition, 1e-9));
         EXPECT_EQ(host::fromColorRecord(shade.color), ramp.stops[row.stop].color);
     }
     // A pattern keeps its pattern; a gradient fill is the ramp itself.
     const ArtColor pattern = ArtColor::fromPattern(7);
-    EXPECT_EQ(kyn::shadedColor(pattern, 0, 0, 0), pattern);
+    EXPECT_EQ(kyn::shadedColor(pattern, faceLight(), 0, 0, 0), pattern);
     hdi::core::GradientStyle style;
     style.gradient = g;
-    EXPECT_EQ(kyn::shadingRampForColor(ArtColor::fromGradient(style), true, false), g);
+    EXPECT_EQ(makeRamp(ArtColor::fromGradient(style), true, false), g);
     EXPECT_EQ(app->currentDocument()->swatchGroupCount(), 0u);
     // A ramp that is gone leaves the base colour.
     app->currentDocument()->deleteGradient(g);
-    EXPECT_EQ(kyn::shadedColor(base, 0, 0, 0), base);
+    EXPECT_EQ(kyn::shadedColor(base, faceLight(), 0, 0, 0), base);
     // Another document has no use for this ramp.
     app->newDocument("other");
     EXPECT_EQ(gGlobals.shadingGradient, 0u);
 }
 
 TEST_F(ShadingTest, ASurfaceGradientFollowsTheLightAlongACurve) {
-    kyn::shadingRampForColor(ArtColor::fromRgb(0.2, 0.5, 0.9), true, false);
+    makeRamp(ArtColor::fromRgb(0.2, 0.5, 0.9), true, false);
     const std::size_t gradients = app->currentDocument()->gradientCount();
 
     // A quarter circle seen from its side: the wall turns from facing one way to another.
     Art quarter = hdi::core::newArcArt({100, 100}, {160, 100}, {100, 40});
-    const ColorRecord result = kyn::extrudedSurfaceGradient(quarter);
+    const ColorRecord result =
+        kyn::extrudedSurfaceGradient(quarter, gGlobals.activeFaceProjection, faceLight());
     ASSERT_EQ(result.kind, host::sdk::kGradientColor);
     const host::Gradient g = *app->currentDocument()->gradient(result.gradient.gradient);
     EXPECT_EQ(g.name, "extruded gradient");
@@ -213,7 +223,8 @@ TEST_F(ShadingTest, ASurfaceGradientFollowsTheLightAlongACurve) {
     for (const auto& [from, to] : {std::pair{ArtboardPoint{0, 0}, ArtboardPoint{30, 40}},
                                    {ArtboardPoint{0, 10}, ArtboardPoint{50, 10}}}) {
         Art line = hdi::core::newLineArtObject(from, to);
-        const ColorRecord flat = kyn::extrudedSurfaceGradient(line);
+        const ColorRecord flat =
+            kyn::extrudedSurfaceGradient(line, gGlobals.activeFaceProjection, faceLight());
         EXPECT_EQ(flat.kind, host::sdk::kThreeColor);
         for (double v : flat.values) {
             EXPECT_TRUE(std::isfinite(v));
@@ -222,7 +233,9 @@ TEST_F(ShadingTest, ASurfaceGradientFollowsTheLightAlongACurve) {
     EXPECT_EQ(app->currentDocument()->gradientCount(), gradients + 1);
     // Art that is not a path is light gray.
     const Art group = Art::Art_new(hdi::core::ArtType::Group, hdi::core::PaintOrder::InsideOnTop);
-    EXPECT_EQ(kyn::fromHostColor(kyn::extrudedSurfaceGradient(group)), ArtColor::lightGray());
+    EXPECT_EQ(kyn::fromHostColor(
+                  kyn::extrudedSurfaceGradient(group, gGlobals.activeFaceProjection, faceLight())),
+              ArtColor::lightGray());
 }
 
 } // namespace
