@@ -376,8 +376,8 @@ TEST_F(SettingsWindowsTest, HelpPanel) {
     EXPECT_EQ(app->openedAddresses().size(), 1U);
     // The About box shows its logo in the band above the version.
     EXPECT_TRUE(widget("About Kynetra", "aboutLogo")->imageState);
-    EXPECT_TRUE(kyn::test::drawsImage(app->windows(), *app->windows().findWindow("About Kynetra"),
-                                      16500));
+    EXPECT_TRUE(
+        kyn::test::drawsImage(app->windows(), *app->windows().findWindow("About Kynetra"), 16500));
     drawWindow("About Kynetra", "about.svg");
 }
 
