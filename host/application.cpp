@@ -312,7 +312,7 @@ bool Application::chooseMenuItem(std::string_view path, std::string& error) {
 }
 
 int Application::send(const char* caller, const char* selector, std::int64_t code, std::uint64_t id,
-                      const sdk::ActionPlayback* action) {
+                      const sdk::ActionPlayback* action, std::uint64_t undoStep) {
     if (entryPoint == nullptr) {
         return sdk::kError;
     }
@@ -322,7 +322,7 @@ int Application::send(const char* caller, const char* selector, std::int64_t cod
     const bool event = std::string_view(caller) == sdk::kCallerDispatch;
     const std::uint32_t docSerial = currentEntry() ? currentEntry()->serial : 0;
     if (Document* doc = currentDocument(); event && doc) {
-        doc->undo().beginStep();
+        doc->undo().continueStep(undoStep);
     }
     ++sendDepth;
     const int result = entryPoint(caller, selector, &message);

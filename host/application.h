@@ -20,9 +20,9 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -363,7 +363,9 @@ public:
     // Plug-in groups (application_plugin_groups.cpp). A mark queues one "AI Update" (400) for
     // the group; the host delivers the queue on its next turn (runPendingUpdates), one update
     // per group. A mark made while the group's own update runs is dropped, so that an update
-    // cannot queue itself for ever; marks of other groups wait for the following turn.
+    // cannot queue itself for ever; marks of other groups wait for the following turn. An
+    // update belongs to the change that marked the group last: it continues that undo step
+    // when no other step has joined the document's history since.
 
     /// A plug-in group class of the plug-in; the kit makes no plug-in group without one.
     bool registerPluginGroupClass(std::string name);
@@ -381,15 +383,17 @@ public:
     [[nodiscard]] MessageArt messageArt() const noexcept { return messageGroup; }
 
 private:
-    bool sendPluginGroupMessage(std::int64_t code, MessageArt group);
+    bool sendPluginGroupMessage(std::int64_t code, MessageArt group, std::uint64_t undoStep = 0);
     void documentBecameCurrent();
     bool deliverGestureEvent(sdk::ToolEvent event, Vec2 at, int modifierBits);
     void restoreGestureSnapshot();
     void runAnnotationPass();
 
     bool step(LifeCycleState from, LifeCycleState to, const char* selector);
+    /// An event continues undoStep of the document in front while no other step has joined its
+    /// history since; otherwise, and without undoStep, it opens a step of its own.
     int send(const char* caller, const char* selector, std::int64_t code = 0, std::uint64_t id = 0,
-             const sdk::ActionPlayback* action = nullptr);
+             const sdk::ActionPlayback* action = nullptr, std::uint64_t undoStep = 0);
     [[nodiscard]] bool eventsAllowed() const noexcept;
 
     SuiteRegistry registry;
@@ -432,7 +436,8 @@ private:
     // Plug-in groups.
     std::vector<std::string> groupClasses;
     std::vector<MessageArt> dirtyGroups; // in the order marked; stale once not in queuedGroups
-    std::set<std::pair<std::uint32_t, ArtId>> queuedGroups;
+    // Each queued group with the undo step of its document that marked it last.
+    std::map<std::pair<std::uint32_t, ArtId>, std::uint64_t> queuedGroups;
     MessageArt messageGroup;
 
     // Gestures and annotations.

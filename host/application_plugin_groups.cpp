@@ -27,8 +27,14 @@ bool Application::markPluginGroupDirty(std::uint32_t serial, ArtHandle group) {
         return false;
     }
     const MessageArt mark{serial, group};
-    if (mark != messageGroup && queuedGroups.insert({serial, group.id}).second) {
+    if (mark == messageGroup) {
+        return true;
+    }
+    const std::uint64_t step = entry->document->undo().openStep();
+    if (const auto [queued, fresh] = queuedGroups.try_emplace({serial, group.id}, step); fresh) {
         dirtyGroups.push_back(mark);
+    } else {
+        queued->second = step;
     }
     return true;
 }
@@ -68,7 +74,8 @@ std::size_t Application::runPendingUpdates() {
     std::size_t delivered = 0;
     for (const MessageArt& mark : due) {
         // A group marked again by an earlier update of this turn is delivered once, now.
-        queuedGroups.erase({mark.serial, mark.art.id});
+        const auto queued = queuedGroups.extract({mark.serial, mark.art.id});
+        const std::uint64_t undoStep = queued ? queued.mapped() : 0;
         const OpenDocument* entry = currentEntry();
         if (!entry || entry->serial != mark.serial) {
             // An earlier update brought another document to the front: this one waits.
@@ -78,21 +85,22 @@ std::size_t Application::runPendingUpdates() {
         if (entry->document->kind(mark.art) != ArtKind::PluginGroup) {
             continue;
         }
-        sendPluginGroupMessage(kMessagePluginGroupUpdate, mark);
+        sendPluginGroupMessage(kMessagePluginGroupUpdate, mark, undoStep);
         ++delivered;
     }
     return delivered;
 }
 
-bool Application::sendPluginGroupMessage(std::int64_t code, MessageArt group) {
+bool Application::sendPluginGroupMessage(std::int64_t code, MessageArt group,
+                                         std::uint64_t undoStep) {
     if (!eventsAllowed()) {
         return false;
     }
     const MessageArt outer = std::exchange(messageGroup, group);
     // A handler that leaves the application context unbalanced is reported.
     const int depth = appContext;
-    const bool delivered =
-        send(sdk::kCallerDispatch, sdk::kSelectorMessage, code) == sdk::kNoError;
+    const bool delivered = send(sdk::kCallerDispatch, sdk::kSelectorMessage, code, 0, nullptr,
+                                undoStep) == sdk::kNoError;
     messageGroup = outer;
     if (appContext != depth) {
         reportError("a plug-in group message left the application context unbalanced");

@@ -4,10 +4,31 @@ namespace host {
 
 void UndoRecorder::beginStep() noexcept {
     if (depth++ == 0) {
+        openNumber = ++bracketsOpened;
         changed = false;
         silent = false;
         labelled = false;
         pending = {};
+    }
+}
+
+void UndoRecorder::continueStep(std::uint64_t step) {
+    if (depth > 0 || step == 0 || step != lastJoined) {
+        beginStep();
+        return;
+    }
+    // Take the step back out of the history; closing the bracket puts it back, once.
+    depth = 1;
+    openNumber = step;
+    changed = true;
+    silent = lastJoinedSilent;
+    labelled = !silent;
+    if (silent) {
+        --silentSteps;
+        pending = {};
+    } else {
+        pending = std::move(recorded.back());
+        recorded.pop_back();
     }
 }
 
@@ -18,9 +39,13 @@ void UndoRecorder::endStep() {
     if (silent) {
         if (changed) {
             ++silentSteps;
+            lastJoined = openNumber;
+            lastJoinedSilent = true;
         }
     } else if (changed || labelled) {
         recorded.push_back(std::move(pending));
+        lastJoined = openNumber;
+        lastJoinedSilent = false;
     }
     pending = {};
 }

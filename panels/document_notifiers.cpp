@@ -5,6 +5,7 @@
 #include "shell/host_suites.h"
 #include "shell/plugin.h"
 #include "shell/prefs.h"
+#include "solids/selected_objects.h"
 #include "tools/anchor_tool.h"
 
 #include "host/sdk/undo_suite.h"
@@ -80,6 +81,7 @@ void Plugin::documentChanged() {
     } else {
         resetTransformationsPanel();
     }
+    regenerateSelectedObjects();
     gGlobals.lightProjection =
         lightFaceProjection(gGlobals.currentProjection, gGlobals.lightTilt, gGlobals.lightTurn,
                             FaceCode::ProjectLeft, hdi::core::Angle(), gGlobals.currentProjection);

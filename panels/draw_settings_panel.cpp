@@ -10,7 +10,6 @@
 
 #include <cmath>
 #include <string>
-#include <vector>
 
 namespace kyn {
 
@@ -25,11 +24,6 @@ void storePreferences() {
     if (qv::gPrefs != nullptr) {
         qv::gPrefs->storeFromGlobals();
     }
-}
-
-void regenerateSelectedObjects() {
-    std::vector<hdi::core::ArtHandle> objects;
-    (void)selectedTransformationObjects(objects);
 }
 
 bool documentOpen() {

@@ -64,6 +64,7 @@ void Plugin::refreshPanels() {
             infoDistanceFields[plane].setText("");
             infoAngleFields[plane].setText("");
         }
+        auxSummaryLabel.setText("");
         // With no document the preview is empty and the dials show their outlines.
         projPreview.redraw();
         projTiltDial.redraw();

@@ -10,6 +10,7 @@
 #include "shell/plugin.h"
 #include "shell/prefs.h"
 #include "solids/projected_art.h"
+#include "solids/selected_objects.h"
 
 #include "kit/alerts.h"
 
@@ -64,6 +65,8 @@ void Plugin::setProjectionFromTiltTurn(double tilt, double turn) {
     updateProjectionButtonTooltips();
     updateOrientationButtons();
     writeDocumentData();
+    // An object whose orientation follows the projection regenerates in the new one.
+    regenerateSelectedObjects();
 }
 
 // The pure builder here, so that the panel refresh and the document write run once.
@@ -76,6 +79,7 @@ void Plugin::setProjectionFromAxisAngles(double xAxis, double zAxis) {
     updateProjectionButtonTooltips();
     updateOrientationButtons();
     writeDocumentData();
+    regenerateSelectedObjects();
 }
 
 void Plugin::updateProjectionButtonTooltips() {

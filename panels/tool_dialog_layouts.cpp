@@ -197,6 +197,7 @@ void Plugin::buildNumericDialogs() {
         const double iconY = layout.layoutA ? 20.0 : 23.0;
         w.planeIcon = Label(Rect{{20, iconY}, {kPlaneIconSize, kPlaneIconSize}}, cube);
         w.planeIcon.setName("Plane icon");
+        w.planeIcon.setImageState(true);
         w.planeIcon.setTooltip(kPlaneIconTip);
         w.planeIcon.setClickCallback(Callback(this, layout.icon));
         add(w.planeIcon);

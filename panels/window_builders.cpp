@@ -49,6 +49,7 @@ void Plugin::buildSetupDialog() {
     const double imageTop = welcomeBottom + 18.0;
     hdi::core::Label image(Rect{Point{20.0, imageTop}, Size{362.0, 281.0}}, threeResolutions(21000, 21005));
     image.setName("setupImage");
+    image.setImageState(true);
     setupDialog.addWidget(image);
     const double offerBottom = textLabel(
         "setupOffer", imageTop + 305.0, 40.0,

@@ -21,6 +21,13 @@ const Angle kQuarterTurn = Angle::fromDegrees(90.0);
 const Angle kHalfTurn = Angle::fromDegrees(180.0);
 constexpr double kFullTurnDegrees = 360.0;
 
+// Whether two directions lie along one line within tol: a line's two senses, such as the +90
+// and -90 degrees of opposite upright edges, are one direction.
+bool alongOneLine(Angle a, Angle b, Angle tol) noexcept {
+    const Angle apart = a.absDifference(b);
+    return apart < tol || kHalfTurn - apart < tol;
+}
+
 bool allFinite(std::initializer_list<double> values) noexcept {
     for (const double v : values) {
         if (!std::isfinite(v)) {
@@ -246,7 +253,7 @@ std::optional<EdgeAngles> measureEdgeAngles(std::span<const ArtboardSegPoint> po
     const Angle tol = Angle::fromDegrees(toleranceDegrees);
     const Edge* second = nullptr;
     for (const Edge& e : edges) {
-        if (!e.direction.equalWithin(first->direction, tol) &&
+        if (!alongOneLine(e.direction, first->direction, tol) &&
             (second == nullptr || e.length > second->length)) {
             second = &e;
         }

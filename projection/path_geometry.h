@@ -83,7 +83,8 @@ struct EdgeAngles {
 };
 
 /// The directions of the longest edge between consecutive anchors and of the longest edge whose
-/// direction lies toleranceDegrees or more from it (the first among equal lengths). Only edges
+/// line lies toleranceDegrees or more from its line (the first among equal lengths); edges
+/// running opposite ways along parallel lines share one direction. Only edges
 /// longer than pathLength / kEdgeMeasureLengthDivisor count; a closed path whose first and last
 /// anchors are both corners adds its closing edge. pathLength is the path's length as the kit
 /// measures it. Nothing with fewer than two edges or no second direction.

@@ -58,6 +58,7 @@ void About::build() {
     hdi::core::Label logo(Rect{Point{0.0, 0.0}, Size{300.0, 104.0}},
                           hdi::core::ImageIDs{16500, 16500, 16500});
     logo.setName("aboutLogo");
+    logo.setImageState(true);
     logo.setClickCallback(Cb(this, &About::logoClicked));
     aboutDialog.addWidget(logo);
 

@@ -30,4 +30,9 @@ std::vector<hdi::core::ArtHandle>& selectedTransformationObjects(
     return out;
 }
 
+void regenerateSelectedObjects() {
+    std::vector<hdi::core::ArtHandle> objects;
+    (void)selectedTransformationObjects(objects);
+}
+
 } // namespace kyn

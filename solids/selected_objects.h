@@ -12,4 +12,8 @@ namespace kyn {
 std::vector<hdi::core::ArtHandle>& selectedTransformationObjects(
     std::vector<hdi::core::ArtHandle>& out);
 
+/// Marks the selected transformation objects changed as selectedTransformationObjects does, for
+/// callers that need no list.
+void regenerateSelectedObjects();
+
 } // namespace kyn

@@ -133,4 +133,21 @@ TEST_F(AuxProjectionPanelTest, WidgetsFollowTheOpenDocument) {
     EXPECT_TRUE(allEnabled(false));
 }
 
+// The summary describes the document in front: with the last one closed it is empty, and
+// nothing of the closed document is left to copy from it.
+TEST_F(AuxProjectionPanelTest, TheSummaryIsEmptiedWithTheLastDocument) {
+    const auto summary = [&] {
+        return app->windows().findWidget(window(), "auxSummaryLabel")->text;
+    };
+    app->newDocument("first");
+    app->newDocument("second");
+    ASSERT_NE(summary().find("Tilt: "), std::string::npos);
+    ASSERT_TRUE(app->closeDocument());
+    EXPECT_NE(summary().find("Tilt: "), std::string::npos) << "one document is still open";
+    ASSERT_TRUE(app->closeDocument());
+    EXPECT_EQ(summary(), "");
+    kyn::gPlugin->auxSummaryLabelDoubleClick();
+    EXPECT_EQ(app->clipboardText(), "");
+}
+
 } // namespace

@@ -306,6 +306,40 @@ TEST_F(PresetsTest, EvaluateReadsTagsDerivesFromEdgesAndWritesWithAlt) {
     EXPECT_TRUE(plug().auxEvaluatedTag.empty());
 }
 
+// A face drawn on the page X and Y axes of a projection turned from the isometric one gives the
+// turn about Y back, whether its upright or its slanted edges are the longer.
+TEST_F(PresetsTest, EvaluateReadsTheTurnOfUprightAndSlantedFaces) {
+    plug().setProjectionFromTiltTurn(35.26439, 45.0);
+    struct Row {
+        const char* name;
+        double turn;
+        double upright, slanted; // edge lengths
+        const char* status;
+    };
+    const Row rows[] = {
+        {"upright, turn 20", 20, 150, 90, "Rotated -25\u00B0 on Y"},
+        {"slanted, turn 20", 20, 90, 150, "Rotated -25\u00B0 on Y"},
+        {"upright, turn 60", 60, 150, 90, "Rotated 15\u00B0 on Y"},
+        {"slanted, turn 60", 60, 90, 150, "Rotated 15\u00B0 on Y"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const kyn::ProjectionRecord drawn = kyn::projectionFromTiltTurnSpin(35.26439, row.turn, 0);
+        const hdi::core::ArtboardPoint o{300, 300};
+        const hdi::core::ArtboardPoint a = o.movedPolar(row.slanted, drawn.xAxisAngle);
+        const hdi::core::ArtboardPoint b = a.movedPolar(row.upright, drawn.yAxisAngle);
+        const hdi::core::ArtboardPoint c = o.movedPolar(row.upright, drawn.yAxisAngle);
+        document().deselectAll();
+        document().setSelected(
+            addPolyline("face", {{o.x, o.y}, {a.x, a.y}, {b.x, b.y}, {c.x, c.y}, {o.x, o.y}}),
+            true);
+        click(kAuxPanel, "auxEvaluateButton");
+        EXPECT_EQ(plug().auxStatusText, row.status);
+        EXPECT_NEAR(gGlobals.auxProjection.tilt, 35.26439, 1e-6);
+        EXPECT_NEAR(gGlobals.auxProjection.turn, row.turn, 1e-6);
+    }
+}
+
 TEST_F(PresetsTest, TheAxisToolSetsTheProjectionFromADragOnArt) {
     const kyn::ProjectionRecord aux = kyn::projectionFromTiltTurnSpin(35.26439, 45.0, 0.0);
     gGlobals.auxProjection = aux;

@@ -10,10 +10,15 @@
 #include "host/application.h"
 #include "host/served_suites.h"
 #include "host/widget_driver.h"
+#include "kit/art.h"
+#include "kit/art_builders.h"
+#include "kit/art_path.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +42,28 @@ protected:
             << error;
     }
     void setTiltTurn(double tilt, double turn) { plugin().setProjectionFromTiltTurn(tilt, turn); }
+
+    // An 80-point level line wrapped into a transformation object of the orientation whose
+    // radio is named, brought up to date.
+    hdi::core::Art makeObject(const char* orientation) {
+        hdi::core::Art line = hdi::core::newLineArt({100, 100}, {180, 100});
+        document().deselectAll();
+        line.select();
+        constexpr const char* kXformPanel = "Kynetra Transformations";
+        EXPECT_TRUE(clickPanelWidget(kXformPanel, "Create Transformation Object"));
+        app->runPendingUpdates();
+        EXPECT_TRUE(clickPanelWidget(kXformPanel, orientation));
+        app->runPendingUpdates();
+        return hdi::core::Art::Art_handle(plugin().editedObject.art);
+    }
+    static std::vector<hdi::core::ArtboardPoint> resultAnchors(const hdi::core::Art& object) {
+        std::vector<hdi::core::ArtboardPoint> out;
+        const hdi::core::Art path = object.pluginGroup().resultArt().firstChild();
+        for (const auto& s : path.path().segPointsRange(0, 8)) {
+            out.push_back(s.p);
+        }
+        return out;
+    }
 };
 
 // In both layouts the shown widgets stay inside the panel and apart, but for the dials on the
@@ -382,6 +409,70 @@ TEST_F(ProjectionPanelTest, SwitchingDocumentsBringsBackEachOnesProjection) {
     ASSERT_TRUE(app->switchDocument("second"));
     EXPECT_EQ(text("projTiltField"), "-10°");
     EXPECT_EQ(widget("projLeftButton").frame.y, 99.0) << "the view from below rearranges";
+}
+
+// Selected transformation objects regenerate whenever the projection is set, however it is
+// set: an object whose orientation follows the projection takes the new one (the page width of
+// its level 80-point side is 80 cos(turn) at any tilt), one of a fixed orientation keeps its
+// result. The follower stores the new angles, so applying them to the panel keeps them.
+TEST_F(ProjectionPanelTest, SelectedTransformationObjectsFollowTheProjection) {
+    const auto storeTurn60 = [&] {
+        host::Dictionary root = document().dictionary();
+        host::Dictionary data = root.getDictionary("qvKynDataDict").value_or(host::Dictionary());
+        data.setReal("turn", 60.0);
+        root.setDictionary("qvKynDataDict", data);
+        document().setDictionary(root);
+    };
+    struct Row {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Row rows[] = {
+        {"turn field", [&] { type("projTurnField", "60"); }},
+        {"left axis field", [&] { type("projLeftAxisField", "25"); }},
+        {"turn dial",
+         [&] {
+             dragDial("projTurnDial", {5, 5}, {15, 5});
+         }},
+        {"document switch",
+         [&] {
+             storeTurn60();
+             app->newDocument("other");
+             ASSERT_TRUE(app->switchDocument("tools"));
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        setTiltTurn(20.0, 45.0);
+        hdi::core::Art following = makeObject("Kyn Right");
+        const hdi::core::Art fixed = makeObject("Right");
+        following.select();
+        app->runPendingUpdates();
+        const auto followingBefore = resultAnchors(following);
+        const auto fixedBefore = resultAnchors(fixed);
+
+        row.change();
+        app->runPendingUpdates();
+        const double tilt = gGlobals.currentProjection.tilt;
+        const double turn = gGlobals.currentProjection.turn;
+        ASSERT_NE(turn, 45.0);
+        const auto followingAfter = resultAnchors(following);
+        ASSERT_EQ(followingAfter.size(), 2U);
+        EXPECT_NE(followingAfter, followingBefore);
+        EXPECT_NEAR(std::fabs(followingAfter[1].x - followingAfter[0].x),
+                    80.0 * std::cos(turn * std::numbers::pi / 180.0), 1e-9);
+        EXPECT_EQ(resultAnchors(fixed), fixedBefore);
+
+        document().deselectAll();
+        following.select();
+        host::FlyoutRecord* flyout =
+            app->windows().flyout(app->windows().findWindow("Kynetra Transformations")->flyout);
+        flyout->chosen = "apply2projection";
+        app->sendUiEvent(flyout->id, host::UiEvent::FlyoutChosen);
+        EXPECT_NEAR(gGlobals.currentProjection.tilt, tilt, 1e-6);
+        EXPECT_NEAR(gGlobals.currentProjection.turn, turn, 1e-6);
+        app->alerts().clear();
+    }
 }
 
 TEST_F(ProjectionPanelTest, ADocumentChangeKeepsTheCadToolsPreferenceAndAUsableScale) {

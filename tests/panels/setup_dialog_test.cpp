@@ -1,6 +1,7 @@
 #include "shell/about.h"
 #include "shell/globals.h"
 #include "shell/plugin.h"
+#include "tests/support/drawn_images.h"
 #include "tests/support/tool_host.h"
 
 #include "host/widget_driver.h"
@@ -65,6 +66,9 @@ TEST_F(SetupDialogTest, Layout) {
     const std::string docs = widget("setupDocs").text;
     EXPECT_EQ(std::count(docs.begin(), docs.end(), '\n'), 5) << "six lines";
     EXPECT_NE(docs.find("\n\n"), std::string::npos) << "one of them empty";
+    // The picture fills the gap between the welcome and the offer.
+    EXPECT_TRUE(widget("setupImage").imageState);
+    EXPECT_TRUE(kyn::test::drawsImage(app->windows(), *setup, 21000));
     std::ofstream(dir.path() / "setup.svg") << host::windowSvg(app->windows(), *setup);
 }
 

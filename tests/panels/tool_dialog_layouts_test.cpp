@@ -1,3 +1,4 @@
+#include "tests/support/drawn_images.h"
 #include "tests/support/plugin_host.h"
 
 #include "host/windows.h"
@@ -159,6 +160,7 @@ TEST_F(ToolDialogLayoutsTest, EachDialogFollowsItsLayoutTable) {
                 EXPECT_EQ(r.frame.height, 30);
                 EXPECT_EQ(r.images, (std::vector<int>{22012, 22012, 22012, 22012}));
                 EXPECT_EQ(r.tooltip, "Click to change kyn plane");
+                EXPECT_TRUE(r.imageState) << "the plane icon is drawn";
             }
             if (r.kind == WidgetKind::RadioButton || r.kind == WidgetKind::Checkbox) {
                 const bool checked = r.text == "Left" || r.text == "Counterclockwise";
@@ -176,6 +178,7 @@ TEST_F(ToolDialogLayoutsTest, EachDialogFollowsItsLayoutTable) {
             tabs.push_back(model.widget(id)->text);
         }
         EXPECT_EQ(tabs, d.tabOrder);
+        EXPECT_TRUE(kyn::test::drawsImage(model, *window, 22012));
     }
     // Built in this order, one after another.
     std::vector<std::string> titles;

@@ -238,15 +238,21 @@ TEST_F(TransformationsPanelTest, OrientationRadiosAreOneGroupAndStoreTheirCode) 
     EXPECT_EQ(widget("xformOrientLeftRadio").state, 1);
 }
 
-// Each edit rewrites the record and the host regenerates the object once for it.
+// Each edit rewrites the record and the host regenerates the object once for it, within the
+// edit's one undo step.
 TEST_F(TransformationsPanelTest, EditingTheListRewritesAndRegeneratesOnce) {
+    const auto& undoSteps = document().undo().steps();
     makeObject();
+    EXPECT_EQ(undoSteps.back().undoText, "Undo Create Transformations object");
     const auto edited = [&](const std::string& what, auto&& edit) {
         SCOPED_TRACE(what);
+        const std::size_t before = undoSteps.size();
         edit();
         EXPECT_EQ(app->runPendingUpdates(), 1U);
+        EXPECT_EQ(undoSteps.size(), before + 1);
     };
     edited("add a rotation", [&] { type("xformAmountField", "30"); });
+    EXPECT_EQ(undoSteps.back().undoText, "Kyn Transformation (can't undo)");
     EXPECT_EQ(rows(), (std::vector<std::string>{"R X 30" + kDeg}));
     EXPECT_EQ(selectedRow(), -1);
     EXPECT_EQ(text("xformAmountField"), "");

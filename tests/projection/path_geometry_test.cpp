@@ -1,5 +1,6 @@
 #include "projection/bezier_eval.h"
 #include "projection/path_geometry.h"
+#include "projection/projection_builders.h"
 #include "tests/support/near.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +165,47 @@ TEST(PathGeometry, MeasureEdgeAngles) {
     edges = kyn::measureEdgeAngles(smooth, true, 261.8, 1.0);
     ASSERT_TRUE(edges.has_value());
     EXPECT_TRUE(isNearDegrees(edges->second, 90.0, 1e-9));
+}
+
+// A parallelogram drawn on two axes of a projection has two directions however it stands: its
+// opposite edges run opposite ways along parallel lines, upright ones as well (+90 and -90
+// degrees), and each pair is one direction.
+TEST(PathGeometry, MeasureEdgeAnglesOfParallelograms) {
+    enum Axis { X, Y, Z };
+    struct Row {
+        const char* name;
+        double tilt, turn;
+        Axis longAxis, shortAxis;
+    };
+    const Row rows[] = {
+        {"upright, isometric", 35.26439, 45, Y, X},
+        {"upright, turned 20", 35.26439, 20, Y, X},
+        {"upright, dimetric", 20, 30, Y, Z},
+        {"upright, seen from below", -30, 60, Y, Z},
+        {"level, front", 0, 90, X, Y},
+        {"level beside upright, front", 0, 90, Y, X},
+        {"slanted, isometric", 35.26439, 45, X, Y},
+        {"slanted, dimetric", 20, 30, Z, X},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const kyn::ProjectionRecord p = kyn::projectionFromTiltTurnSpin(row.tilt, row.turn, 0.0);
+        const Angle axes[] = {p.xAxisAngle, p.yAxisAngle, p.zAxisAngle};
+        const ArtboardPoint o{300, 300};
+        const ArtboardPoint a = o.movedPolar(150, axes[row.longAxis]);
+        const ArtboardPoint b = a.movedPolar(90, axes[row.shortAxis]);
+        const ArtboardPoint c = o.movedPolar(90, axes[row.shortAxis]);
+        const std::vector<ArtboardSegPoint> shape = {corner(o.x, o.y), corner(a.x, a.y),
+                                                     corner(b.x, b.y), corner(c.x, c.y)};
+        const auto edges = kyn::measureEdgeAngles(shape, true, 480.0, 10.0);
+        ASSERT_TRUE(edges.has_value());
+        // Directions of one line differ by a multiple of 180 degrees.
+        const auto sameLine = [](Angle got, Angle want) {
+            return std::fabs(std::remainder((got - want).asDegrees(), 180.0)) < 1e-9;
+        };
+        EXPECT_TRUE(sameLine(edges->first, axes[row.longAxis])) << edges->first.asDegrees();
+        EXPECT_TRUE(sameLine(edges->second, axes[row.shortAxis])) << edges->second.asDegrees();
+    }
 }
 
 TEST(PathGeometry, MeasureEdgeAnglesRefusals) {

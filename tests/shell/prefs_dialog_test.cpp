@@ -3,6 +3,7 @@
 #include "shell/globals.h"
 #include "shell/prefs.h"
 #include "tests/support/alert_texts.h"
+#include "tests/support/drawn_images.h"
 #include "tests/support/https_server.h"
 #include "tests/support/tool_host.h"
 
@@ -387,6 +388,10 @@ TEST_F(SettingsWindowsTest, HelpPanel) {
     about.helpWebView.loadURL("file:///etc/passwd");
     about.openInBrowserClicked();
     EXPECT_EQ(app->openedAddresses().size(), 1U);
+    // The About box shows its logo in the band above the version.
+    EXPECT_TRUE(widget("About Kynetra", "aboutLogo")->imageState);
+    EXPECT_TRUE(
+        kyn::test::drawsImage(app->windows(), *app->windows().findWindow("About Kynetra"), 16500));
     drawWindow("About Kynetra", "about.svg");
 }
 

@@ -2,6 +2,7 @@
 #include "projection/face_transform.h"
 #include "projection/numeric_entry.h"
 #include "shell/globals.h"
+#include "tests/support/drawn_images.h"
 #include "tests/support/near.h"
 #include "tests/support/projections.h"
 #include "tests/support/tool_host.h"
@@ -283,6 +284,8 @@ TEST_F(KynToolTest, MoveDialogShowsThePlane) {
     EXPECT_TRUE(w.topRadio.isChecked());
     EXPECT_TRUE(w.planeText.text().starts_with("Using Bottom kyn plane\n")) << w.planeText.text();
     EXPECT_EQ(moveField("Plane icon").images.front(), 22032);
+    EXPECT_TRUE(kyn::test::drawsImage(app->windows(),
+                                      *app->windows().findWindow("Axonometric Move"), 22032));
 }
 
 // A click with one transformation object selected places the object's anchor there, even
