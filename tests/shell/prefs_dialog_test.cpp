@@ -2,19 +2,17 @@
 #include "shell/cadtools_blocks.h"
 #include "shell/globals.h"
 #include "shell/prefs.h"
-#include "tests/support/alert_texts.h"
 #include "tests/support/https_server.h"
-#include "tests/support/tool_host.h"
+#include "tests/support/settings_windows.h"
 
 #include "host/application.h"
-#include "host/window_svg.h"
 #include "kit/callback.h"
 #include "kit/date.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <fstream>
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
@@ -22,29 +20,11 @@
 
 namespace {
 
-using host::ModalStep;
 using ::gGlobals;
+using host::ModalStep;
+using kyn::test::SettingsWindowsTest;
 
 constexpr const char* kPrefs = "Kynetra Preferences";
-
-class SettingsWindowsTest : public kyn::test::ToolHostTest {
-protected:
-    host::WidgetRecord* widget(const std::string& window, const std::string& name) {
-        host::WindowRecord* found = app->windows().findWindow(window);
-        return found != nullptr ? app->windows().findWidget(*found, name) : nullptr;
-    }
-    void step(const char* dialog, ModalStep::Action action, std::string name = "",
-              std::string text = "") {
-        app->windows().modalSteps.push_back(ModalStep{dialog, action, name, text});
-    }
-    std::vector<std::string> alerts() { return kyn::test::takeAlertTexts(*app); }
-    // The window drawn where a person can look at it.
-    void drawWindow(const std::string& title, const std::string& file) {
-        host::WindowRecord* window = app->windows().findWindow(title);
-        ASSERT_NE(window, nullptr) << title;
-        std::ofstream(dir.path() / file) << host::windowSvg(app->windows(), *window);
-    }
-};
 
 // The dialog's widgets where its layout puts them, all inside the window.
 TEST_F(SettingsWindowsTest, PreferencesDialogLayout) {
