@@ -22,6 +22,8 @@ using host::Document;
 /// Points in expect lines match within this distance on each axis.
 constexpr double kPointTolerance = 1e-6;
 
+} // namespace
+
 // The art a script names: NAME is the first art of that name from the top (as print art
 // lists them), NAME#N the N-th, so that copies can be told apart.
 ArtHandle requireArt(const Document& doc, std::string_view name, WordReader& words) {
@@ -49,6 +51,8 @@ ArtHandle requireArt(const Document& doc, std::string_view name, WordReader& wor
     }
     return named[nth - 1];
 }
+
+namespace {
 
 ArtHandle currentLayerGroup(const Document& doc) {
     return doc.layer(doc.currentLayer())->group;
@@ -136,6 +140,12 @@ std::optional<host::SegPoint> segPointIn(std::string_view text) {
     return s;
 }
 
+std::string formatPoint(host::Vec2 p) {
+    return formatScriptNumber(p.x) + ',' + formatScriptNumber(p.y);
+}
+
+} // namespace
+
 std::optional<std::vector<host::SegPoint>> segPointsIn(WordReader& words) {
     std::vector<host::SegPoint> points;
     while (!words.atEnd()) {
@@ -151,10 +161,6 @@ std::optional<std::vector<host::SegPoint>> segPointsIn(WordReader& words) {
     return points;
 }
 
-std::string formatPoint(host::Vec2 p) {
-    return formatScriptNumber(p.x) + ',' + formatScriptNumber(p.y);
-}
-
 std::string formatSegPoint(const host::SegPoint& s) {
     std::string text = formatPoint(s.p);
     if (s.in != s.p || s.out != s.p) {
@@ -162,6 +168,8 @@ std::string formatSegPoint(const host::SegPoint& s) {
     }
     return text;
 }
+
+namespace {
 
 // New art of a kind on top of the current layer, named; null (with the reason) when the
 // layer refuses it.
@@ -436,6 +444,8 @@ host::GradientRef gradientAcross(const Document& doc, ArtHandle art, const host:
     return ref;
 }
 
+} // namespace
+
 // A fill written none, gray G, rgb R G B or gradient GRADIENT (laid across the art).
 std::optional<host::FillStyle> fillIn(const Document& doc, ArtHandle art, WordReader& words) {
     const auto kind = words.text("none, gray, rgb or gradient");
@@ -496,6 +506,8 @@ std::optional<host::StrokeStyle> strokeIn(host::StrokeStyle stroke, WordReader& 
     stroke.width = *width;
     return stroke;
 }
+
+namespace {
 
 // The host refuses changes to art on a locked layer; say so rather than change nothing.
 bool requireEditable(const Document& doc, ArtHandle art, WordReader& words) {
