@@ -5,8 +5,11 @@
 #include "app/script_line.h"
 #include "app/session.h"
 
+#include "host/bezier.h"
 #include "host/document.h"
+#include "host/style.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,5 +38,27 @@ inline host::Document* requireDocument(Session& session, WordReader& words) {
     }
     return doc;
 }
+
+// Words for art, points and paint that the drawing commands and their checks both read
+// (app/document_commands.cpp).
+
+/// The art a script names: NAME is the first art of that name from the top (as print art lists
+/// them), NAME#N the N-th. Null after refusing the line when there is none.
+host::ArtHandle requireArt(const host::Document& doc, std::string_view name, WordReader& words);
+
+/// The rest of the line as segment points, x,y with optional handles x,y<inx,iny>outx,outy;
+/// nothing after refusing the line when a word is not one.
+std::optional<std::vector<host::SegPoint>> segPointsIn(WordReader& words);
+
+/// A segment point as scripts write it, with its handles when either is off the anchor.
+std::string formatSegPoint(const host::SegPoint& s);
+
+/// A fill written none, gray G, rgb R G B or gradient GRADIENT (laid across the art).
+std::optional<host::FillStyle> fillIn(const host::Document& doc, host::ArtHandle art,
+                                      WordReader& words);
+
+/// A stroke written none or rgb R G B WIDTH over the art's stroke, whose dashes, caps and
+/// joins stay.
+std::optional<host::StrokeStyle> strokeIn(host::StrokeStyle stroke, WordReader& words);
 
 } // namespace app

@@ -109,6 +109,7 @@ CommandTable standardCommands() {
     addSessionCommands(table);
     addMenuCommands(table);
     addDocumentCommands(table);
+    addDocumentChecks(table);
     addZoneCommands(table);
     addToolCommands(table);
     addProjectionCommands(table);

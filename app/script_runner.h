@@ -46,6 +46,7 @@ private:
 void addSessionCommands(CommandTable& table);    // app/session_commands.cpp
 void addMenuCommands(CommandTable& table);       // app/menu_commands.cpp
 void addDocumentCommands(CommandTable& table);   // app/document_commands.cpp
+void addDocumentChecks(CommandTable& table);     // app/document_checks.cpp
 void addZoneCommands(CommandTable& table);       // app/zone_commands.cpp
 void addToolCommands(CommandTable& table);       // app/tool_commands.cpp
 void addProjectionCommands(CommandTable& table); // app/projection_commands.cpp
