@@ -11,6 +11,7 @@
 #include "tools/path_join_art.h"
 #include "tools/plane_code.h"
 #include "tools/plane_shape.h"
+#include "tools/track_angles_p.h"
 #include "tools/view_space.h"
 
 #include "host/sdk/undo_suite.h"
@@ -31,20 +32,12 @@ using hdi::core::Art;
 using hdi::core::ArtboardPoint;
 using hdi::core::ArtType;
 
-// Positions of the two start-direction seeds among the drag state's track angles.
-constexpr std::size_t kTrackAngle4 = 3;
-constexpr std::size_t kTrackAngle5 = 4;
-
 // The hit test the arc tool's track makes, in screen pixels.
 constexpr double kTrackHitTolerance = 3.0;
 // How far along the start direction the direction is sampled before flattening.
 constexpr double kDirectionSample = 100.0;
 
 constexpr std::string_view kArcName = "Kyn Arc";
-
-Angle& trackAngle(std::size_t i) {
-    return gGlobals.trackAngles[i];
-}
 
 // The direction the arc starts along by default on a plane: the projection's z axis on the
 // right and top planes, its x axis on the left plane.

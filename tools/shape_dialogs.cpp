@@ -7,6 +7,7 @@
 #include "tools/arc_geometry.h"
 #include "tools/plane_code.h"
 #include "tools/plane_shape.h"
+#include "tools/track_angles_p.h"
 
 #include "kit/alerts.h"
 #include "kit/window.h"
@@ -22,8 +23,6 @@ constexpr std::int16_t kAngleDecimals = 5;
 constexpr double kAngleSnap = 0.0001;
 // How far along the start direction the dialog samples it before flattening.
 constexpr double kDirectionSample = 100.0;
-// The seed of the arc's start direction among the drag state's track angles.
-constexpr std::size_t kTrackAngle4 = 3;
 
 Plugin::DialogIndex shapeDialog(ShapeKind kind) {
     return kind == ShapeKind::Rectangle ? Plugin::kDialogRect : Plugin::kDialogEllipse;

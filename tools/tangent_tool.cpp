@@ -6,6 +6,7 @@
 #include "tools/path_join.h"
 #include "tools/path_join_art.h"
 #include "tools/tangent_cut.h"
+#include "tools/track_angles_p.h"
 #include "tools/view_space.h"
 
 #include "kit/alerts.h"
@@ -31,16 +32,8 @@ using hdi::core::ArtHandle;
 using hdi::core::ArtPath;
 using hdi::core::ArtType;
 
-// Positions of the start tangent among the drag state's track angles.
-constexpr std::size_t kTrackAngle4 = 3;
-constexpr std::size_t kTrackAngle5 = 4;
-
 // An end within this many degrees of tangency is moved onto the touching point.
 constexpr double kEndTangencyDegrees = 10.0;
-
-Angle& trackAngle(std::size_t i) {
-    return gGlobals.trackAngles[i];
-}
 
 bool isPath(const Art& art) {
     return !art.isEmpty() && art.valid() && art.artType() == ArtType::Path;

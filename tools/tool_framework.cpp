@@ -3,19 +3,13 @@
 #include "shell/plugin.h"
 #include "tools/click_rules.h"
 #include "tools/plane_code.h"
+#include "tools/track_angles_p.h"
 
 #include "kit/annotation.h"
 #include "kit/host_app.h"
 #include "kit/time.h"
 
 namespace kyn {
-
-namespace {
-
-// The arc tool's select clears the fifth track angle.
-constexpr std::size_t kTrackAngle5 = 4;
-
-} // namespace
 
 // The fifteen flag bytes of the drag state, from mouseDown to the end of the modifier flags.
 void Plugin::clearDragFlags() {
