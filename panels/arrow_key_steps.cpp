@@ -22,8 +22,6 @@ constexpr double kFullTurn = 360.0;
 // Lengths step by one ruler unit, ten with Shift; inches by an eighth, a whole with Shift.
 constexpr double kInchStep = kPointsPerInch / 8.0;
 constexpr double kShiftUnits = 10.0;
-constexpr std::int16_t kAngleDecimals = 5;
-constexpr double kAngleSnap = 0.0001;
 
 double signedStep(StepDirection direction, double step) noexcept {
     return direction == StepDirection::Up ? step : -step;
@@ -73,7 +71,7 @@ std::optional<std::string> steppedRotation(std::string_view text, StepDirection 
     } else if (value < -kFullTurn) {
         value += 2.0 * kFullTurn;
     }
-    return formatAngle(value, kAngleDecimals, kAngleSnap);
+    return formatFieldAngle(value);
 }
 
 std::optional<std::string> steppedLength(std::string_view text, StepDirection direction,

@@ -20,8 +20,6 @@ using hdi::core::ArtboardPoint;
 
 constexpr double kAlongTolerance = 1.0;
 constexpr double kProbeLength = 100.0;
-constexpr std::int16_t kAngleDecimals = 5;
-constexpr double kAngleSnap = 0.0001;
 constexpr double kArcTangentTolerance = 1e-10;
 
 enum : int { kAxisX = 1, kAxisY = 2, kAxisZ = 3 };
@@ -37,7 +35,7 @@ bool along(double a, double b) {
 }
 
 std::string angleText(double degrees) {
-    return formatAngle(degrees, kAngleDecimals, kAngleSnap);
+    return formatFieldAngle(degrees);
 }
 
 // The projection with this spin whose X and Z axes run at xDegrees and zDegrees on the page,

@@ -190,7 +190,7 @@ void Plugin::buildExtrudePanel() {
     panel.setSize(Size{panelWidth, buttonFrame.origin.y + buttonFrame.size.height + 4.0 + 6.0});
     lastExtrudeDistance = 18.0;
     lastDirectionAngle = gGlobals.currentProjection.zAxisAngle;
-    extrudeAngleField.setText(formatAngle(lastDirectionAngle.asDegrees(), 5, 0.0001));
+    extrudeAngleField.setText(formatFieldAngle(lastDirectionAngle.asDegrees()));
     refreshExtrudePanel();
     hdi::core::TabOrder order;
     order.append(extrudeDistanceField);

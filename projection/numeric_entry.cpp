@@ -37,6 +37,9 @@ constexpr int kMaxDecimals = 17;
 constexpr long long kExponentCap = 1LL << 40;
 // Inches of a feet-and-inches text beyond this are written as the next whole foot.
 constexpr double kInchesRollOver = 11.99;
+// The angle fields and drag captions: five decimals, whole numbers within 0.0001 written whole.
+constexpr std::int16_t kFieldAngleDecimals = 5;
+constexpr double kFieldAngleSnap = 0.0001;
 
 bool isCSpace(char ch) noexcept {
     return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
@@ -651,6 +654,10 @@ std::string formatAngle(double degrees, std::int16_t decimals, double snap) {
         text = "0";
     }
     return text + std::string(kDegreeSign);
+}
+
+std::string formatFieldAngle(double degrees) {
+    return formatAngle(degrees, kFieldAngleDecimals, kFieldAngleSnap);
 }
 
 double roundIfClose(double value, double tolerance) noexcept {

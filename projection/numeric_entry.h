@@ -80,6 +80,9 @@ struct EntryResult {
 [[nodiscard]] std::string formatLength(double points, std::string_view unit, int rulerCode);
 /// degrees with the degree sign; a value within snap of a whole number is written whole.
 [[nodiscard]] std::string formatAngle(double degrees, std::int16_t decimals, double snap);
+/// degrees as angle fields and drag captions show them: formatAngle with five decimals, a value
+/// within 0.0001 of a whole number written whole.
+[[nodiscard]] std::string formatFieldAngle(double degrees);
 /// factor as a percentage, followed by "%".
 [[nodiscard]] std::string formatPercent(double factor, std::int16_t decimals);
 /// A number, optionally followed by "pt", in points.

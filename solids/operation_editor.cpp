@@ -141,7 +141,7 @@ DialValue dialValue(const DialDrag& drag) {
             value = snapUp(value, kPlainStep);
             out.text = formatNumber(value, 0);
         } else {
-            out.text = formatAngle(value, 5, 0.0001);
+            out.text = formatFieldAngle(value);
         }
     } else {
         if (drag.shift) {

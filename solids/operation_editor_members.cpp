@@ -25,8 +25,6 @@ using hdi::core::ImageIDs;
 // The amount field selects this many characters when a row or a read-out fills it.
 constexpr int kRowSelection = 32;
 constexpr int kReadoutSelection = 64;
-constexpr double kAngleSnap = 0.0001;
-constexpr std::int16_t kAngleDecimals = 5;
 
 // Plain and lit image bases of the mode and axis icons; each set is base, base + 2, base + 1
 // and the dark theme's base + 5, base + 7, base + 6.
@@ -45,7 +43,7 @@ bool documentOpen() {
 }
 
 std::string angleText(double degrees) {
-    return formatAngle(degrees, kAngleDecimals, kAngleSnap);
+    return formatFieldAngle(degrees);
 }
 
 } // namespace

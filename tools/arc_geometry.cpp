@@ -10,7 +10,7 @@ namespace kyn {
 
 std::string arcDragHelpText(double sweepDegrees, double radius, double scaleFactor,
                             std::string_view units) {
-    return "Extent: " + formatAngle(sweepDegrees, 5, 0.0001) +
+    return "Extent: " + formatFieldAngle(sweepDegrees) +
            "\nRadius: " + formatLength(radius / scaleFactor, units) +
            "\nPress Alt to adjust radius\nCtl to adjust angle"
            "\nShift to constrain to 45\xC2\xB0 increments";

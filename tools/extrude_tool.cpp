@@ -268,7 +268,7 @@ void Plugin::showExtrudeDragInPanel(double pageDistance, hdi::core::Angle shown)
                                                             : std::fabs(pageDistance);
     const double scale = gGlobals.scaleFactor > 0.0 ? gGlobals.scaleFactor : 1.0;
     extrudeDistanceField.setText(formatLength(length / scale, gGlobals.scaleUnits));
-    extrudeAngleField.setText(formatAngle(shown.asDegrees(), 5, 0.0001));
+    extrudeAngleField.setText(formatFieldAngle(shown.asDegrees()));
     refreshExtrudePanel();
 }
 

@@ -66,7 +66,7 @@ std::string measuredLengthText(double points, const MeasureSetting& setting) {
 }
 
 std::string measuredAngleText(double degrees) {
-    return formatAngle(degrees, 5, 0.0001);
+    return formatFieldAngle(degrees);
 }
 
 MeasureTexts measureDistance(ArtboardPoint start, ArtboardPoint end,

@@ -22,10 +22,6 @@ namespace kyn {
 
 namespace {
 
-// The angle field: five decimals, whole numbers within 0.0001 written whole.
-constexpr std::int16_t kAngleDecimals = 5;
-constexpr double kAngleSnap = 0.0001;
-
 // The fields, in creation order.
 enum MoveField : std::size_t { kHorizontal, kVertical, kDistance, kAngle };
 
@@ -125,7 +121,7 @@ void Plugin::moveDialogHorizontalChanged() {
     const hdi::core::ArtboardPoint origin{0.0, 0.0};
     const hdi::core::ArtboardPoint p{*h, *v};
     const std::string& units = gGlobals.scaleUnits;
-    setField(w, kAngle, formatAngle(origin.angleTo(p).asDegrees(), kAngleDecimals, kAngleSnap));
+    setField(w, kAngle, formatFieldAngle(origin.angleTo(p).asDegrees()));
     setField(w, kHorizontal, formatLength(*h, units));
     setField(w, kVertical, formatLength(*v, units));
     setField(w, kDistance, formatLength(origin.distanceTo(p), units));
@@ -147,7 +143,7 @@ void Plugin::moveDialogDistanceChanged() {
     const hdi::core::ArtboardPoint p =
         hdi::core::ArtboardPoint{0.0, 0.0}.movedPolar(*d, hdi::core::Angle::fromDegrees(*a));
     const std::string& units = gGlobals.scaleUnits;
-    setField(w, kAngle, formatAngle(*a, kAngleDecimals, kAngleSnap));
+    setField(w, kAngle, formatFieldAngle(*a));
     setField(w, kDistance, formatLength(*d, units));
     setField(w, kHorizontal, formatLength(p.x, units));
     setField(w, kVertical, formatLength(p.y, units));
@@ -208,7 +204,7 @@ void Plugin::playMoveWithDialog() {
         const double distance = origin.distanceTo(*flat) / gGlobals.scaleFactor;
         const double angle = origin.angleTo(*flat).asDegrees();
         setField(w, kDistance, formatLength(distance, gGlobals.scaleUnits));
-        setField(w, kAngle, formatAngle(angle, kAngleDecimals, kAngleSnap));
+        setField(w, kAngle, formatFieldAngle(angle));
         moveDialogDistanceChanged();
         moveDialogExact =
             ExactMoveEntry{fieldText(w, kDistance), fieldText(w, kAngle), distance, angle};

@@ -25,9 +25,6 @@ namespace {
 
 // The kit's built-in cursor shown while turning.
 constexpr std::int32_t kTurningCursor = 230;
-// The drag caption's angle: five decimals, whole numbers within 0.0001 written whole.
-constexpr std::int16_t kAngleDecimals = 5;
-constexpr double kAngleSnap = 0.0001;
 
 // The dial around the anchor: 24 spokes 15 degrees apart, full length on the axes, half on the
 // diagonals, a quarter between.
@@ -116,7 +113,7 @@ void Plugin::rotateToolDrag() {
         if (gGlobals.shiftKey) {
             turn = roundToFifteen(turn);
         }
-        helpText = "Rotating " + formatAngle(turn, kAngleDecimals, kAngleSnap);
+        helpText = "Rotating " + formatFieldAngle(turn);
         rotateSelection(anchorApplyFace(currentPlane), turn, gGlobals.altKey, projection);
     }
     gGlobals.dragged = true;

@@ -18,9 +18,6 @@ namespace kyn {
 
 namespace {
 
-// The dialogs' angle fields: five decimals, whole numbers within 0.0001 written whole.
-constexpr std::int16_t kAngleDecimals = 5;
-constexpr double kAngleSnap = 0.0001;
 // How far along the start direction the dialog samples it before flattening.
 constexpr double kDirectionSample = 100.0;
 
@@ -165,8 +162,8 @@ void Plugin::updateArcDialogPlaneText(bool keepFields) {
             projectPoint(t, p, planeFlattenFace(currentPlane, 0.0), gGlobals.currentProjection);
         start = p.angleTo(flat.value_or(t)).asDegrees();
     }
-    w.fields[0].setText(formatAngle(start, kAngleDecimals, kAngleSnap));
-    w.fields[1].setText(formatAngle(arcExtentAngle, kAngleDecimals, kAngleSnap));
+    w.fields[0].setText(formatFieldAngle(start));
+    w.fields[1].setText(formatFieldAngle(arcExtentAngle));
     w.fields[2].setText(formatLength(arcRadius / gGlobals.scaleFactor, gGlobals.scaleUnits));
 }
 

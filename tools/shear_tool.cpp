@@ -21,9 +21,6 @@ namespace {
 
 // The kit's built-in cursor shown while shearing.
 constexpr std::int32_t kShearingCursor = 230;
-// The drag caption's angle: five decimals, whole numbers within 0.0001 written whole.
-constexpr std::int16_t kAngleDecimals = 5;
-constexpr double kAngleSnap = 0.0001;
 
 } // namespace
 
@@ -94,7 +91,7 @@ void Plugin::shearToolDrag() {
         if (gGlobals.shiftKey) {
             step.amount = roundToFifteen(step.amount);
         }
-        helpText = "Shearing " + formatAngle(step.amount, kAngleDecimals, kAngleSnap);
+        helpText = "Shearing " + formatFieldAngle(step.amount);
         shearSelection(anchorApplyFace(currentPlane), step.amount, step.axis, gGlobals.altKey);
     }
     if (gGlobals.dragged) {

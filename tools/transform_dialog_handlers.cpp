@@ -20,9 +20,6 @@ namespace {
 
 // The dialogs' percentages: two decimals.
 constexpr std::int16_t kPercentDecimals = 2;
-// The dialogs' angles: five decimals, whole numbers within 0.0001 written whole.
-constexpr std::int16_t kAngleDecimals = 5;
-constexpr double kAngleSnap = 0.0001;
 
 double currentTilt() {
     return gGlobals.currentProjection.yInclination;
@@ -157,7 +154,7 @@ void Plugin::transformDialogRightRadio() {
 void Plugin::updateRotateDialogPlaneText(bool keepValues) {
     ToolDialogWidgets& w = toolDialogWidgets[kDialogRotate];
     if (!keepValues && !w.fields.empty()) {
-        w.fields[0].setText(formatAngle(lastRotateAngle, kAngleDecimals, kAngleSnap));
+        w.fields[0].setText(formatFieldAngle(lastRotateAngle));
     }
     showAnchorDialogPlane(w, currentPlane);
     w.copyBox.setChecked(lastCopyFlag);
@@ -199,8 +196,8 @@ void Plugin::updateShearDialogPlaneText(bool keepValues) {
     ToolDialogWidgets& w = toolDialogWidgets[kDialogShear];
     if (!keepValues) {
         if (w.fields.size() >= 2) {
-            w.fields[0].setText(formatAngle(lastShearAmount, kAngleDecimals, kAngleSnap));
-            w.fields[1].setText(formatAngle(lastShearAxisAngle, kAngleDecimals, kAngleSnap));
+            w.fields[0].setText(formatFieldAngle(lastShearAmount));
+            w.fields[1].setText(formatFieldAngle(lastShearAxisAngle));
         }
         w.copyBox.setChecked(lastCopyFlag);
     }

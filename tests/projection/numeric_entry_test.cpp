@@ -399,6 +399,9 @@ TEST(FormatAngle, SnapsTrimsAndDropsNegativeZero) {
         EXPECT_EQ(formatAngle(29.99999, 5, 0.0001), "30\xC2\xB0");
         EXPECT_EQ(formatAngle(29.99999, 5, 0), "29.99999\xC2\xB0");
         EXPECT_EQ(formatAngle(-12.5, 5, 0.0001), "-12.5\xC2\xB0");
+        // What angle fields show: five decimals, near-whole values whole.
+        EXPECT_EQ(formatFieldAngle(29.99999), "30\xC2\xB0");
+        EXPECT_EQ(formatFieldAngle(12.3456789), "12.34568\xC2\xB0");
     }
     {
         const ScopedUserSuite comma(",");
