@@ -22,8 +22,7 @@ void UndoSuiteImpl::setUndoText(std::string_view undoText, std::string_view redo
 
 void UndoSuiteImpl::setUndoContextKind(int kind) {
     contextKind = kind;
-    constexpr int kSilentContext = 1;
-    if (UndoRecorder* h = history ? history() : nullptr; h && kind == kSilentContext) {
+    if (UndoRecorder* h = history ? history() : nullptr; h && kind == sdk::kSilentUndoContext) {
         h->setSilent();
     }
 }

@@ -18,7 +18,7 @@ namespace kyn {
 
 namespace {
 
-constexpr int kSilentUndoContext = 1;
+using host::sdk::kSilentUndoContext;
 
 // The drawing scale factor of a document's 1 : ratio scale; a ratio that gives no usable scale
 // (0 or less, or not finite) draws at 1.

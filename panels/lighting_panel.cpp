@@ -24,7 +24,7 @@ namespace {
 
 using hdi::core::ArtColor;
 
-constexpr int kSilentUndoContext = 1;
+using host::sdk::kSilentUndoContext;
 constexpr LightSettings kFactoryLight{};
 
 constexpr std::string_view kDeleteDocumentLightQuestion =

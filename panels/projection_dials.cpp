@@ -23,7 +23,7 @@ struct DialImages {
 };
 constexpr DialImages kTiltDialImages{25010, 25011, 25030, 25031};
 constexpr DialImages kTurnDialImages{25000, 25001, 25020, 25021};
-constexpr int kSilentUndoContext = 1;
+using host::sdk::kSilentUndoContext;
 // A combined scale of 2 or more takes the 2x images.
 constexpr double kTwoTimesScale = 2.0;
 constexpr hdi::core::Color kDisabledGrey{0.5, 0.5, 0.5, 1.0};

@@ -22,7 +22,7 @@ constexpr int kDialLitImage = 25042;
 constexpr int kDialLitImage2x = 25043;
 // A combined scale of 2 or more takes the 2x images.
 constexpr double kTwoTimesScale = 2.0;
-constexpr int kSilentUndoContext = 1;
+using host::sdk::kSilentUndoContext;
 } // namespace
 
 // "=" flips the sign of the entry; every other key is the field's own.
