@@ -1,6 +1,7 @@
 #include "panels/arrow_key_steps.h"
 
 #include "panels/projection_panel_model.h"
+#include "projection/degree_trig.h"
 #include "projection/numeric_entry.h"
 
 #include "kit/angle.h"
@@ -18,7 +19,6 @@ constexpr double kMinAxisMagnitude = 1.0;
 // Rotation amounts step by 1 or 10 degrees and stay within one turn either way.
 constexpr double kRotationStep = 1.0;
 constexpr double kShiftRotationStep = 10.0;
-constexpr double kFullTurn = 360.0;
 // Lengths step by one ruler unit, ten with Shift; inches by an eighth, a whole with Shift.
 constexpr double kInchStep = kPointsPerInch / 8.0;
 constexpr double kShiftUnits = 10.0;

@@ -1,5 +1,7 @@
 #include "projection/angle_snap.h"
 
+#include "projection/degree_trig.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,7 +12,6 @@ namespace {
 
 using hdi::core::Angle;
 
-constexpr double kFullTurn = 360.0;
 constexpr double kHalfTurn = 180.0;
 const Angle kQuarter = Angle::fromDegrees(90.0);
 const Angle kEighth = Angle::fromDegrees(45.0);

@@ -10,6 +10,9 @@ namespace kyn {
 /// arc functions apply it to their result in radians.
 inline constexpr double kTrigTolerance = 1e-10;
 
+/// Degrees in one full turn.
+inline constexpr double kFullTurn = 360.0;
+
 // Degree trigonometry of the projection core. Every function goes through the kit's Angle with
 // kTrigTolerance, so a sine of 180 is exactly 0 and the solvers can test inclinations with ==.
 // The reciprocal functions give 0 where the snapped denominator is 0 instead of dividing.

@@ -13,7 +13,6 @@ namespace {
 using hdi::core::Angle;
 using hdi::core::ArtboardPoint;
 
-constexpr double kFullTurn = 360.0;
 constexpr double kQuarterTurn = 90.0;
 
 // One step back towards the range, not a loop: the table's sums stay within two turns.

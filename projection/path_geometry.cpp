@@ -2,6 +2,7 @@
 
 #include "projection/angle_snap.h"
 #include "projection/bezier_eval.h"
+#include "projection/degree_trig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +20,6 @@ using hdi::core::ArtboardSegPoint;
 
 const Angle kQuarterTurn = Angle::fromDegrees(90.0);
 const Angle kHalfTurn = Angle::fromDegrees(180.0);
-constexpr double kFullTurnDegrees = 360.0;
 
 // Whether two directions lie along one line within tol: a line's two senses, such as the +90
 // and -90 degrees of opposite upright edges, are one direction.
@@ -39,11 +39,11 @@ bool allFinite(std::initializer_list<double> values) noexcept {
 
 // Into [0, 360).
 double wrapDegrees(double degrees) noexcept {
-    double r = std::fmod(degrees, kFullTurnDegrees);
+    double r = std::fmod(degrees, kFullTurn);
     if (r < 0.0) {
-        r += kFullTurnDegrees;
+        r += kFullTurn;
     }
-    return r >= kFullTurnDegrees ? 0.0 : r;
+    return r >= kFullTurn ? 0.0 : r;
 }
 
 // The tangent walk. A walk starts at the hit and samples the path every `step` points in one

@@ -1,5 +1,6 @@
 #include "solids/operation_editor.h"
 
+#include "projection/degree_trig.h"
 #include "projection/numeric_entry.h"
 
 #include <algorithm>
@@ -20,7 +21,6 @@ constexpr double kInchStep = 18.0;
 constexpr double kCentimetreStep = 28.34645652770996;
 constexpr double kPlainStep = 10.0;
 constexpr double kAltTravel = 0.1;
-constexpr double kFullTurn = 360.0;
 
 // Byte offsets of the code points of text, and text.size() at the end. A byte that starts no
 // valid sequence counts as one code point of its own.
