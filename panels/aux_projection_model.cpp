@@ -17,10 +17,10 @@ namespace {
 
 using hdi::core::Angle;
 using hdi::core::ArtboardPoint;
+using hdi::core::kTrigTolerance;
 
 constexpr double kAlongTolerance = 1.0;
 constexpr double kProbeLength = 100.0;
-constexpr double kArcTangentTolerance = 1e-10;
 
 enum : int { kAxisX = 1, kAxisY = 2, kAxisZ = 3 };
 
@@ -252,8 +252,8 @@ AuxAxisStep auxAxisDragStep(ArtboardPoint start, ArtboardPoint cursor,
     step.draggedLine = {pm, step.current};
     step.zAxisLine = {pzBack, pz};
 
-    const double cl = Angle::fromArcTangent(cotDeg(lo), kArcTangentTolerance).asDegrees();
-    const double ch = Angle::fromArcTangent(cotDeg(hi), kArcTangentTolerance).asDegrees();
+    const double cl = Angle::fromArcTangent(cotDeg(lo), kTrigTolerance).asDegrees();
+    const double ch = Angle::fromArcTangent(cotDeg(hi), kTrigTolerance).asDegrees();
     // X and Y keep their directions, so the spin stays; Z turns onto the dragged line on the side
     // of the old Z (dev lies within 90 degrees of it).
     const std::optional<ProjectionRecord> derived =

@@ -5,6 +5,7 @@
 namespace kyn {
 
 using hdi::core::Angle;
+using hdi::core::kTrigTolerance;
 
 double sinDeg(double x) noexcept {
     return Angle::fromDegrees(x).sin(kTrigTolerance);

@@ -6,16 +6,14 @@
 
 namespace kyn {
 
-/// Results of the degree trigonometry whose magnitude lies below this become exactly 0; the
-/// arc functions apply it to their result in radians.
-inline constexpr double kTrigTolerance = 1e-10;
-
 /// Degrees in one full turn.
 inline constexpr double kFullTurn = 360.0;
 
 // Degree trigonometry of the projection core. Every function goes through the kit's Angle with
-// kTrigTolerance, so a sine of 180 is exactly 0 and the solvers can test inclinations with ==.
-// The reciprocal functions give 0 where the snapped denominator is 0 instead of dividing.
+// hdi::core::kTrigTolerance: a result of smaller magnitude becomes exactly 0 (the arc functions
+// test their result in radians), so a sine of 180 is exactly 0 and the solvers can test
+// inclinations with ==. The reciprocal functions give 0 where the snapped denominator is 0
+// instead of dividing.
 
 /// sin x, x in degrees.
 [[nodiscard]] double sinDeg(double x) noexcept;
