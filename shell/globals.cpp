@@ -1,5 +1,6 @@
 #include "shell/globals.h"
 
+#include "projection/face_code.h"
 #include "projection/numeric_entry.h"
 #include "projection/unset_point.h"
 
@@ -39,7 +40,7 @@ constexpr std::string_view kHostVersionNotice =
     "version $appVer. You may remove it from the plugins folder if it fails to function "
     "properly. It is recommended that you download the correct version of this plugin at:\n";
 
-constexpr int kViewCount = 7;
+using kyn::kViewCount;
 
 // The isometric projection: every axis inclined by asin(sqrt(1/3)) = 35.26439 degrees to the
 // picture plane, foreshortened to sqrt(2/3) = 0.8165, X and Z at -30 and 30 degrees on the page.
