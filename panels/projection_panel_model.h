@@ -19,8 +19,7 @@ namespace kyn {
 // Limits of the Projection panel's entries, degrees.
 inline constexpr double kMinTurn = 0.0;
 inline constexpr double kMaxTurn = 90.0;
-inline constexpr double kMinTilt = -89.0;
-inline constexpr double kMaxTilt = 89.0;
+inline constexpr double kMinTilt = -kMaxTilt;
 /// An axis entry is held to this, and the two axis angles never add up to more than
 /// kMaxAxisSum.
 inline constexpr double kMaxAxisAngle = 88.0;

@@ -173,7 +173,6 @@ bool flattenAllowed(const ProjectionRecord& record, FaceCode face) noexcept {
     constexpr double kMinTurn = 1.0;
     constexpr double kMaxTurn = 89.0;
     constexpr double kMinTilt = 1.0;
-    constexpr double kMaxTilt = 89.0;
 
     if (!isFlattenFace(face)) {
         return true;

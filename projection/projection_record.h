@@ -49,4 +49,8 @@ struct ProjectionRecord {
 
 static_assert(std::is_trivially_copyable_v<ProjectionRecord>);
 
+/// The steepest tilt a projection is used with, degrees: the Projection panel holds the tilt
+/// within -kMaxTilt to kMaxTilt, and flattening refuses a steeper one.
+inline constexpr double kMaxTilt = 89.0;
+
 } // namespace kyn
