@@ -16,6 +16,10 @@
 
 namespace app {
 
+/// The plug-in's dictionary in the document's dictionary, which the settings commands write
+/// and the zone checks read.
+inline constexpr std::string_view kDocumentDataKey = "qvKynDataDict";
+
 /// A word as messages show it: in double quotes.
 inline std::string inQuotes(std::string_view text) {
     return "\"" + std::string(text) + "\"";

@@ -9,9 +9,8 @@ namespace app {
 
 namespace {
 
-// The document settings the plug-in keeps its projection in. Bringing the document to the
+// The plug-in keeps its projection in the document's settings; bringing the document to the
 // front again ("Document Changed") makes the plug-in read them, as opening it would.
-constexpr std::string_view kDocumentDataKey = "qvKynDataDict";
 constexpr std::int64_t kDocumentChangedNotifier = 190;
 
 bool projectionCommand(Session& session, WordReader& words) {

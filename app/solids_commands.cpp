@@ -20,7 +20,6 @@ using host::Document;
 
 // The plug-in keeps its draw and light settings in the document; bringing the document to the
 // front again ("Document Changed") makes it read them, as opening the document would.
-constexpr std::string_view kDocumentDataKey = "qvKynDataDict";
 constexpr std::int64_t kDocumentChangedNotifier = 190;
 constexpr double kChannelTolerance = 1e-6;
 

@@ -18,8 +18,7 @@ namespace {
 using host::Dictionary;
 using host::Document;
 
-// The plug-in's settings in a document, and the keys its zones and common points use there.
-constexpr std::string_view kDataKey = "qvKynDataDict";
+// The keys the plug-in's zones and common points use in its settings.
 constexpr std::string_view kViewsKey = "qvKynViews";
 // Common-point keys by view index: axonometric, top (left), top (right), left, right,
 // bottom (left), bottom (right).
@@ -77,7 +76,7 @@ std::optional<std::size_t> viewIndex(WordReader& words) {
 }
 
 std::optional<Dictionary> pluginData(const Document& doc, WordReader& words) {
-    auto data = doc.dictionary().getDictionary(kDataKey);
+    auto data = doc.dictionary().getDictionary(kDocumentDataKey);
     if (!data) {
         words.fail("the document holds no Kynetra settings");
     }
