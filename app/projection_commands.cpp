@@ -11,8 +11,6 @@ namespace {
 
 // The plug-in keeps its projection in the document's settings; bringing the document to the
 // front again ("Document Changed") makes the plug-in read them, as opening it would.
-constexpr std::int64_t kDocumentChangedNotifier = 190;
-
 bool projectionCommand(Session& session, WordReader& words) {
     const auto tilt = words.numberWithin("a tilt in degrees", -90.0, 90.0);
     const auto turn = tilt ? words.numberWithin("a turn in degrees", -90.0, 90.0) : std::nullopt;
@@ -33,7 +31,7 @@ bool projectionCommand(Session& session, WordReader& words) {
     data.setReal("turn", *turn);
     root.setDictionary(kDocumentDataKey, std::move(data));
     doc->setDictionary(std::move(root));
-    const bool taken = session.app().fireNotifier(kDocumentChangedNotifier);
+    const bool taken = session.app().fireNotifier(host::kNotifierDocumentChanged);
     doc->undo().endStep();
     return taken || words.fail("the plug-in did not take the projection");
 }

@@ -18,9 +18,6 @@ namespace {
 using host::ArtHandle;
 using host::Document;
 
-// The plug-in keeps its draw and light settings in the document; bringing the document to the
-// front again ("Document Changed") makes it read them, as opening the document would.
-constexpr std::int64_t kDocumentChangedNotifier = 190;
 constexpr double kChannelTolerance = 1e-6;
 
 constexpr std::array<std::string_view, 4> kFillModes{"none", "white", "color", "shaded"};
@@ -28,7 +25,9 @@ constexpr std::array<std::string_view, 4> kDrawFlags{"extrudeBackFaces", "extrud
                                                      "extrudeApplyWt", "useVariedWidth"};
 constexpr std::array<std::string_view, 2> kDrawWidths{"extrudeOutlineWt", "extrudeDetailWt"};
 
-// Writes keys into the document's settings and has the plug-in read them.
+// Writes keys into the document's settings and has the plug-in read them. The plug-in keeps its
+// draw and light settings in the document; bringing the document to the front again ("Document
+// Changed") makes it read them, as opening the document would.
 bool writeSettings(Session& session, WordReader& words,
                    const std::function<void(host::Dictionary&)>& write) {
     Document* doc = requireDocument(session, words);
@@ -40,7 +39,7 @@ bool writeSettings(Session& session, WordReader& words,
     write(data);
     root.setDictionary(kDocumentDataKey, std::move(data));
     doc->setDictionary(std::move(root));
-    return session.app().fireNotifier(kDocumentChangedNotifier) ||
+    return session.app().fireNotifier(host::kNotifierDocumentChanged) ||
            words.fail("the plug-in did not take the settings");
 }
 
