@@ -14,8 +14,6 @@ namespace {
 
 // What a single caption click selects of its field.
 constexpr int kCaptionSelectionLength = 64;
-constexpr std::int16_t kFoldedAngleDecimals = 5;
-constexpr double kFoldedAngleSnap = 0.0001;
 
 bool shiftHeld() {
     return (hdi::core::currentModifierKeys() & hdi::core::kShiftModifier) != 0;
@@ -133,7 +131,7 @@ void Plugin::fillFromCaption(hdi::core::TextField& target, std::string_view meas
         return;
     }
     if (const std::optional<double> folded = foldedAxisAngle(angle)) {
-        target.setText(formatAngle(*folded, kFoldedAngleDecimals, kFoldedAngleSnap));
+        target.setText(formatFieldAngle(*folded));
     }
 }
 
