@@ -5,6 +5,7 @@
 #include "projection/selection.h"
 #include "projection/unset_point.h"
 #include "shell/globals.h"
+#include "tools/current_tilt_p.h"
 #include "tools/plane_code.h"
 #include "tools/plane_shape.h"
 #include "tools/view_space.h"
@@ -17,14 +18,6 @@
 #include <cmath>
 
 namespace kyn {
-
-namespace {
-
-double currentTilt() {
-    return gGlobals.currentProjection.yInclination;
-}
-
-} // namespace
 
 bool documentHasSelection() {
     const hdi::core::CurrentDocument* doc = hdi::core::app->currentDocument();

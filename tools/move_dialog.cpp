@@ -6,6 +6,7 @@
 #include "shell/globals.h"
 #include "shell/plugin.h"
 #include "shell/scale_settings.h"
+#include "tools/current_tilt_p.h"
 #include "tools/plane_code.h"
 #include "tools/plane_shape.h"
 
@@ -24,10 +25,6 @@ namespace {
 
 // The fields, in creation order.
 enum MoveField : std::size_t { kHorizontal, kVertical, kDistance, kAngle };
-
-double currentTilt() {
-    return gGlobals.currentProjection.yInclination;
-}
 
 std::string fieldText(const ToolDialogWidgets& w, std::size_t i) {
     return i < w.fields.size() ? w.fields[i].text() : std::string();

@@ -6,6 +6,7 @@
 #include "shell/globals.h"
 #include "shell/host_suites.h"
 #include "shell/plugin.h"
+#include "tools/current_tilt_p.h"
 #include "tools/line_constraint.h"
 #include "tools/plane_code.h"
 #include "tools/plane_shape.h"
@@ -41,10 +42,6 @@ Art newShapeArt(ShapeKind kind, const ArtboardRect& rect) {
                                (rect.top() + rect.bottom()) / 2.0};
     return hdi::core::newEllipseArt(center, rect.right() - rect.left(), rect.bottom() - rect.top(),
                                     true);
-}
-
-double currentTilt() {
-    return gGlobals.currentProjection.yInclination;
 }
 
 void setUndoTexts(std::string_view undo, std::string_view redo) {

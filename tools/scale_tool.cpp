@@ -7,6 +7,7 @@
 #include "shell/plugin.h"
 #include "tools/anchor_tool.h"
 #include "tools/click_rules.h"
+#include "tools/current_tilt_p.h"
 #include "tools/plane_code.h"
 #include "tools/scale_drag.h"
 #include "tools/view_space.h"
@@ -26,10 +27,6 @@ namespace {
 
 // The kit's built-in cursor shown while scaling.
 constexpr std::int32_t kScalingCursor = 230;
-
-double currentTilt() {
-    return gGlobals.currentProjection.yInclination;
-}
 
 std::string dragCaption(std::int32_t plane) {
     switch (planeGroupOf(plane)) {

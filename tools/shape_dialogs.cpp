@@ -5,6 +5,7 @@
 #include "shell/plugin.h"
 #include "shell/scale_settings.h"
 #include "tools/arc_geometry.h"
+#include "tools/current_tilt_p.h"
 #include "tools/plane_code.h"
 #include "tools/plane_shape.h"
 #include "tools/track_angles_p.h"
@@ -23,10 +24,6 @@ constexpr double kDirectionSample = 100.0;
 
 Plugin::DialogIndex shapeDialog(ShapeKind kind) {
     return kind == ShapeKind::Rectangle ? Plugin::kDialogRect : Plugin::kDialogEllipse;
-}
-
-double currentTilt() {
-    return gGlobals.currentProjection.yInclination;
 }
 
 // The plane icon, the checked face radio, the third radio's title and the plane text of a

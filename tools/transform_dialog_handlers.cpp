@@ -4,6 +4,7 @@
 #include "projection/unset_point.h"
 #include "shell/globals.h"
 #include "shell/plugin.h"
+#include "tools/current_tilt_p.h"
 #include "tools/plane_code.h"
 #include "tools/plane_shape.h"
 
@@ -20,10 +21,6 @@ namespace {
 
 // The dialogs' percentages: two decimals.
 constexpr std::int16_t kPercentDecimals = 2;
-
-double currentTilt() {
-    return gGlobals.currentProjection.yInclination;
-}
 
 // The plane icon, the face radios and the third radio's title of the scale, rotate or shear
 // dialog: a radio is on only for its own base plane (4 left, 1 right, 7 top).
