@@ -137,37 +137,6 @@ bool Document::editable(ArtHandle art) const {
 
 // Records
 
-// Art is mostly visited in paint order (a selection's objects one after another, walks of the
-// tree), so looking a record up asks for its next sibling's record as well: it arrives while
-// the caller works on this one. Its first lines hold what walks, transforms and the
-// projection record read.
-void Document::readAhead(const ArtRecord& r) const noexcept {
-    if (r.next == 0) {
-        return;
-    }
-    if (const auto* next = current.art.find(r.next); next != nullptr && *next) {
-        const char* at = reinterpret_cast<const char*>(next->get());
-        for (std::size_t offset = 0; offset < kReadAheadBytes; offset += kCacheLine) {
-            __builtin_prefetch(at + offset);
-        }
-    }
-}
-
-// Transforms come in runs over a selection's objects too: transforming one asks for the next
-// sibling's points (its record was asked for when this one was looked up).
-void Document::readAheadPoints(ArtId id) const noexcept {
-    const auto* slot = id != 0 ? current.art.find(id) : nullptr;
-    const ArtRecord* r = slot != nullptr ? slot->get() : nullptr;
-    if (r == nullptr || !r->path) {
-        return;
-    }
-    const char* at = reinterpret_cast<const char*>(r->path->points.data());
-    const std::size_t bytes = r->path->points.size() * sizeof(SegPoint);
-    for (std::size_t offset = 0; offset < bytes; offset += kCacheLine) {
-        __builtin_prefetch(at + offset);
-    }
-}
-
 const ArtRecord* Document::lookUp(ArtId id) const {
     if (id == 0) {
         return nullptr;
@@ -175,9 +144,6 @@ const ArtRecord* Document::lookUp(ArtId id) const {
     const auto* slot = current.art.find(id);
     lastLookedUp = id;
     lastRecord = slot ? slot->get() : nullptr;
-    if (lastRecord != nullptr) {
-        readAhead(*lastRecord);
-    }
     return lastRecord;
 }
 

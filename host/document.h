@@ -356,11 +356,6 @@ private:
         return id == lastLookedUp && id != 0 ? lastRecord : lookUp(id);
     }
     [[nodiscard]] const ArtRecord* lookUp(ArtId id) const;
-    // Ask for memory that callers walking art in paint order reach next (document.cpp).
-    void readAhead(const ArtRecord& r) const noexcept;
-    void readAheadPoints(ArtId id) const noexcept;
-    static constexpr std::size_t kCacheLine = 64;
-    static constexpr std::size_t kReadAheadBytes = 4 * kCacheLine;
     [[nodiscard]] const ArtRecord* record(ArtHandle art) const { return record(art.id); }
     void store(ArtId id, ArtRecord rec);
     void erase(ArtId id);
@@ -379,7 +374,6 @@ private:
     };
     [[nodiscard]] std::optional<Destination> destination(PaintOrder order, ArtHandle prep) const;
     [[nodiscard]] bool inLockedLayer(ArtId id) const;
-    [[nodiscard]] bool transformStaysFinite(ArtId id, const Affine& m, unsigned options) const;
     [[nodiscard]] bool isAncestorOrSelf(ArtId ancestor, ArtId id) const;
     // Whether art whose subtree is `levels` deep (1 for art without children) may go into the
     // container without passing kMaxArtDepth.
@@ -407,7 +401,6 @@ private:
     void applySubtreeSelection(ArtId id, bool selected, bool isRoot);
     void markSelected(ArtId id, bool selected);
 
-    void transformArt(ArtId id, const Affine& m, unsigned options);
     template <class F>
     bool editGradient(GradientId id, F&& change);
     template <class F>
