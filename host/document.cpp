@@ -38,7 +38,7 @@ std::optional<PaintOrder> paintOrderFromInt(int value) noexcept {
 Document::Document() {
     current.layers = std::make_shared<std::vector<Layer>>();
     current.gradients = std::make_shared<std::vector<std::shared_ptr<const Gradient>>>();
-    current.swatchGroups = std::make_shared<const std::vector<SwatchGroup>>();
+    current.swatchGroups = std::make_shared<std::vector<SwatchGroup>>();
     insertLayer(0, std::string(kFirstLayerName));
     isModified = false;
 }

@@ -315,7 +315,9 @@ public:
     static constexpr std::string_view kNewGradientName = "New Gradient";
 
     [[nodiscard]] std::size_t swatchGroupCount() const noexcept;
-    [[nodiscard]] std::optional<SwatchGroup> swatchGroup(std::size_t index) const;
+    /// The group where it is stored, to read without copying it; null out of range. Valid
+    /// until the document next changes.
+    [[nodiscard]] const SwatchGroup* swatchGroup(std::size_t index) const;
     /// Appends a group; returns its index.
     std::size_t newSwatchGroup(std::string name);
     bool removeSwatchGroup(std::size_t index);
