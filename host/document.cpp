@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace host {
 
@@ -665,15 +667,16 @@ std::vector<ArtHandle> Document::artsNamed(std::string_view name) const {
             }
         }
     }
-    for (ArtId id : artByName.find(name, [&](ArtId id) {
-             const ArtRecord* r = record(id);
-             return r != nullptr && r->name == name;
-         })) {
-        found.push_back(ArtHandle{id});
+    const std::vector<ArtId> ids = artByName.find(name, [&](ArtId id) {
+        const ArtRecord* r = record(id);
+        return r != nullptr && r->name == name;
+    });
+    if (ids.size() == 1) {
+        found.push_back(ArtHandle{ids.front()});
+        return found;
     }
-    if (found.size() > 1) {
-        std::sort(found.begin(), found.end(),
-                  [&](ArtHandle a, ArtHandle b) { return precedesInTree(a.id, b.id); });
+    if (!ids.empty()) {
+        listInTreeOrder(ids, found);
     }
     return found;
 }
@@ -684,52 +687,56 @@ void Document::indexName(ArtId id, const std::string& name) const {
     }
 }
 
-// Whether a comes before b in tree pre-order. The two are placed by their chains up to their
-// layer groups; below the deepest common container, the siblings that lead to them are
-// ordered by walking on from both at once, so the walk stops at the nearer end.
-bool Document::precedesInTree(ArtId a, ArtId b) const {
-    if (a == b) {
-        return false;
-    }
-    std::vector<ArtId> upA;
-    std::vector<ArtId> upB;
-    for (ArtId id = a; id != 0; id = record(id)->parent) {
-        upA.push_back(id);
-    }
-    for (ArtId id = b; id != 0; id = record(id)->parent) {
-        upB.push_back(id);
-    }
-    if (upA.back() != upB.back()) {
-        for (const Layer& l : *current.layers) {
-            if (l.group.id == upA.back() || l.group.id == upB.back()) {
-                return l.group.id == upA.back();
+// One walk in pre-order that enters only the containers on the way up from the art, and leaves
+// each once it has met every child on the way, so the cost follows the art listed and the
+// siblings before them, not the document's size.
+void Document::listInTreeOrder(const std::vector<ArtId>& ids, std::vector<ArtHandle>& out) const {
+    const std::unordered_set<ArtId> wanted(ids.begin(), ids.end());
+    // Each container on the way, with the number of its children on the way.
+    std::unordered_map<ArtId, std::size_t> onTheWay;
+    std::unordered_set<ArtId> reached;
+    for (const ArtId id : ids) {
+        for (ArtId at = id; at != 0 && reached.insert(at).second;) {
+            at = record(at)->parent;
+            if (at != 0) {
+                ++onTheWay[at];
             }
         }
-        return false;
     }
-    // Step down from the layer group while the chains agree.
-    std::size_t i = upA.size() - 1;
-    std::size_t k = upB.size() - 1;
-    while (i > 0 && k > 0 && upA[i - 1] == upB[k - 1]) {
-        --i;
-        --k;
-    }
-    if (i == 0) {
-        return true; // a contains b
-    }
-    if (k == 0) {
-        return false; // b contains a
-    }
-    const ArtId fromA = upA[i - 1];
-    const ArtId fromB = upB[k - 1];
-    for (ArtId x = fromA, y = fromB;;) {
-        x = record(x)->next;
-        if (x == fromB || x == 0) {
-            return x == fromB;
+    struct Level {
+        ArtId next;       // the next child to look at
+        std::size_t left; // children on the way not met yet
+    };
+    for (const Layer& l : *current.layers) {
+        const ArtId root = l.group.id;
+        if (!reached.contains(root)) {
+            continue;
         }
-        y = record(y)->next;
-        if (y == fromA || y == 0) {
-            return y == 0;
+        if (wanted.contains(root)) {
+            out.push_back(ArtHandle{root});
+        }
+        std::vector<Level> levels;
+        if (const auto it = onTheWay.find(root); it != onTheWay.end()) {
+            levels.push_back({record(root)->firstChild, it->second});
+        }
+        while (!levels.empty()) {
+            Level& level = levels.back();
+            if (level.next == 0 || level.left == 0) {
+                levels.pop_back();
+                continue;
+            }
+            const ArtId at = level.next;
+            level.next = record(at)->next;
+            if (!reached.contains(at)) {
+                continue;
+            }
+            --level.left;
+            if (wanted.contains(at)) {
+                out.push_back(ArtHandle{at});
+            }
+            if (const auto it = onTheWay.find(at); it != onTheWay.end()) {
+                levels.push_back({record(at)->firstChild, it->second});
+            }
         }
     }
 }

@@ -390,7 +390,8 @@ private:
     void eraseSubtree(ArtId id);
     void collectPreOrder(ArtId id, std::vector<ArtHandle>& out) const;
     void collectSelected(ArtId root, std::vector<ArtHandle>& out) const;
-    [[nodiscard]] bool precedesInTree(ArtId a, ArtId b) const;
+    // Appends the art of ids (each in the document) to out in tree pre-order.
+    void listInTreeOrder(const std::vector<ArtId>& ids, std::vector<ArtHandle>& out) const;
 
     // Art by name (document.cpp). Built by the first look-up, then kept up as art is named
     // and made and as restore brings records back. A name's list may still hold art that has

@@ -686,6 +686,9 @@ TEST(Document, ArtIsFoundByNameInTreeOrderThroughEveryChange) {
     EXPECT_EQ(doc.artsNamed("x"), (List{below, nested, last}));
     ASSERT_TRUE(doc.reorder(below, PaintOrder::InsideOnBottom, layerGroup(doc)));
     EXPECT_EQ(doc.artsNamed("x"), (List{nested, last, below}));
+    // A container comes before what it holds.
+    ASSERT_TRUE(doc.setName(group, "x"));
+    EXPECT_EQ(doc.artsNamed("x"), (List{group, nested, last, below}));
     EXPECT_EQ(doc.artNamed(""), layerGroup(doc)) << "unnamed art is found by walking the tree";
 }
 
