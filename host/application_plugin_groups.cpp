@@ -66,6 +66,8 @@ std::size_t Application::runPendingUpdates() {
     // Marks made while this turn's updates run queue behind the waiting ones.
     dirtyGroups = std::move(waiting);
     std::size_t delivered = 0;
+    // The turn's updates are one batch to the selection: it changes once, after them all.
+    const bool outerBatch = !std::exchange(deliveringUpdates, true);
     for (const MessageArt& mark : due) {
         // A group marked again by an earlier update of this turn is delivered once, now.
         queuedGroups.erase({mark.serial, mark.art.id});
@@ -81,6 +83,12 @@ std::size_t Application::runPendingUpdates() {
         sendPluginGroupMessage(kMessagePluginGroupUpdate, mark);
         ++delivered;
     }
+    if (outerBatch) {
+        deliveringUpdates = false;
+        if (selectionPending) {
+            noteSelectionChanged();
+        }
+    }
     return delivered;
 }
 
@@ -91,8 +99,7 @@ bool Application::sendPluginGroupMessage(std::int64_t code, MessageArt group) {
     const MessageArt outer = std::exchange(messageGroup, group);
     // A handler that leaves the application context unbalanced is reported.
     const int depth = appContext;
-    const bool delivered =
-        send(sdk::kCallerDispatch, sdk::kSelectorMessage, code) == sdk::kNoError;
+    const bool delivered = send(sdk::kCallerDispatch, sdk::kSelectorMessage, code) == sdk::kNoError;
     messageGroup = outer;
     if (appContext != depth) {
         reportError("a plug-in group message left the application context unbalanced");
