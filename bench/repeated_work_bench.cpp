@@ -3,69 +3,23 @@
 // document of transformation objects. Each runs at n and 10 n; the time per element
 // (s_per_element) should stay within 2 times between the two.
 
-#include "app/script_runner.h"
-#include "app/session.h"
+#include "bench/script_session.h"
 
 #include "host/document.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <memory>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-// A running kynetra session over a temporary folder, with one empty document; the folder goes
-// with the object.
-class Session {
-public:
-    Session()
-        : folder(std::filesystem::temp_directory_path() /
-                 ("kyn-repeated-bench-" + std::to_string(::getpid()))) {
-        app::SessionOptions options;
-        options.pluginModule = KYN_PLUGIN_PATH;
-        options.scriptFolder = folder;
-        options.outputFolder = folder / "out";
-        options.dataFolder = folder / "data";
-        session = std::make_unique<app::Session>(options, printed);
-        std::string error;
-        ready = session->start(error) && run("new drawing");
-    }
-    ~Session() {
-        session.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
+using Session = kyn::bench::ScriptSession;
 
-    // Runs script lines; false (with the message kept) on the first failure.
-    bool run(const std::string& script) {
-        std::istringstream in(script);
-        std::ostringstream err;
-        if (app::runScript(in, "bench.kyn", *session, table, err) != 0) {
-            failure = err.str();
-            return false;
-        }
-        return true;
-    }
-
-    [[nodiscard]] host::Document& document() { return *session->app().currentDocument(); }
-
-    bool ready = false;
-    std::string failure;
-
-private:
-    std::filesystem::path folder;
-    std::ostringstream printed;
-    std::unique_ptr<app::Session> session;
-    app::CommandTable table = app::standardCommands();
-};
+host::Document& documentOf(Session& session) {
+    return *session.session->app().currentDocument();
+}
 
 void perElement(benchmark::State& state, std::size_t n) {
     state.counters["s_per_element"] =
@@ -82,7 +36,7 @@ bool failed(benchmark::State& state, const Session& session) {
 // that every save makes a gradient and a swatch of its own.
 void BM_SaveGradientSwatches(benchmark::State& state) {
     const auto saves = static_cast<std::size_t>(state.range(0));
-    Session session;
+    Session session("kyn-repeated-bench");
     if (!session.ready || !session.run("menu \"Tool Palettes/Kynetra/Kynetra Lighting\"")) {
         failed(state, session);
         return;
@@ -119,12 +73,12 @@ void BM_SaveGradientSwatches(benchmark::State& state) {
 // One look-up by position among n paths of the same name, and one of the name alone.
 void BM_LookUpSharedName(benchmark::State& state) {
     const auto paths = static_cast<std::size_t>(state.range(0));
-    Session session;
+    Session session("kyn-repeated-bench");
     if (!session.ready) {
         failed(state, session);
         return;
     }
-    host::Document& doc = session.document();
+    host::Document& doc = documentOf(session);
     const host::ArtHandle layer = doc.layer(0)->group;
     for (std::size_t i = 0; i < paths; ++i) {
         const host::ArtHandle path =
@@ -151,7 +105,7 @@ void BM_LookUpSharedName(benchmark::State& state) {
 // and moved; the host brings every object up to date after the file opens.
 void BM_OpenTransformationObjects(benchmark::State& state) {
     const auto objects = static_cast<std::size_t>(state.range(0));
-    Session session;
+    Session session("kyn-repeated-bench");
     if (!session.ready) {
         failed(state, session);
         return;

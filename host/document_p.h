@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
 namespace host {
 
@@ -47,20 +48,27 @@ bool Document::editRecord(ArtHandle art, F&& change) {
     return true;
 }
 
+/// Changes a list the document holds through held (change may refuse by returning false): where
+/// it stands while no snapshot shares it (the document makes its lists non-const), so that a
+/// run of changes, as opening a file makes, does not copy it each time; else on a copy that
+/// then replaces it, so that the snapshots keep theirs.
+template <class T, class F>
+bool changeList(std::shared_ptr<const T>& held, F&& change) {
+    if (held.use_count() == 1) {
+        return change(const_cast<T&>(*held));
+    }
+    T copy = *held;
+    if (!change(copy)) {
+        return false;
+    }
+    held = std::make_shared<T>(std::move(copy));
+    return true;
+}
+
 template <class F>
 bool Document::editLayers(F&& change) {
-    // A list no snapshot shares is changed where it stands (lists are made non-const), so
-    // that a run of changes, as opening a file makes, does not copy it each time.
-    if (current.layers.use_count() == 1) {
-        if (!change(const_cast<std::vector<Layer>&>(*current.layers))) {
-            return false;
-        }
-    } else {
-        std::vector<Layer> layers = *current.layers;
-        if (!change(layers)) {
-            return false;
-        }
-        current.layers = std::make_shared<std::vector<Layer>>(std::move(layers));
+    if (!changeList(current.layers, change)) {
+        return false;
     }
     layerIndexStale = true;
     touch();

@@ -54,18 +54,8 @@ bool Document::editGradient(GradientId id, F&& change) {
 
 template <class F>
 bool Document::editSwatchGroups(F&& change) {
-    // A list no snapshot shares is changed where it stands (lists are made non-const), so that
-    // a run of swatch edits does not copy every group each time.
-    if (current.swatchGroups.use_count() == 1) {
-        if (!change(const_cast<std::vector<SwatchGroup>&>(*current.swatchGroups))) {
-            return false;
-        }
-    } else {
-        std::vector<SwatchGroup> groups = *current.swatchGroups;
-        if (!change(groups)) {
-            return false;
-        }
-        current.swatchGroups = std::make_shared<std::vector<SwatchGroup>>(std::move(groups));
+    if (!changeList(current.swatchGroups, change)) {
+        return false;
     }
     touch();
     return true;
