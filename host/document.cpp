@@ -703,41 +703,18 @@ void Document::listInTreeOrder(const std::vector<ArtId>& ids, std::vector<ArtHan
             }
         }
     }
-    struct Level {
-        ArtId next;       // the next child to look at
-        std::size_t left; // children on the way not met yet
-    };
     for (const Layer& l : *current.layers) {
-        const ArtId root = l.group.id;
-        if (!reached.contains(root)) {
-            continue;
-        }
-        if (wanted.contains(root)) {
-            out.push_back(ArtHandle{root});
-        }
-        std::vector<Level> levels;
-        if (const auto it = onTheWay.find(root); it != onTheWay.end()) {
-            levels.push_back({record(root)->firstChild, it->second});
-        }
-        while (!levels.empty()) {
-            Level& level = levels.back();
-            if (level.next == 0 || level.left == 0) {
-                levels.pop_back();
-                continue;
-            }
-            const ArtId at = level.next;
-            level.next = record(at)->next;
-            if (!reached.contains(at)) {
-                continue;
-            }
-            --level.left;
-            if (wanted.contains(at)) {
-                out.push_back(ArtHandle{at});
-            }
-            if (const auto it = onTheWay.find(at); it != onTheWay.end()) {
-                levels.push_back({record(at)->firstChild, it->second});
-            }
-        }
+        walkMarked(
+            l.group.id, [&](ArtId id) { return reached.contains(id); },
+            [&](ArtId id) {
+                const auto it = onTheWay.find(id);
+                return it != onTheWay.end() ? it->second : 0;
+            },
+            [&](ArtId id) {
+                if (wanted.contains(id)) {
+                    out.push_back(ArtHandle{id});
+                }
+            });
     }
 }
 

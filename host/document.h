@@ -390,6 +390,9 @@ private:
     void eraseSubtree(ArtId id);
     void collectPreOrder(ArtId id, std::vector<ArtHandle>& out) const;
     void collectSelected(ArtId root, std::vector<ArtHandle>& out) const;
+    template <class Marked, class MarkedChildren, class Visit>
+    void walkMarked(ArtId root, Marked&& marked, MarkedChildren&& markedChildren,
+                    Visit&& visit) const;
     // Appends the art of ids (each in the document) to out in tree pre-order.
     void listInTreeOrder(const std::vector<ArtId>& ids, std::vector<ArtHandle>& out) const;
 

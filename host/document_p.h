@@ -75,4 +75,35 @@ bool Document::editLayers(F&& change) {
     return true;
 }
 
+// The art under root (root too) that marked(id) accepts, visited in pre-order; only marked art
+// is entered. A container is left once it has met as many marked children as
+// markedChildren(id) counts for it, so the art after its last marked child costs no walk.
+template <class Marked, class MarkedChildren, class Visit>
+void Document::walkMarked(ArtId root, Marked&& marked, MarkedChildren&& markedChildren,
+                          Visit&& visit) const {
+    if (!marked(root)) {
+        return;
+    }
+    struct Level {
+        ArtId next;       // the next child to look at
+        std::size_t left; // marked children not met yet
+    };
+    visit(root);
+    std::vector<Level> levels{{record(root)->firstChild, markedChildren(root)}};
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (level.next == 0 || level.left == 0) {
+            levels.pop_back();
+            continue;
+        }
+        const ArtId at = level.next;
+        level.next = record(at)->next;
+        if (marked(at)) {
+            --level.left;
+            visit(at);
+            levels.push_back({record(at)->firstChild, markedChildren(at)});
+        }
+    }
+}
+
 } // namespace host
