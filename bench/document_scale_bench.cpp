@@ -3,8 +3,7 @@
 // Each benchmark reports its time per anchor (s_per_anchor), which should stay flat between
 // the two sizes; BM_SaveDrawing also reports the file's bytes per anchor.
 
-#include "app/script_runner.h"
-#include "app/session.h"
+#include "bench/script_session.h"
 
 #include "host/document.h"
 
@@ -27,19 +26,10 @@ constexpr std::size_t kAnchorsPerPath = 20;
 // A running kynetra session over a temporary folder holding one document of n named paths:
 // 20-gons of 12.5 pt radius on a grid, their anchors on a 0.01 pt grid as a drawing measured
 // in hundredths has them. Built outside the timed loops; the folder goes with the object.
-class Drawing {
+class Drawing : public kyn::bench::ScriptSession {
 public:
     explicit Drawing(std::size_t paths)
-        : folder(std::filesystem::temp_directory_path() /
-                 ("kyn-scale-bench-" + std::to_string(::getpid()))) {
-        app::SessionOptions options;
-        options.pluginModule = KYN_PLUGIN_PATH;
-        options.scriptFolder = folder;
-        options.outputFolder = folder / "out";
-        options.dataFolder = folder / "data";
-        session = std::make_unique<app::Session>(options, printed);
-        std::string error;
-        ready = session->start(error) && run("new drawing");
+        : ScriptSession("kyn-scale-bench") {
         host::Document* doc = session->app().currentDocument();
         if (!ready || doc == nullptr) {
             ready = false;
@@ -65,39 +55,12 @@ public:
             names += " p" + std::to_string(i);
         }
     }
-    ~Drawing() {
-        session.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-    Drawing(const Drawing&) = delete;
-    Drawing& operator=(const Drawing&) = delete;
-
-    // Runs script lines; false (with the message kept) on the first failure.
-    bool run(const std::string& script) {
-        std::istringstream in(script);
-        std::ostringstream err;
-        if (app::runScript(in, "bench.kyn", *session, table, err) != 0) {
-            failure = err.str();
-            return false;
-        }
-        return true;
-    }
-
     [[nodiscard]] std::uintmax_t fileSize(const std::string& name) const {
         std::error_code ec;
         return std::filesystem::file_size(folder / "out" / name, ec);
     }
 
-    bool ready = false;
-    std::string failure;
     std::string names; // " p0 p1 ...", every path's name
-    std::unique_ptr<app::Session> session;
-
-private:
-    std::filesystem::path folder;
-    std::ostringstream printed;
-    app::CommandTable table = app::standardCommands();
 };
 
 // Time per anchor, from the anchors each iteration handles.

@@ -356,8 +356,9 @@ public:
     [[nodiscard]] std::vector<ArtHandle> selectedArt() const;
 
     /// Selection edits call this: "Art Selection Changed" (10) fires at once outside any
-    /// callback, and once after the outermost callback otherwise. Edits made while that
-    /// notifier runs do not fire it again, so a handler cannot loop on its own changes.
+    /// callback, and once after the outermost callback or after a turn's plug-in group
+    /// updates otherwise. Edits made while that notifier runs do not fire it again, so a
+    /// handler cannot loop on its own changes.
     void noteSelectionChanged();
 
     // Plug-in groups (application_plugin_groups.cpp). A mark queues one "AI Update" (400) for
@@ -376,7 +377,8 @@ public:
     bool notePluginGroupEdited(ArtHandle group);
     /// The host's next turn: delivers the updates queued before it for groups of the document
     /// in front (those of other documents wait until theirs is in front; those of closed
-    /// documents or disposed groups are dropped). Returns how many were delivered.
+    /// documents or disposed groups are dropped), with one selection change after them all
+    /// for what they selected. Returns how many were delivered.
     std::size_t runPendingUpdates();
     [[nodiscard]] std::size_t pendingUpdateCount() const noexcept { return queuedGroups.size(); }
     /// The group of the plug-in group message being handled; empty otherwise.
@@ -432,6 +434,7 @@ private:
     int sendDepth = 0;
     bool selectionPending = false;
     bool firingSelection = false;
+    bool deliveringUpdates = false;
 
     // Plug-in groups.
     std::vector<std::string> groupClasses;

@@ -228,7 +228,7 @@ void Application::noteSelectionChanged() {
     if (firingSelection) {
         return;
     }
-    if (sendDepth > 0) {
+    if (sendDepth > 0 || deliveringUpdates) {
         selectionPending = true;
         return;
     }

@@ -72,6 +72,8 @@ std::size_t Application::runPendingUpdates() {
     // Marks made while this turn's updates run queue behind the waiting ones.
     dirtyGroups = std::move(waiting);
     std::size_t delivered = 0;
+    // The turn's updates are one batch to the selection: it changes once, after them all.
+    const bool outerBatch = !std::exchange(deliveringUpdates, true);
     for (const MessageArt& mark : due) {
         // A group marked again by an earlier update of this turn is delivered once, now.
         const auto queued = queuedGroups.extract({mark.serial, mark.art.id});
@@ -87,6 +89,12 @@ std::size_t Application::runPendingUpdates() {
         }
         sendPluginGroupMessage(kMessagePluginGroupUpdate, mark, undoStep);
         ++delivered;
+    }
+    if (outerBatch) {
+        deliveringUpdates = false;
+        if (selectionPending) {
+            noteSelectionChanged();
+        }
     }
     return delivered;
 }

@@ -86,7 +86,6 @@ struct ArtRecord {
     /// Paths only. Held in the record, so that reaching a path's points from its record is one
     /// step.
     std::optional<PathData> path;
-    /// Looked up by name as often as walked, so it lies within the lines a walk reads ahead.
     std::string name;
     Dictionary dictionary;
     std::map<std::string, std::string, std::less<>> tags;

@@ -9,8 +9,6 @@ namespace host {
 
 namespace {
 
-using detail::sameKey;
-
 template <class T>
 std::optional<T> valueAs(const DictValue* v) {
     if (v) {
@@ -121,7 +119,7 @@ const DictEntry* Dictionary::entryAt(std::size_t i) const noexcept {
 std::size_t Dictionary::indexOf(std::string_view key) const noexcept {
     const std::size_t n = size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (sameKey(entries[i].key, key)) {
+        if (entries[i].key == key) {
             return i;
         }
     }
@@ -196,7 +194,7 @@ namespace {
 template <class T>
 bool storeExisting(std::span<DictEntry> entries, std::string_view key, T& value) {
     for (DictEntry& e : entries) {
-        if (!sameKey(e.key, key)) {
+        if (e.key != key) {
             continue;
         }
         if constexpr (std::is_same_v<T, DictValue>) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -35,46 +34,6 @@ struct ScalarEntry {
     std::string_view key;
     Scalar value;
 };
-
-namespace detail {
-
-// Bytes read at once when comparing keys.
-inline constexpr std::size_t kKeyWord = sizeof(std::uint64_t);
-
-inline std::uint64_t keyWord(const char* at) noexcept {
-    std::uint64_t word = 0;
-    std::memcpy(&word, at, kKeyWord);
-    return word;
-}
-
-inline std::uint32_t keyHalfWord(const char* at) noexcept {
-    std::uint32_t word = 0;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
-
-// Keys of one length often share a prefix but seldom their last character: checking it first
-// turns most other keys away. A key that matches is compared whole; one of 4 to 16 characters
-// (most keys) as two overlapping words, without a call to memcmp.
-inline bool sameKey(std::string_view a, std::string_view b) noexcept {
-    const std::size_t n = a.size();
-    if (n != b.size() || (n != 0 && a.back() != b.back())) {
-        return false;
-    }
-    if (n >= kKeyWord && n <= 2 * kKeyWord) {
-        const std::size_t tail = n - kKeyWord;
-        return keyWord(a.data()) == keyWord(b.data()) &&
-               keyWord(a.data() + tail) == keyWord(b.data() + tail);
-    }
-    if (n >= kKeyWord / 2 && n < kKeyWord) {
-        const std::size_t tail = n - kKeyWord / 2;
-        return keyHalfWord(a.data()) == keyHalfWord(b.data()) &&
-               keyHalfWord(a.data() + tail) == keyHalfWord(b.data() + tail);
-    }
-    return std::memcmp(a.data(), b.data(), n) == 0;
-}
-
-} // namespace detail
 
 /// An ordered list of typed values. Storage is shared and immutable: a copy costs one
 /// pointer, and every change replaces this array's element list (nested arrays and
@@ -231,7 +190,7 @@ void Dictionary::setScalarsOf(std::span<const Entry> values) {
     std::size_t at = 0;
     for (const Entry& entry : values) {
         // Keys given in the order they are stored are found at once.
-        if (at >= own.size() || !detail::sameKey(own[at].key, entry.key)) {
+        if (at >= own.size() || own[at].key != entry.key) {
             at = indexOf(entry.key);
         }
         if (at == own.size()) {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace host {
 
@@ -38,7 +40,7 @@ std::optional<PaintOrder> paintOrderFromInt(int value) noexcept {
 Document::Document() {
     current.layers = std::make_shared<std::vector<Layer>>();
     current.gradients = std::make_shared<std::vector<std::shared_ptr<const Gradient>>>();
-    current.swatchGroups = std::make_shared<const std::vector<SwatchGroup>>();
+    current.swatchGroups = std::make_shared<std::vector<SwatchGroup>>();
     insertLayer(0, std::string(kFirstLayerName));
     isModified = false;
 }
@@ -137,37 +139,6 @@ bool Document::editable(ArtHandle art) const {
 
 // Records
 
-// Art is mostly visited in paint order (a selection's objects one after another, walks of the
-// tree), so looking a record up asks for its next sibling's record as well: it arrives while
-// the caller works on this one. Its first lines hold what walks, transforms and the
-// projection record read.
-void Document::readAhead(const ArtRecord& r) const noexcept {
-    if (r.next == 0) {
-        return;
-    }
-    if (const auto* next = current.art.find(r.next); next != nullptr && *next) {
-        const char* at = reinterpret_cast<const char*>(next->get());
-        for (std::size_t offset = 0; offset < kReadAheadBytes; offset += kCacheLine) {
-            __builtin_prefetch(at + offset);
-        }
-    }
-}
-
-// Transforms come in runs over a selection's objects too: transforming one asks for the next
-// sibling's points (its record was asked for when this one was looked up).
-void Document::readAheadPoints(ArtId id) const noexcept {
-    const auto* slot = id != 0 ? current.art.find(id) : nullptr;
-    const ArtRecord* r = slot != nullptr ? slot->get() : nullptr;
-    if (r == nullptr || !r->path) {
-        return;
-    }
-    const char* at = reinterpret_cast<const char*>(r->path->points.data());
-    const std::size_t bytes = r->path->points.size() * sizeof(SegPoint);
-    for (std::size_t offset = 0; offset < bytes; offset += kCacheLine) {
-        __builtin_prefetch(at + offset);
-    }
-}
-
 const ArtRecord* Document::lookUp(ArtId id) const {
     if (id == 0) {
         return nullptr;
@@ -175,9 +146,6 @@ const ArtRecord* Document::lookUp(ArtId id) const {
     const auto* slot = current.art.find(id);
     lastLookedUp = id;
     lastRecord = slot ? slot->get() : nullptr;
-    if (lastRecord != nullptr) {
-        readAhead(*lastRecord);
-    }
     return lastRecord;
 }
 
@@ -699,15 +667,16 @@ std::vector<ArtHandle> Document::artsNamed(std::string_view name) const {
             }
         }
     }
-    for (ArtId id : artByName.find(name, [&](ArtId id) {
-             const ArtRecord* r = record(id);
-             return r != nullptr && r->name == name;
-         })) {
-        found.push_back(ArtHandle{id});
+    const std::vector<ArtId> ids = artByName.find(name, [&](ArtId id) {
+        const ArtRecord* r = record(id);
+        return r != nullptr && r->name == name;
+    });
+    if (ids.size() == 1) {
+        found.push_back(ArtHandle{ids.front()});
+        return found;
     }
-    if (found.size() > 1) {
-        std::sort(found.begin(), found.end(),
-                  [&](ArtHandle a, ArtHandle b) { return precedesInTree(a.id, b.id); });
+    if (!ids.empty()) {
+        listInTreeOrder(ids, found);
     }
     return found;
 }
@@ -718,53 +687,34 @@ void Document::indexName(ArtId id, const std::string& name) const {
     }
 }
 
-// Whether a comes before b in tree pre-order. The two are placed by their chains up to their
-// layer groups; below the deepest common container, the siblings that lead to them are
-// ordered by walking on from both at once, so the walk stops at the nearer end.
-bool Document::precedesInTree(ArtId a, ArtId b) const {
-    if (a == b) {
-        return false;
-    }
-    std::vector<ArtId> upA;
-    std::vector<ArtId> upB;
-    for (ArtId id = a; id != 0; id = record(id)->parent) {
-        upA.push_back(id);
-    }
-    for (ArtId id = b; id != 0; id = record(id)->parent) {
-        upB.push_back(id);
-    }
-    if (upA.back() != upB.back()) {
-        for (const Layer& l : *current.layers) {
-            if (l.group.id == upA.back() || l.group.id == upB.back()) {
-                return l.group.id == upA.back();
+// One walk in pre-order that enters only the containers on the way up from the art, and leaves
+// each once it has met every child on the way, so the cost follows the art listed and the
+// siblings before them, not the document's size.
+void Document::listInTreeOrder(const std::vector<ArtId>& ids, std::vector<ArtHandle>& out) const {
+    const std::unordered_set<ArtId> wanted(ids.begin(), ids.end());
+    // Each container on the way, with the number of its children on the way.
+    std::unordered_map<ArtId, std::size_t> onTheWay;
+    std::unordered_set<ArtId> reached;
+    for (const ArtId id : ids) {
+        for (ArtId at = id; at != 0 && reached.insert(at).second;) {
+            at = record(at)->parent;
+            if (at != 0) {
+                ++onTheWay[at];
             }
         }
-        return false;
     }
-    // Step down from the layer group while the chains agree.
-    std::size_t i = upA.size() - 1;
-    std::size_t k = upB.size() - 1;
-    while (i > 0 && k > 0 && upA[i - 1] == upB[k - 1]) {
-        --i;
-        --k;
-    }
-    if (i == 0) {
-        return true; // a contains b
-    }
-    if (k == 0) {
-        return false; // b contains a
-    }
-    const ArtId fromA = upA[i - 1];
-    const ArtId fromB = upB[k - 1];
-    for (ArtId x = fromA, y = fromB;;) {
-        x = record(x)->next;
-        if (x == fromB || x == 0) {
-            return x == fromB;
-        }
-        y = record(y)->next;
-        if (y == fromA || y == 0) {
-            return y == 0;
-        }
+    for (const Layer& l : *current.layers) {
+        walkMarked(
+            l.group.id, [&](ArtId id) { return reached.contains(id); },
+            [&](ArtId id) {
+                const auto it = onTheWay.find(id);
+                return it != onTheWay.end() ? it->second : 0;
+            },
+            [&](ArtId id) {
+                if (wanted.contains(id)) {
+                    out.push_back(ArtHandle{id});
+                }
+            });
     }
 }
 

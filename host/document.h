@@ -322,7 +322,9 @@ public:
     static constexpr std::string_view kNewGradientName = "New Gradient";
 
     [[nodiscard]] std::size_t swatchGroupCount() const noexcept;
-    [[nodiscard]] std::optional<SwatchGroup> swatchGroup(std::size_t index) const;
+    /// The group where it is stored, to read without copying it; null out of range. Valid
+    /// until the document next changes.
+    [[nodiscard]] const SwatchGroup* swatchGroup(std::size_t index) const;
     /// Appends a group; returns its index.
     std::size_t newSwatchGroup(std::string name);
     bool removeSwatchGroup(std::size_t index);
@@ -363,11 +365,6 @@ private:
         return id == lastLookedUp && id != 0 ? lastRecord : lookUp(id);
     }
     [[nodiscard]] const ArtRecord* lookUp(ArtId id) const;
-    // Ask for memory that callers walking art in paint order reach next (document.cpp).
-    void readAhead(const ArtRecord& r) const noexcept;
-    void readAheadPoints(ArtId id) const noexcept;
-    static constexpr std::size_t kCacheLine = 64;
-    static constexpr std::size_t kReadAheadBytes = 4 * kCacheLine;
     [[nodiscard]] const ArtRecord* record(ArtHandle art) const { return record(art.id); }
     void store(ArtId id, ArtRecord rec);
     void erase(ArtId id);
@@ -386,7 +383,6 @@ private:
     };
     [[nodiscard]] std::optional<Destination> destination(PaintOrder order, ArtHandle prep) const;
     [[nodiscard]] bool inLockedLayer(ArtId id) const;
-    [[nodiscard]] bool transformStaysFinite(ArtId id, const Affine& m, unsigned options) const;
     [[nodiscard]] bool isAncestorOrSelf(ArtId ancestor, ArtId id) const;
     // Whether art whose subtree is `levels` deep (1 for art without children) may go into the
     // container without passing kMaxArtDepth.
@@ -401,7 +397,11 @@ private:
     void eraseSubtree(ArtId id);
     void collectPreOrder(ArtId id, std::vector<ArtHandle>& out) const;
     void collectSelected(ArtId root, std::vector<ArtHandle>& out) const;
-    [[nodiscard]] bool precedesInTree(ArtId a, ArtId b) const;
+    template <class Marked, class MarkedChildren, class Visit>
+    void walkMarked(ArtId root, Marked&& marked, MarkedChildren&& markedChildren,
+                    Visit&& visit) const;
+    // Appends the art of ids (each in the document) to out in tree pre-order.
+    void listInTreeOrder(const std::vector<ArtId>& ids, std::vector<ArtHandle>& out) const;
 
     // Art by name (document.cpp). Built by the first look-up, then kept up as art is named
     // and made and as restore brings records back. A name's list may still hold art that has
@@ -414,7 +414,6 @@ private:
     void applySubtreeSelection(ArtId id, bool selected, bool isRoot);
     void markSelected(ArtId id, bool selected);
 
-    void transformArt(ArtId id, const Affine& m, unsigned options);
     template <class F>
     bool editGradient(GradientId id, F&& change);
     template <class F>

@@ -33,69 +33,63 @@ void Document::setCurrentStyle(const PathStyle& style) {
     touch();
 }
 
-void Document::transformArt(ArtId id, const Affine& m, unsigned options) {
-    const ArtRecord* r = record(id);
-    const bool movePoints = (options & kTransformObjects) && r->path;
-    // A gradient's matrix maps its own space to the artboard, so the map applies after it.
-    const bool moveGradient = (options & kTransformFillGradients) &&
-                              r->style.fill.color.kind == ColorKind::Gradient &&
-                              (r->kind == ArtKind::Path || r->kind == ArtKind::CompoundPath);
-    const ArtId first = r->firstChild;
-    readAheadPoints(r->next);
-    if (movePoints || moveGradient) {
-        // Changed where it stands unless a snapshot shares it: one pass over the points and no
-        // copy of the record.
-        editRecord(ArtHandle{id}, [&](ArtRecord& rec) {
-            if (movePoints) {
-                for (SegPoint& s : ownPath(rec).points) {
-                    s.p = m.apply(s.p);
-                    s.in = m.apply(s.in);
-                    s.out = m.apply(s.out);
+bool Document::transform(ArtHandle art, const Affine& m, unsigned options) {
+    if (!isValid(art) || inLockedLayer(art.id) || !isFinite(m)) {
+        return false;
+    }
+    std::vector<ArtHandle> targets;
+    if (options & kTransformChildren) {
+        collectPreOrder(art.id, targets);
+    } else {
+        targets.push_back(art);
+    }
+    // Each art's new points and gradient matrix are worked out in one pass over it before
+    // anything changes, so that a coordinate that would not be finite refuses the whole
+    // transform.
+    struct Moved {
+        ArtId id = 0;
+        std::optional<std::vector<SegPoint>> points;
+        std::optional<Affine> gradientMatrix;
+    };
+    std::vector<Moved> moved;
+    for (const ArtHandle target : targets) {
+        const ArtRecord* r = record(target);
+        Moved next{target.id, std::nullopt, std::nullopt};
+        if ((options & kTransformObjects) && r->path) {
+            std::vector<SegPoint>& points = next.points.emplace();
+            points.reserve(r->path->points.size());
+            for (const SegPoint& s : r->path->points) {
+                const SegPoint t{m.apply(s.p), m.apply(s.in), m.apply(s.out), s.corner};
+                if (!isFinite(t)) {
+                    return false;
                 }
+                points.push_back(t);
             }
-            if (moveGradient) {
-                rec.style.fill.color.gradient.matrix = rec.style.fill.color.gradient.matrix * m;
+        }
+        // A gradient's matrix maps its own space to the artboard, so the map applies after it.
+        if ((options & kTransformFillGradients) &&
+            r->style.fill.color.kind == ColorKind::Gradient &&
+            (r->kind == ArtKind::Path || r->kind == ArtKind::CompoundPath)) {
+            const Affine matrix = r->style.fill.color.gradient.matrix * m;
+            if (!isFinite(matrix)) {
+                return false;
+            }
+            next.gradientMatrix = matrix;
+        }
+        if (next.points || next.gradientMatrix) {
+            moved.push_back(std::move(next));
+        }
+    }
+    for (Moved& change : moved) {
+        editRecord(ArtHandle{change.id}, [&](ArtRecord& rec) {
+            if (change.points) {
+                ownPath(rec).points = std::move(*change.points);
+            }
+            if (change.gradientMatrix) {
+                rec.style.fill.color.gradient.matrix = *change.gradientMatrix;
             }
         });
     }
-    if (options & kTransformChildren) {
-        for (ArtId child = first; child; child = record(child)->next) {
-            transformArt(child, m, options);
-        }
-    }
-}
-
-// Whether every coordinate the transform would write stays finite, so that a transform is
-// refused before it changes anything.
-bool Document::transformStaysFinite(ArtId id, const Affine& m, unsigned options) const {
-    const ArtRecord* r = record(id);
-    if ((options & kTransformObjects) && r->path) {
-        for (const SegPoint& s : r->path->points) {
-            if (!isFinite(SegPoint{m.apply(s.p), m.apply(s.in), m.apply(s.out), s.corner})) {
-                return false;
-            }
-        }
-    }
-    if ((options & kTransformFillGradients) && r->style.fill.color.kind == ColorKind::Gradient &&
-        !isFinite(r->style.fill.color.gradient.matrix * m)) {
-        return false;
-    }
-    if (options & kTransformChildren) {
-        for (ArtId child = r->firstChild; child; child = record(child)->next) {
-            if (!transformStaysFinite(child, m, options)) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-bool Document::transform(ArtHandle art, const Affine& m, unsigned options) {
-    if (!isValid(art) || inLockedLayer(art.id) || !isFinite(m) ||
-        !transformStaysFinite(art.id, m, options)) {
-        return false;
-    }
-    transformArt(art.id, m, options);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
 namespace host {
 
@@ -47,24 +48,62 @@ bool Document::editRecord(ArtHandle art, F&& change) {
     return true;
 }
 
+/// Changes a list the document holds through held (change may refuse by returning false): where
+/// it stands while no snapshot shares it (the document makes its lists non-const), so that a
+/// run of changes, as opening a file makes, does not copy it each time; else on a copy that
+/// then replaces it, so that the snapshots keep theirs.
+template <class T, class F>
+bool changeList(std::shared_ptr<const T>& held, F&& change) {
+    if (held.use_count() == 1) {
+        return change(const_cast<T&>(*held));
+    }
+    T copy = *held;
+    if (!change(copy)) {
+        return false;
+    }
+    held = std::make_shared<T>(std::move(copy));
+    return true;
+}
+
 template <class F>
 bool Document::editLayers(F&& change) {
-    // A list no snapshot shares is changed where it stands (lists are made non-const), so
-    // that a run of changes, as opening a file makes, does not copy it each time.
-    if (current.layers.use_count() == 1) {
-        if (!change(const_cast<std::vector<Layer>&>(*current.layers))) {
-            return false;
-        }
-    } else {
-        std::vector<Layer> layers = *current.layers;
-        if (!change(layers)) {
-            return false;
-        }
-        current.layers = std::make_shared<std::vector<Layer>>(std::move(layers));
+    if (!changeList(current.layers, change)) {
+        return false;
     }
     layerIndexStale = true;
     touch();
     return true;
+}
+
+// The art under root (root too) that marked(id) accepts, visited in pre-order; only marked art
+// is entered. A container is left once it has met as many marked children as
+// markedChildren(id) counts for it, so the art after its last marked child costs no walk.
+template <class Marked, class MarkedChildren, class Visit>
+void Document::walkMarked(ArtId root, Marked&& marked, MarkedChildren&& markedChildren,
+                          Visit&& visit) const {
+    if (!marked(root)) {
+        return;
+    }
+    struct Level {
+        ArtId next;       // the next child to look at
+        std::size_t left; // marked children not met yet
+    };
+    visit(root);
+    std::vector<Level> levels{{record(root)->firstChild, markedChildren(root)}};
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (level.next == 0 || level.left == 0) {
+            levels.pop_back();
+            continue;
+        }
+        const ArtId at = level.next;
+        level.next = record(at)->next;
+        if (marked(at)) {
+            --level.left;
+            visit(at);
+            levels.push_back({record(at)->firstChild, markedChildren(at)});
+        }
+    }
 }
 
 } // namespace host

@@ -34,8 +34,10 @@ bool Document::editGradient(GradientId id, F&& change) {
         return false;
     }
     const auto at = static_cast<std::size_t>(it - list.begin());
-    if (g.name != (*it)->name) {
-        gradientNamesStale = true;
+    if (g.name != (*it)->name && !gradientNamesStale) {
+        // No two gradients share a name, so the index follows a rename where it stands.
+        gradientNameCache.erase((*it)->name);
+        gradientNameCache.emplace(g.name, g.id);
     }
     // A list no snapshot shares is changed where it stands (lists are made non-const).
     if (current.gradients.use_count() == 1) {
@@ -52,11 +54,9 @@ bool Document::editGradient(GradientId id, F&& change) {
 
 template <class F>
 bool Document::editSwatchGroups(F&& change) {
-    std::vector<SwatchGroup> groups = *current.swatchGroups;
-    if (!change(groups)) {
+    if (!changeList(current.swatchGroups, change)) {
         return false;
     }
-    current.swatchGroups = std::make_shared<const std::vector<SwatchGroup>>(std::move(groups));
     touch();
     return true;
 }
@@ -211,11 +211,8 @@ std::size_t Document::swatchGroupCount() const noexcept {
     return current.swatchGroups->size();
 }
 
-std::optional<SwatchGroup> Document::swatchGroup(std::size_t index) const {
-    if (index >= swatchGroupCount()) {
-        return std::nullopt;
-    }
-    return (*current.swatchGroups)[index];
+const SwatchGroup* Document::swatchGroup(std::size_t index) const {
+    return index < swatchGroupCount() ? &(*current.swatchGroups)[index] : nullptr;
 }
 
 std::size_t Document::newSwatchGroup(std::string name) {

@@ -125,31 +125,14 @@ std::vector<ArtHandle> Document::selection() const {
 // below it, and a container stops its walk once it has met as many selected children as it
 // counts, so selected art on top of many unselected objects costs no walk past them.
 void Document::collectSelected(ArtId root, std::vector<ArtHandle>& out) const {
-    const ArtRecord* r = record(root);
-    if (r == nullptr || !r->selected) {
-        return;
-    }
-    struct Level {
-        ArtId next;       // the next child to look at
-        std::size_t left; // selected children not met yet
-    };
-    out.push_back(ArtHandle{root});
-    std::vector<Level> levels{{r->firstChild, r->selectedChildren}};
-    while (!levels.empty()) {
-        Level& level = levels.back();
-        if (level.next == 0 || level.left == 0) {
-            levels.pop_back();
-            continue;
-        }
-        const ArtId at = level.next;
-        const ArtRecord& child = *record(at);
-        level.next = child.next;
-        if (child.selected) {
-            --level.left;
-            out.push_back(ArtHandle{at});
-            levels.push_back({child.firstChild, child.selectedChildren});
-        }
-    }
+    walkMarked(
+        root,
+        [&](ArtId id) {
+            const ArtRecord* r = record(id);
+            return r != nullptr && r->selected;
+        },
+        [&](ArtId id) { return record(id)->selectedChildren; },
+        [&](ArtId id) { out.push_back(ArtHandle{id}); });
 }
 
 bool Document::hasSelection() const {

@@ -174,7 +174,7 @@ std::size_t SwatchListSuiteImpl::groupCount() const {
 
 std::string SwatchListSuiteImpl::groupName(std::size_t group) const {
     const Document* doc = document ? document() : nullptr;
-    const auto g = doc ? doc->swatchGroup(group) : std::nullopt;
+    const SwatchGroup* g = doc ? doc->swatchGroup(group) : nullptr;
     return g ? g->name : std::string();
 }
 
@@ -199,7 +199,7 @@ bool SwatchListSuiteImpl::removeGroup(std::size_t group) {
 
 std::size_t SwatchGroupSuiteImpl::swatchCount(std::size_t group) const {
     const Document* doc = document ? document() : nullptr;
-    const auto g = doc ? doc->swatchGroup(group) : std::nullopt;
+    const SwatchGroup* g = doc ? doc->swatchGroup(group) : nullptr;
     return g ? g->swatches.size() : 0;
 }
 
@@ -232,7 +232,7 @@ bool SwatchGroupSuiteImpl::setSwatchName(std::size_t group, std::size_t swatch,
 bool SwatchGroupSuiteImpl::swatchColor(std::size_t group, std::size_t swatch,
                                        sdk::ColorRecord& color) const {
     const Document* doc = document ? document() : nullptr;
-    const auto g = doc ? doc->swatchGroup(group) : std::nullopt;
+    const SwatchGroup* g = doc ? doc->swatchGroup(group) : nullptr;
     if (!g || swatch >= g->swatches.size()) {
         return false;
     }

@@ -11,12 +11,13 @@
 
 namespace {
 
-// A stand-in plug-in that records the notifier codes reaching it; while handling one code it
-// may run a reaction (a selection edit, for the coalescing case).
+// A stand-in plug-in that records the notifier codes reaching it; while handling one code, or
+// a plug-in group message, it may run a reaction (a selection edit, for the coalescing case).
 struct NotifierLog {
     std::vector<std::int64_t> codes;
     std::int64_t reactTo = -1;
     std::function<void()> reaction;
+    std::function<void()> onMessage;
 };
 NotifierLog* gLog = nullptr;
 
@@ -27,6 +28,8 @@ int recordingMain(const char* /*caller*/, const char* selector, void* message) {
         if (code == gLog->reactTo && gLog->reaction) {
             gLog->reaction();
         }
+    } else if (std::string(selector) == host::sdk::kSelectorMessage && gLog->onMessage) {
+        gLog->onMessage();
     }
     return host::sdk::kNoError;
 }
@@ -146,6 +149,33 @@ TEST_F(ApplicationDocumentsTest, SelectionEditsInsideACallbackFireOneNotifierAft
     log.reaction = [&] { app.noteSelectionChanged(); };
     app.noteSelectionChanged();
     EXPECT_EQ(log.codes, (Codes{10}));
+}
+
+TEST_F(ApplicationDocumentsTest, PluginGroupUpdatesOfOneTurnFireOneSelectionNotifier) {
+    host::Document& doc = app.newDocument("a");
+    ASSERT_TRUE(app.registerPluginGroupClass("objects"));
+    const std::uint32_t serial = app.currentEntry()->serial;
+    for (int i = 0; i < 3; ++i) {
+        const host::ArtHandle group = doc.newArt(
+            host::ArtKind::PluginGroup, host::PaintOrder::InsideOnTop, doc.layer(0)->group);
+        ASSERT_TRUE(app.markPluginGroupDirty(serial, group));
+    }
+    int updates = 0;
+    log.onMessage = [&] {
+        ++updates;
+        app.noteSelectionChanged();
+    };
+    log.codes.clear();
+    EXPECT_EQ(app.runPendingUpdates(), 3u);
+    EXPECT_EQ(updates, 3);
+    EXPECT_EQ(log.codes, (Codes{10})) << "after the last update";
+
+    // A turn whose updates leave the selection alone fires nothing.
+    log.onMessage = [] {};
+    ASSERT_TRUE(app.markPluginGroupDirty(serial, doc.firstChild(doc.layer(0)->group)));
+    log.codes.clear();
+    EXPECT_EQ(app.runPendingUpdates(), 1u);
+    EXPECT_TRUE(log.codes.empty());
 }
 
 TEST_F(ApplicationDocumentsTest, ChangesMadeInOneEventFoldIntoOneUndoStep) {

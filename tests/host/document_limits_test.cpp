@@ -103,6 +103,18 @@ TEST(DocumentLimitsTest, LayerAndGradientLookUpsFollowEveryChange) {
     ASSERT_TRUE(doc.restore(both));
     EXPECT_EQ(doc.gradient(b)->type, host::GradientType::Linear);
     EXPECT_EQ(doc.gradientCount(), 2u);
+
+    // Swatch groups are edited where they stand, and a snapshot keeps the groups it had.
+    const std::size_t group = doc.newSwatchGroup("G");
+    ASSERT_EQ(doc.appendSwatch(group, host::Color::gray(0.5), "half"), 0u);
+    const Document::Snapshot oneSwatch = doc.snapshot();
+    ASSERT_TRUE(doc.setSwatchName(group, 0, "grey"));
+    ASSERT_EQ(doc.appendSwatch(group, host::Color::gray(1.0)), 1u);
+    ASSERT_TRUE(doc.setSwatchGroupName(group, "H"));
+    ASSERT_TRUE(doc.restore(oneSwatch));
+    ASSERT_NE(doc.swatchGroup(group), nullptr);
+    EXPECT_EQ(*doc.swatchGroup(group),
+              (host::SwatchGroup{"G", {host::Swatch{"half", host::Color::gray(0.5)}}}));
 }
 
 } // namespace

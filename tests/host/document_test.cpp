@@ -173,6 +173,20 @@ TEST(Document, ChangesThatLeaveCoordinatesNotFiniteAreRefused) {
     EXPECT_FALSE(doc.transform(path, host::Affine::translation(nan, 0), host::kTransformObjects));
     EXPECT_EQ(doc.segPoints(path), (std::vector<SegPoint>{a, far}));
     EXPECT_TRUE(doc.transform(path, host::Affine::scaling(0.5, 0.5), host::kTransformObjects));
+
+    // In a group, a member that would overflow refuses the members met before it as well.
+    const ArtHandle group = doc.newArt(ArtKind::Group, PaintOrder::InsideOnTop, layerGroup(doc));
+    const ArtHandle below = addPath(doc, "below", {far}, group);
+    const ArtHandle top = addPath(doc, "top", {a, a}, group);
+    const unsigned withChildren = host::kTransformObjects | host::kTransformChildren;
+    const host::Affine doubleAndMove =
+        host::Affine::scaling(2, 2) * host::Affine::translation(1, 1);
+    EXPECT_FALSE(doc.transform(group, doubleAndMove, withChildren));
+    EXPECT_EQ(doc.segPoints(top), (std::vector<SegPoint>{a, a}));
+    EXPECT_EQ(doc.segPoints(below), (std::vector<SegPoint>{far}));
+    ASSERT_TRUE(doc.dispose(below));
+    EXPECT_TRUE(doc.transform(group, doubleAndMove, withChildren));
+    EXPECT_EQ(doc.segPoints(top)[1].p, (Vec2{1, 1}));
 }
 
 TEST(Document, UnsuitablePrepArtIsRefused) {
@@ -754,6 +768,9 @@ TEST(Document, ArtIsFoundByNameInTreeOrderThroughEveryChange) {
     EXPECT_EQ(doc.artsNamed("x"), (List{below, nested, last}));
     ASSERT_TRUE(doc.reorder(below, PaintOrder::InsideOnBottom, layerGroup(doc)));
     EXPECT_EQ(doc.artsNamed("x"), (List{nested, last, below}));
+    // A container comes before what it holds.
+    ASSERT_TRUE(doc.setName(group, "x"));
+    EXPECT_EQ(doc.artsNamed("x"), (List{group, nested, last, below}));
     EXPECT_EQ(doc.artNamed(""), layerGroup(doc)) << "unnamed art is found by walking the tree";
 }
 
