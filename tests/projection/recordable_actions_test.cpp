@@ -10,6 +10,7 @@
 #include "tests/support/flat_transforms.h"
 #include "tests/support/near.h"
 #include "tests/support/plugin_host.h"
+#include "tests/support/script_session.h"
 
 #include "host/action_manager.h"
 #include "kit/art.h"
@@ -151,128 +152,140 @@ TEST_F(RecordableActionsTest, StartUpRegistersTheEightEventsWithTheirParameters)
     EXPECT_EQ(events[7].parameters.size(), 11U);
 }
 
-TEST_F(RecordableActionsTest, EachKindRecordsItsEventWithItsKeys) {
-    kyn::Plugin& p = *kyn::gPlugin;
-    gGlobals.currentProjection = kyn::projectionFromTiltTurnSpin(35.26439, 45, 0);
-    gGlobals.scaleUnits = "pt";
-    gGlobals.scaleFactor = 2;
-    p.lastCopyFlag = true;
-    p.lastExtrudeDistance = 36;
-    p.lastForeshorten = true;
-    p.lastScaleH = 1.5;
-    p.lastScaleV = 0.25;
-    p.lastRotateAngle = 30;
-    p.lastShearAmount = -20;
-    p.lastShearAxisAngle = 90;
-    p.currentPlane = 4;
-    p.lastRectSize = {100, 50, 10};
-    p.lastEllipseSize = {80, 40, 0};
-    p.lastShapeCenter = {300, 200};
+// A recording session, with a drawing scale of 1:2 in points.
+class RecordingSessionTest : public kyn::test::ScriptSessionTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(ScriptSessionTest::SetUp());
+        ASSERT_EQ(run("stop\n"
+                      "preference scaleUnits pt\n"
+                      "preference scaleRatio 0.5\n"
+                      "start\n"),
+                  "");
+    }
+
+    [[nodiscard]] const std::vector<host::RecordedAction>& recorded() {
+        return session->app().servedSuites().actionManager.recorded;
+    }
+};
+
+// Each operation as a user does it: a menu command, the Extrude panel, the numeric dialogs that
+// a double-click with the tool opens, and the shape dialogs. Sizes and distances are typed at
+// the drawing scale and recorded in points; "sdst" and the size texts show them at that scale.
+// The moves make copies (Alt), and each dialog's copy box opens as the last operation left it.
+TEST_F(RecordingSessionTest, EachKindRecordsItsEventWithItsKeys) {
+    ASSERT_EQ(run("new d\n"
+                  "path sq closed 100,100 160,100 160,140 100,140\n"
+                  "select sq\n"
+                  "menu \"Tool Palettes/Kynetra/Kynetra Extrude\"\n"
+                  "record start\n"
+                  "menu \"Arrange Transform/Axonometric/Project to Bottom (Left)\"\n"
+                  "widget type \"Kynetra Extrude\" extrudeDistanceField \"10\"\n"
+                  "widget type \"Kynetra Extrude\" extrudeAngleField \"90\"\n"
+                  "widget click \"Kynetra Extrude\" extrudeMoveButton alt\n"
+                  "widget type \"Kynetra Extrude\" extrudeAngleField \"45\"\n"
+                  "widget click \"Kynetra Extrude\" extrudeMoveButton alt\n"
+                  "widget type \"Kynetra Extrude\" extrudeDistanceField \"36\"\n"
+                  "widget type \"Kynetra Extrude\" extrudeAngleField \"30\"\n"
+                  "widget click \"Kynetra Extrude\" extrudeForeshortenBox\n"
+                  "widget click \"Kynetra Extrude\" extrudeExtrudeButton\n"
+                  // The clock moves on before each double-click, so that its first click is a
+                  // click of its own.
+                  "clock 1\n"
+                  "tool \"Kyn Scale Tool\"\n"
+                  "answer dialog \"Scale Art on Axis\" click Top\n"
+                  "answer dialog \"Scale Art on Axis\" type \"Horizontal scale:\" 150\n"
+                  "answer dialog \"Scale Art on Axis\" type \"Vertical scale:\" 25\n"
+                  "answer dialog \"Scale Art on Axis\" ok\n"
+                  "double-click 130,120\n"
+                  "clock 1\n"
+                  "tool \"Kyn Rotate Tool\"\n"
+                  "answer dialog \"Rotate Art on Axis\" click Right\n"
+                  "answer dialog \"Rotate Art on Axis\" type \"Rotation angle:\" 30\n"
+                  "answer dialog \"Rotate Art on Axis\" ok\n"
+                  "double-click 130,120\n"
+                  "clock 1\n"
+                  "tool \"Kyn Shear Tool\"\n"
+                  "answer dialog \"Shear Art on Axis\" click Left\n"
+                  "answer dialog \"Shear Art on Axis\" type \"Shear amount:\" -20\n"
+                  "answer dialog \"Shear Art on Axis\" type \"Shear axis:\" 90\n"
+                  "answer dialog \"Shear Art on Axis\" ok\n"
+                  "double-click 130,120\n"
+                  "tool \"Kyn Rectangle Tool\"\n"
+                  "answer dialog \"Create Rectangle/Box\" click Right\n"
+                  "answer dialog \"Create Rectangle/Box\" type \"Horizontal size:\" 50\n"
+                  "answer dialog \"Create Rectangle/Box\" type \"Vertical size:\" 25\n"
+                  "answer dialog \"Create Rectangle/Box\" type \"Extrude depth:\" 5\n"
+                  "answer dialog \"Create Rectangle/Box\" ok\n"
+                  "click 300,200\n"
+                  "tool \"Kyn Ellipse Tool\"\n"
+                  "answer dialog \"Create Ellipse/Cylinder\" click Right\n"
+                  "answer dialog \"Create Ellipse/Cylinder\" type \"Horizontal size:\" 40\n"
+                  "answer dialog \"Create Ellipse/Cylinder\" type \"Vertical size:\" 20\n"
+                  "answer dialog \"Create Ellipse/Cylinder\" ok\n"
+                  "click 300,200\n"
+                  "record stop\n"),
+              "");
 
     struct Row {
         const char* name;
-        ActionKind kind;
-        std::int32_t face;
-        Angle direction;
-        double distance;
         const char* event;
         int dialogStatus;
         Block values;
     };
-    const Angle y = gGlobals.currentProjection.yAxisAngle;
     const Row rows[] = {
-        {"project to the bottom left is Freeform",
-         ActionKind::Project,
-         11,
-         {},
-         0,
-         "Brevond_Kynetra_Project",
-         0,
-         Block().integer("mode", 1).text("face", "Freeform").boolean("dupl", true)},
-        {"project onto the axonometric view",
-         ActionKind::Project,
-         0,
-         {},
-         0,
-         "Brevond_Kynetra_Project",
-         0,
-         Block().integer("mode", 1).text("face", "Axonometric").boolean("dupl", true)},
-        {"extrude", ActionKind::Extrude, 9, Angle::fromDegrees(30), 0, "Brevond_Kynetra_Extrude", 0,
-         Block()
-             .integer("mode", 2)
-             .real("dist", 36)
-             .real("angl", Angle::fromDegrees(30).asDegrees())
-             .text("face", "Kyn Left")
-             .boolean("fsht", true)},
-        {"scale",
-         ActionKind::Scale,
-         8,
-         {},
-         0,
-         "Brevond_Kynetra_Scale",
-         3,
-         Block()
-             .integer("mode", 3)
-             .text("sclh", "150%")
-             .text("sclv", "25%")
-             .text("face", "Kyn Top (Right)")
-             .boolean("dupl", true)},
-        {"rotate",
-         ActionKind::Rotate,
-         10,
-         {},
-         0,
-         "Brevond_Kynetra_Rotate",
-         3,
-         Block()
-             .integer("mode", 4)
-             .text("face", "Kyn Right")
-             .real("rota", 30)
-             .boolean("dupl", true)},
-        {"shear",
-         ActionKind::Shear,
-         9,
-         {},
-         0,
-         "Brevond_Kynetra_Shear",
-         3,
-         Block()
-             .integer("mode", 5)
-             .real("sher", -20)
-             .real("axis", 90)
-             .text("face", "Kyn Left")
-             .boolean("dupl", true)},
-        {"a move up the Y axis runs against it", ActionKind::Move, 9, y + Angle::pi(), 20,
-         "Brevond_Kynetra_Move", 3,
+        {"project to the bottom left is Freeform", "Brevond_Kynetra_Project", 0,
+         Block().integer("mode", 1).text("face", "Freeform").boolean("dupl", false)},
+        {"a move up the Y axis runs against it", "Brevond_Kynetra_Move", 3,
          Block()
              .integer("mode", 6)
              .text("face", "Y")
              .integer("kynf", 7)
              .real("dist", -20)
              .text("sdst", "-10 pt")
-             .real("angl", (y + Angle::pi()).asDegrees())
+             .real("angl", 90)
              .boolean("dupl", true)},
-        {"a move along no axis keeps its face", ActionKind::Move, 9, Angle::fromDegrees(45), 20,
-         "Brevond_Kynetra_Move", 3,
+        {"a move along no axis keeps its face", "Brevond_Kynetra_Move", 3,
          Block()
              .integer("mode", 6)
-             .text("face", "Kyn Left")
+             .text("face", "Freeform")
              .integer("kynf", -1)
              .real("dist", 20)
              .text("sdst", "10 pt")
-             .real("angl", Angle::fromDegrees(45).asDegrees())
+             .real("angl", 45)
              .boolean("dupl", true)},
-        {"rectangle",
-         ActionKind::Rect,
-         9,
-         {},
-         0,
-         "Brevond_Kynetra_Rect",
-         3,
+        {"extrude", "Brevond_Kynetra_Extrude", 0,
+         Block()
+             .integer("mode", 2)
+             .real("dist", 72)
+             .real("angl", 30)
+             .text("face", "Kyn Left")
+             .boolean("fsht", true)},
+        {"scale", "Brevond_Kynetra_Scale", 3,
+         Block()
+             .integer("mode", 3)
+             .text("sclh", "150%")
+             .text("sclv", "25%")
+             .text("face", "Kyn Top (Right)")
+             .boolean("dupl", true)},
+        {"rotate", "Brevond_Kynetra_Rotate", 3,
+         Block()
+             .integer("mode", 4)
+             .text("face", "Kyn Right")
+             .real("rota", 30)
+             .boolean("dupl", true)},
+        {"shear", "Brevond_Kynetra_Shear", 3,
+         Block()
+             .integer("mode", 5)
+             .real("sher", -20)
+             .real("axis", 90)
+             .text("face", "Kyn Left")
+             .boolean("dupl", true)},
+        {"rectangle", "Brevond_Kynetra_Rect", 3,
          Block()
              .integer("mode", 7)
-             .text("face", "Kyn Left")
-             .integer("kynf", 4)
+             .text("face", "Kyn Right")
+             .integer("kynf", 1)
              .text("sizw", "50 pt")
              .text("sizh", "25 pt")
              .text("sizd", "5 pt")
@@ -281,17 +294,11 @@ TEST_F(RecordableActionsTest, EachKindRecordsItsEventWithItsKeys) {
              .real("sizz", 10)
              .real("locx", 300)
              .real("locy", 200)},
-        {"ellipse",
-         ActionKind::Ellipse,
-         9,
-         {},
-         0,
-         "Brevond_Kynetra_Ellipse",
-         3,
+        {"ellipse", "Brevond_Kynetra_Ellipse", 3,
          Block()
              .integer("mode", 8)
-             .text("face", "Kyn Left")
-             .integer("kynf", 4)
+             .text("face", "Kyn Right")
+             .integer("kynf", 1)
              .text("sizw", "40 pt")
              .text("sizh", "20 pt")
              .text("sizd", "0 pt")
@@ -301,18 +308,14 @@ TEST_F(RecordableActionsTest, EachKindRecordsItsEventWithItsKeys) {
              .real("locx", 300)
              .real("locy", 200)},
     };
-    for (const Row& row : rows) {
+    ASSERT_EQ(recorded().size(), std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const Row& row = rows[i];
         SCOPED_TRACE(row.name);
-        actions().recorded.clear();
-        p.lastFaceCode = row.face;
-        p.lastDirectionAngle = row.direction;
-        p.lastMoveDistance = row.distance;
-        p.recordAction(row.kind);
-        ASSERT_EQ(actions().recorded.size(), 1U);
-        const host::RecordedAction& got = actions().recorded.front();
+        const host::RecordedAction& got = recorded()[i];
         EXPECT_EQ(got.event, row.event);
         EXPECT_EQ(got.dialogStatus, row.dialogStatus);
-        EXPECT_EQ(describe(got.values), describe(row.values.values));
+        EXPECT_EQ(describe(got.values, 12), describe(row.values.values, 12));
     }
 }
 
@@ -362,9 +365,7 @@ TEST_F(RecordableActionsTest, PlayingARecordedStepRepeatsItsOperationExactly) {
          [] { kyn::shearSelection(FaceCode::ProjectLeft, -41, 0, false); }, ActionKind::Shear,
          true},
         {"scale",
-         [] {
-             kyn::gPlugin->scaleSelection(10, 1.5, 0.75, false, gGlobals.currentProjection);
-         },
+         [] { kyn::gPlugin->scaleSelection(10, 1.5, 0.75, false, gGlobals.currentProjection); },
          ActionKind::Scale, false},
         {"scale a copy, with the dialog",
          [] { kyn::gPlugin->scaleSelection(9, 0.5, 2, true, gGlobals.currentProjection); },
