@@ -113,13 +113,6 @@ protected:
         ASSERT_TRUE(app->playAction(event, values, dialog, error)) << error;
     }
 
-    // Runs an operation as a user action would: one undo step.
-    void asUserAction(const std::function<void()>& operation) {
-        app->currentDocument()->undo().beginStep();
-        operation();
-        app->currentDocument()->undo().endStep();
-    }
-
     [[nodiscard]] std::size_t undoSteps() const {
         return app->currentDocument()->undo().steps().size();
     }
@@ -334,98 +327,114 @@ TEST_F(RecordableActionsTest, NothingIsRecordedDuringADragOrWhileTheHostIsNotRec
     EXPECT_TRUE(actions().recorded.empty());
 }
 
-// Each operation, recorded and played back onto a fresh copy of the art in another document,
-// leaves the copy where the operation left the original.
-TEST_F(RecordableActionsTest, PlayingARecordedStepRepeatsItsOperationExactly) {
+// Each operation, done as a user does it while recording and played back onto a fresh copy of
+// the art in another document, leaves the copy where the operation left the original. The
+// numeric dialogs open with their copy box as the last operation left it; a row clicks it where
+// that differs from what the row wants.
+TEST_F(RecordingSessionTest, PlayingARecordedStepRepeatsItsOperationExactly) {
+    const auto dialog = [](const std::string& tool, const std::string& title,
+                           const std::string& answers) {
+        std::string lines = "clock 1\ntool \"" + tool + "\"\n";
+        std::istringstream in(answers);
+        for (std::string answer; std::getline(in, answer);) {
+            lines += "answer dialog \"" + title + "\" " + answer + "\n";
+        }
+        // At the square's centre, about which playback turns, scales and shears.
+        return lines + "answer dialog \"" + title + "\" ok\ndouble-click 130,120\n";
+    };
+    const auto rotate = [&](const std::string& answers) {
+        return dialog("Kyn Rotate Tool", "Rotate Art on Axis", answers);
+    };
+    const auto shear = [&](const std::string& answers) {
+        return dialog("Kyn Shear Tool", "Shear Art on Axis", answers);
+    };
+    const auto scale = [&](const std::string& answers) {
+        return dialog("Kyn Scale Tool", "Scale Art on Axis", answers);
+    };
+    const auto panel = [](const std::string& lines) {
+        std::string out;
+        std::istringstream in(lines);
+        for (std::string line; std::getline(in, line);) {
+            out += "widget " + line.insert(line.find(' ') + 1, "\"Kynetra Extrude\" ") + "\n";
+        }
+        return out;
+    };
     struct Row {
         const char* name;
-        std::function<void()> operation;
-        ActionKind kind;
+        std::string operation;
         bool dialog;
     };
-    const ArtboardPoint y = ArtboardPoint{}.movedPolar(1, gGlobals.currentProjection.yAxisAngle);
     const Row rows[] = {
-        {"project",
-         [] {
-             kyn::gPlugin->projectSelection(FaceCode::ProjectRight, false, kyn::kUnsetPoint,
-                                            gGlobals.currentProjection);
-         },
-         ActionKind::Project, false},
-        {"rotate",
-         [] { kyn::rotateSelection(FaceCode::ProjectLeft, 33, false, gGlobals.currentProjection); },
-         ActionKind::Rotate, false},
+        {"project", "menu \"Arrange Transform/Axonometric/Project to Right\"\n", false},
+        {"rotate", rotate("click Left\ntype \"Rotation angle:\" 33"), false},
         {"rotate a copy, with the dialog",
-         [] {
-             kyn::rotateSelection(FaceCode::ProjectTopRight, -71, true, gGlobals.currentProjection);
-         },
-         ActionKind::Rotate, true},
-        {"shear", [] { kyn::shearSelection(FaceCode::ProjectRight, 28, 90, false); },
-         ActionKind::Shear, false},
+         rotate("click Top\ntype \"Rotation angle:\" -71\nclick \"Rotate a copy\""), true},
+        {"shear",
+         shear("click Right\ntype \"Shear amount:\" 28\ntype \"Shear axis:\" 90\n"
+               "click \"Shear a copy\""),
+         false},
         {"shear, with the dialog",
-         [] { kyn::shearSelection(FaceCode::ProjectLeft, -41, 0, false); }, ActionKind::Shear,
-         true},
-        {"scale",
-         [] { kyn::gPlugin->scaleSelection(10, 1.5, 0.75, false, gGlobals.currentProjection); },
-         ActionKind::Scale, false},
+         shear("click Left\ntype \"Shear amount:\" -41\ntype \"Shear axis:\" 0"), true},
+        {"scale", scale("click Right\ntype \"Horizontal scale:\" 150\ntype \"Vertical scale:\" 75"),
+         false},
         {"scale a copy, with the dialog",
-         [] { kyn::gPlugin->scaleSelection(9, 0.5, 2, true, gGlobals.currentProjection); },
-         ActionKind::Scale, true},
+         scale("click Left\ntype \"Horizontal scale:\" 50\ntype \"Vertical scale:\" 200\n"
+               "click \"Scale a copy\""),
+         true},
         {"move up the Y axis",
-         [y] {
-             gGlobals.dragStartPoint = {10, 10};
-             gGlobals.dragEndPoint = ArtboardPoint{10, 10} - y * 20;
-             kyn::moveSelection(false);
-             // The Kyn Tool keeps the direction on the axis itself.
-             kyn::gPlugin->lastDirectionAngle = gGlobals.currentProjection.yAxisAngle + Angle::pi();
-         },
-         ActionKind::Move, false},
+         panel("type extrudeDistanceField 20\ntype extrudeAngleField 90\nclick extrudeMoveButton"),
+         false},
         {"move a copy at 45 degrees, with the dialog",
-         [] {
-             gGlobals.dragStartPoint = {0, 0};
-             gGlobals.dragEndPoint = ArtboardPoint{0, 0}.movedPolar(25, Angle::fromDegrees(45));
-             kyn::moveSelection(true);
-         },
-         ActionKind::Move, true},
+         panel("type extrudeDistanceField 25\ntype extrudeAngleField 45\n"
+               "click extrudeMoveButton alt"),
+         true},
         {"extrude on the left face, foreshortened",
-         [] {
-             kyn::Plugin& p = *kyn::gPlugin;
-             p.lastFaceCode = static_cast<std::int32_t>(FaceCode::ProjectLeft);
-             p.lastExtrudeDistance = 30;
-             p.lastForeshorten = true;
-             p.extrudeProjectFirst = false;
-             p.extrudeSelection(kyn::kUnsetPoint);
-         },
-         ActionKind::Extrude, false},
+         panel("type extrudeDistanceField 30\ntype extrudeAngleField 30\n"
+               "click extrudeForeshortenBox\nclick extrudeExtrudeButton"),
+         false},
     };
+    const std::string square = "path sq closed 100,100 160,100 160,140 100,140\nselect sq\n";
+    ASSERT_EQ(run("new panels\nmenu \"Tool Palettes/Kynetra/Kynetra Extrude\"\n"), "");
+    host::Application& app = session->app();
     int documents = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Art original = newDocumentWithShape(("original " + std::to_string(++documents)).c_str());
-        gGlobals.anchorPoint = kyn::kUnsetPoint;
-        asUserAction(row.operation);
-        actions().recorded.clear();
-        kyn::gPlugin->recordAction(row.kind);
-        ASSERT_EQ(actions().recorded.size(), 1U);
-        const host::RecordedAction step = actions().recorded.front();
+        const std::string number = std::to_string(++documents);
+        ASSERT_EQ(run("new original-" + number + "\n" + square + "record start\n" + row.operation +
+                      "record stop\n"),
+                  "");
+        ASSERT_EQ(recorded().size(), 1U);
+        const host::RecordedAction step = recorded().front();
+        const host::Document& original = *app.currentDocument();
 
-        Art copy = newDocumentWithShape(("copy " + std::to_string(documents)).c_str());
-        gGlobals.anchorPoint = kyn::kUnsetPoint;
-        actions().recorded.clear();
-        play(step.event, step.values, row.dialog);
-        const std::vector<ArtboardPoint> want = anchors(original);
-        const std::vector<ArtboardPoint> got = anchors(copy);
+        ASSERT_EQ(run("new copy-" + number + "\n" + square + "record start\n"), "");
+        std::string error;
+        ASSERT_TRUE(app.playAction(step.event, step.values, row.dialog, error)) << error;
+        ASSERT_EQ(run("record stop\n"), "");
+        const host::Document& copy = *app.currentDocument();
+        const std::vector<host::ArtHandle> want = original.pathArt();
+        const std::vector<host::ArtHandle> got = copy.pathArt();
+        ASSERT_FALSE(want.empty());
+        EXPECT_TRUE(want.size() > 1 || !(original.segPoints(want[0])[0].p == host::Vec2{100, 100}))
+            << "the operation changed the art";
         ASSERT_EQ(got.size(), want.size());
-        for (std::size_t i = 0; i < got.size(); ++i) {
-            EXPECT_TRUE(isNear(got[i], want[i], kExact)) << "point " << i;
+        for (std::size_t p = 0; p < got.size(); ++p) {
+            const auto wantPoints = original.segPoints(want[p]);
+            const auto gotPoints = copy.segPoints(got[p]);
+            ASSERT_EQ(gotPoints.size(), wantPoints.size());
+            for (std::size_t i = 0; i < gotPoints.size(); ++i) {
+                EXPECT_TRUE(isNear(gotPoints[i].p, wantPoints[i].p, kExact))
+                    << "path " << p << " point " << i;
+            }
         }
-        EXPECT_EQ(copy.parent().childCount(), original.parent().childCount());
+        EXPECT_EQ(copy.artCount(), original.artCount());
         // Confirming the dialog records the step again, as its OK does; silent playback
         // records nothing.
-        ASSERT_EQ(actions().recorded.size(), row.dialog ? 1U : 0U);
+        ASSERT_EQ(recorded().size(), row.dialog ? 1U : 0U);
         if (row.dialog) {
             // The move dialog shows the played-back move in its plane's flat view: the page
             // vector comes back through that round trip.
-            EXPECT_EQ(describe(actions().recorded.front().values, 12), describe(step.values, 12));
+            EXPECT_EQ(describe(recorded().front().values, 12), describe(step.values, 12));
         }
     }
 }
