@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace kyn {
@@ -147,6 +148,141 @@ void recordShape(ValueBlock& block, std::int32_t plane, const std::array<double,
     block.real("locy", centre.y);
 }
 
+// Playback ----------------------------------------------------------------------------------
+// Each kind reads its values and acts as its tool or dialog would, so that the last-operation
+// members hold what it played. A value that is missing or unreadable plays nothing.
+
+// A played-back step: its values, whether the host asks for the operation's dialog, and the
+// face it names, if any.
+struct PlayedStep {
+    PlayedValues in;
+    bool showDialog = false;
+    std::optional<FaceCode> face;
+};
+
+// The kinds that name a plane need the step's face; a missing one plays nothing.
+void playProjectStep(Plugin& plugin, const PlayedStep& step) {
+    bool copy = plugin.lastCopyFlag;
+    if (!step.face || !step.in.boolean("dupl", copy)) {
+        return;
+    }
+    plugin.projectSelection(*step.face, copy, kUnsetPoint, gGlobals.currentProjection);
+}
+
+void playExtrudeStep(Plugin& plugin, const PlayedStep& step) {
+    double distance = plugin.lastExtrudeDistance;
+    double angle = plugin.lastDirectionAngle.asDegrees();
+    bool foreshorten = plugin.lastForeshorten;
+    if (!step.face || !step.in.real("dist", distance) || !step.in.real("angl", angle) ||
+        !step.in.boolean("fsht", foreshorten)) {
+        return;
+    }
+    plugin.lastFaceCode = static_cast<std::int32_t>(*step.face);
+    plugin.lastExtrudeDistance = distance;
+    plugin.lastForeshorten = foreshorten;
+    plugin.lastDirectionAngle = hdi::core::Angle::fromDegrees(angle);
+    plugin.extrudeProjectFirst = false;
+    const SettingGuard<bool> quiet(playingExtrudeStep, true);
+    plugin.extrudeSelection(kUnsetPoint);
+}
+
+void playScaleStep(Plugin& plugin, const PlayedStep& step) {
+    double horizontal = plugin.lastScaleH;
+    double vertical = plugin.lastScaleV;
+    bool copy = plugin.lastCopyFlag;
+    if (!step.face || !step.in.factor("sclh", horizontal) || !step.in.factor("sclv", vertical) ||
+        !step.in.boolean("dupl", copy)) {
+        return;
+    }
+    const auto faceValue = static_cast<std::int32_t>(*step.face);
+    plugin.lastScaleH = horizontal;
+    plugin.lastScaleV = vertical;
+    plugin.lastFaceCode = faceValue;
+    plugin.lastCopyFlag = copy;
+    if (step.showDialog) {
+        plugin.playScaleWithDialog();
+    } else {
+        gGlobals.anchorPoint = selectionBounds();
+        plugin.scaleSelection(faceValue, horizontal, vertical, copy, gGlobals.currentProjection);
+    }
+}
+
+void playRotateStep(Plugin& plugin, const PlayedStep& step) {
+    double angle = plugin.lastRotateAngle;
+    bool copy = plugin.lastCopyFlag;
+    if (!step.face || !step.in.real("rota", angle) || !step.in.boolean("dupl", copy)) {
+        return;
+    }
+    plugin.lastRotateAngle = angle;
+    plugin.lastFaceCode = static_cast<std::int32_t>(*step.face);
+    plugin.lastCopyFlag = copy;
+    if (step.showDialog) {
+        plugin.playRotateWithDialog();
+    } else {
+        gGlobals.anchorPoint = selectionBounds();
+        plugin.rotateSelection(*step.face, angle, copy, gGlobals.currentProjection);
+    }
+}
+
+void playShearStep(Plugin& plugin, const PlayedStep& step) {
+    double amount = plugin.lastShearAmount;
+    double axis = plugin.lastShearAxisAngle;
+    bool copy = plugin.lastCopyFlag;
+    if (!step.face || !step.in.real("sher", amount) || !step.in.real("axis", axis) ||
+        !step.in.boolean("dupl", copy)) {
+        return;
+    }
+    plugin.lastShearAmount = amount;
+    plugin.lastShearAxisAngle = axis;
+    plugin.lastFaceCode = static_cast<std::int32_t>(*step.face);
+    plugin.lastCopyFlag = copy;
+    if (step.showDialog) {
+        plugin.playShearWithDialog();
+    } else {
+        gGlobals.anchorPoint = selectionBounds();
+        plugin.shearSelection(*step.face, amount, axis, copy);
+    }
+}
+
+// A move names its axis by "kynf", not by a face.
+void playMoveStep(Plugin& plugin, const PlayedStep& step) {
+    double distance = plugin.lastMoveDistance;
+    double angle = plugin.lastDirectionAngle.asDegrees();
+    std::int32_t axis = -1;
+    bool copy = plugin.lastCopyFlag;
+    if (!step.in.real("dist", distance) || !step.in.real("angl", angle) ||
+        !step.in.integer("kynf", axis) || !step.in.boolean("dupl", copy)) {
+        return;
+    }
+    gGlobals.dragStartPoint = {0.0, 0.0};
+    gGlobals.dragEndPoint =
+        playedMoveEnd(distance, axis, hdi::core::Angle::fromDegrees(angle), toolProjection());
+    if (step.showDialog) {
+        plugin.lastCopyFlag = copy;
+        plugin.playMoveWithDialog();
+    } else {
+        plugin.moveSelection(copy);
+    }
+}
+
+// A rectangle or an ellipse, on the plane its "kynf" names.
+void playShapeStep(Plugin& plugin, const PlayedStep& step, ActionKind kind) {
+    std::array<double, 3>& lastSize =
+        kind == ActionKind::Rect ? plugin.lastRectSize : plugin.lastEllipseSize;
+    std::int32_t plane = plugin.currentPlane;
+    std::array<double, 3> size = lastSize;
+    hdi::core::ArtboardPoint centre = gGlobals.lastClickPoint;
+    if (!step.in.integer("kynf", plane) || !step.in.real("sizx", size[0]) ||
+        !step.in.real("sizy", size[1]) || !step.in.real("sizz", size[2]) ||
+        !step.in.real("locx", centre.x) || !step.in.real("locy", centre.y)) {
+        return;
+    }
+    gGlobals.lastClickPoint = centre;
+    plugin.currentPlane = plane;
+    lastSize = size;
+    plugin.playShapeAction(kind, step.showDialog);
+}
+
 } // namespace
 
 void Plugin::registerActions() {
@@ -243,7 +379,6 @@ void Plugin::doAction() {
     if (message == nullptr || message->action == nullptr || sActionManager == nullptr) {
         return;
     }
-    const bool showDialog = message->action->showDialog;
     const PlayedValues in(*sActionManager, message->action->values);
     std::int32_t mode = 0;
     if (!in.integer("mode", mode)) {
@@ -253,130 +388,35 @@ void Plugin::doAction() {
     if (!kind) {
         return;
     }
-    // Every kind that names a plane needs its face; a missing one plays nothing.
     std::string faceText;
-    const bool hasFace = in.text("face", faceText);
-    const FaceCode face = faceCodeFromName(faceText);
-    const auto faceValue = static_cast<std::int32_t>(face);
-
+    std::optional<FaceCode> face;
+    if (in.text("face", faceText)) {
+        face = faceCodeFromName(faceText);
+    }
+    const PlayedStep step{in, message->action->showDialog, face};
     switch (*kind) {
-    case ActionKind::Project: {
-        bool copy = lastCopyFlag;
-        if (!hasFace || !in.boolean("dupl", copy)) {
-            return;
-        }
-        projectSelection(face, copy, kUnsetPoint, gGlobals.currentProjection);
+    case ActionKind::Project:
+        playProjectStep(*this, step);
         break;
-    }
-    case ActionKind::Extrude: {
-        double distance = lastExtrudeDistance;
-        double angle = lastDirectionAngle.asDegrees();
-        bool foreshorten = lastForeshorten;
-        if (!hasFace || !in.real("dist", distance) || !in.real("angl", angle) ||
-            !in.boolean("fsht", foreshorten)) {
-            return;
-        }
-        lastFaceCode = faceValue;
-        lastExtrudeDistance = distance;
-        lastForeshorten = foreshorten;
-        lastDirectionAngle = hdi::core::Angle::fromDegrees(angle);
-        extrudeProjectFirst = false;
-        const SettingGuard<bool> quiet(playingExtrudeStep, true);
-        extrudeSelection(kUnsetPoint);
+    case ActionKind::Extrude:
+        playExtrudeStep(*this, step);
         break;
-    }
-    case ActionKind::Scale: {
-        double horizontal = lastScaleH;
-        double vertical = lastScaleV;
-        bool copy = lastCopyFlag;
-        if (!hasFace || !in.factor("sclh", horizontal) || !in.factor("sclv", vertical) ||
-            !in.boolean("dupl", copy)) {
-            return;
-        }
-        lastScaleH = horizontal;
-        lastScaleV = vertical;
-        lastFaceCode = faceValue;
-        lastCopyFlag = copy;
-        if (showDialog) {
-            playScaleWithDialog();
-        } else {
-            gGlobals.anchorPoint = selectionBounds();
-            scaleSelection(faceValue, horizontal, vertical, copy, gGlobals.currentProjection);
-        }
+    case ActionKind::Scale:
+        playScaleStep(*this, step);
         break;
-    }
-    case ActionKind::Rotate: {
-        double angle = lastRotateAngle;
-        bool copy = lastCopyFlag;
-        if (!hasFace || !in.real("rota", angle) || !in.boolean("dupl", copy)) {
-            return;
-        }
-        lastRotateAngle = angle;
-        lastFaceCode = faceValue;
-        lastCopyFlag = copy;
-        if (showDialog) {
-            playRotateWithDialog();
-        } else {
-            gGlobals.anchorPoint = selectionBounds();
-            rotateSelection(face, angle, copy, gGlobals.currentProjection);
-        }
+    case ActionKind::Rotate:
+        playRotateStep(*this, step);
         break;
-    }
-    case ActionKind::Shear: {
-        double amount = lastShearAmount;
-        double axis = lastShearAxisAngle;
-        bool copy = lastCopyFlag;
-        if (!hasFace || !in.real("sher", amount) || !in.real("axis", axis) ||
-            !in.boolean("dupl", copy)) {
-            return;
-        }
-        lastShearAmount = amount;
-        lastShearAxisAngle = axis;
-        lastFaceCode = faceValue;
-        lastCopyFlag = copy;
-        if (showDialog) {
-            playShearWithDialog();
-        } else {
-            gGlobals.anchorPoint = selectionBounds();
-            shearSelection(face, amount, axis, copy);
-        }
+    case ActionKind::Shear:
+        playShearStep(*this, step);
         break;
-    }
-    case ActionKind::Move: {
-        double distance = lastMoveDistance;
-        double angle = lastDirectionAngle.asDegrees();
-        std::int32_t axis = -1;
-        bool copy = lastCopyFlag;
-        if (!in.real("dist", distance) || !in.real("angl", angle) || !in.integer("kynf", axis) ||
-            !in.boolean("dupl", copy)) {
-            return;
-        }
-        gGlobals.dragStartPoint = {0.0, 0.0};
-        gGlobals.dragEndPoint =
-            playedMoveEnd(distance, axis, hdi::core::Angle::fromDegrees(angle), toolProjection());
-        if (showDialog) {
-            lastCopyFlag = copy;
-            playMoveWithDialog();
-        } else {
-            moveSelection(copy);
-        }
+    case ActionKind::Move:
+        playMoveStep(*this, step);
         break;
-    }
     case ActionKind::Rect:
-    case ActionKind::Ellipse: {
-        std::int32_t plane = currentPlane;
-        std::array<double, 3> size = *kind == ActionKind::Rect ? lastRectSize : lastEllipseSize;
-        hdi::core::ArtboardPoint centre = gGlobals.lastClickPoint;
-        if (!in.integer("kynf", plane) || !in.real("sizx", size[0]) || !in.real("sizy", size[1]) ||
-            !in.real("sizz", size[2]) || !in.real("locx", centre.x) || !in.real("locy", centre.y)) {
-            return;
-        }
-        gGlobals.lastClickPoint = centre;
-        currentPlane = plane;
-        (*kind == ActionKind::Rect ? lastRectSize : lastEllipseSize) = size;
-        playShapeAction(*kind, showDialog);
+    case ActionKind::Ellipse:
+        playShapeStep(*this, step, *kind);
         break;
-    }
     default:
         break;
     }

@@ -10,6 +10,7 @@
 #include "tests/support/flat_transforms.h"
 #include "tests/support/near.h"
 #include "tests/support/plugin_host.h"
+#include "tests/support/script_session.h"
 
 #include "host/action_manager.h"
 #include "kit/art.h"
@@ -112,13 +113,6 @@ protected:
         ASSERT_TRUE(app->playAction(event, values, dialog, error)) << error;
     }
 
-    // Runs an operation as a user action would: one undo step.
-    void asUserAction(const std::function<void()>& operation) {
-        app->currentDocument()->undo().beginStep();
-        operation();
-        app->currentDocument()->undo().endStep();
-    }
-
     [[nodiscard]] std::size_t undoSteps() const {
         return app->currentDocument()->undo().steps().size();
     }
@@ -151,128 +145,140 @@ TEST_F(RecordableActionsTest, StartUpRegistersTheEightEventsWithTheirParameters)
     EXPECT_EQ(events[7].parameters.size(), 11U);
 }
 
-TEST_F(RecordableActionsTest, EachKindRecordsItsEventWithItsKeys) {
-    kyn::Plugin& p = *kyn::gPlugin;
-    gGlobals.currentProjection = kyn::projectionFromTiltTurnSpin(35.26439, 45, 0);
-    gGlobals.scaleUnits = "pt";
-    gGlobals.scaleFactor = 2;
-    p.lastCopyFlag = true;
-    p.lastExtrudeDistance = 36;
-    p.lastForeshorten = true;
-    p.lastScaleH = 1.5;
-    p.lastScaleV = 0.25;
-    p.lastRotateAngle = 30;
-    p.lastShearAmount = -20;
-    p.lastShearAxisAngle = 90;
-    p.currentPlane = 4;
-    p.lastRectSize = {100, 50, 10};
-    p.lastEllipseSize = {80, 40, 0};
-    p.lastShapeCenter = {300, 200};
+// A recording session, with a drawing scale of 1:2 in points.
+class RecordingSessionTest : public kyn::test::ScriptSessionTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(ScriptSessionTest::SetUp());
+        ASSERT_EQ(run("stop\n"
+                      "preference scaleUnits pt\n"
+                      "preference scaleRatio 0.5\n"
+                      "start\n"),
+                  "");
+    }
+
+    [[nodiscard]] const std::vector<host::RecordedAction>& recorded() {
+        return session->app().servedSuites().actionManager.recorded;
+    }
+};
+
+// Each operation as a user does it: a menu command, the Extrude panel, the numeric dialogs that
+// a double-click with the tool opens, and the shape dialogs. Sizes and distances are typed at
+// the drawing scale and recorded in points; "sdst" and the size texts show them at that scale.
+// The moves make copies (Alt), and each dialog's copy box opens as the last operation left it.
+TEST_F(RecordingSessionTest, EachKindRecordsItsEventWithItsKeys) {
+    ASSERT_EQ(run("new d\n"
+                  "path sq closed 100,100 160,100 160,140 100,140\n"
+                  "select sq\n"
+                  "menu \"Tool Palettes/Kynetra/Kynetra Extrude\"\n"
+                  "record start\n"
+                  "menu \"Arrange Transform/Axonometric/Project to Bottom (Left)\"\n"
+                  "widget type \"Kynetra Extrude\" extrudeDistanceField \"10\"\n"
+                  "widget type \"Kynetra Extrude\" extrudeAngleField \"90\"\n"
+                  "widget click \"Kynetra Extrude\" extrudeMoveButton alt\n"
+                  "widget type \"Kynetra Extrude\" extrudeAngleField \"45\"\n"
+                  "widget click \"Kynetra Extrude\" extrudeMoveButton alt\n"
+                  "widget type \"Kynetra Extrude\" extrudeDistanceField \"36\"\n"
+                  "widget type \"Kynetra Extrude\" extrudeAngleField \"30\"\n"
+                  "widget click \"Kynetra Extrude\" extrudeForeshortenBox\n"
+                  "widget click \"Kynetra Extrude\" extrudeExtrudeButton\n"
+                  // The clock moves on before each double-click, so that its first click is a
+                  // click of its own.
+                  "clock 1\n"
+                  "tool \"Kyn Scale Tool\"\n"
+                  "answer dialog \"Scale Art on Axis\" click Top\n"
+                  "answer dialog \"Scale Art on Axis\" type \"Horizontal scale:\" 150\n"
+                  "answer dialog \"Scale Art on Axis\" type \"Vertical scale:\" 25\n"
+                  "answer dialog \"Scale Art on Axis\" ok\n"
+                  "double-click 130,120\n"
+                  "clock 1\n"
+                  "tool \"Kyn Rotate Tool\"\n"
+                  "answer dialog \"Rotate Art on Axis\" click Right\n"
+                  "answer dialog \"Rotate Art on Axis\" type \"Rotation angle:\" 30\n"
+                  "answer dialog \"Rotate Art on Axis\" ok\n"
+                  "double-click 130,120\n"
+                  "clock 1\n"
+                  "tool \"Kyn Shear Tool\"\n"
+                  "answer dialog \"Shear Art on Axis\" click Left\n"
+                  "answer dialog \"Shear Art on Axis\" type \"Shear amount:\" -20\n"
+                  "answer dialog \"Shear Art on Axis\" type \"Shear axis:\" 90\n"
+                  "answer dialog \"Shear Art on Axis\" ok\n"
+                  "double-click 130,120\n"
+                  "tool \"Kyn Rectangle Tool\"\n"
+                  "answer dialog \"Create Rectangle/Box\" click Right\n"
+                  "answer dialog \"Create Rectangle/Box\" type \"Horizontal size:\" 50\n"
+                  "answer dialog \"Create Rectangle/Box\" type \"Vertical size:\" 25\n"
+                  "answer dialog \"Create Rectangle/Box\" type \"Extrude depth:\" 5\n"
+                  "answer dialog \"Create Rectangle/Box\" ok\n"
+                  "click 300,200\n"
+                  "tool \"Kyn Ellipse Tool\"\n"
+                  "answer dialog \"Create Ellipse/Cylinder\" click Right\n"
+                  "answer dialog \"Create Ellipse/Cylinder\" type \"Horizontal size:\" 40\n"
+                  "answer dialog \"Create Ellipse/Cylinder\" type \"Vertical size:\" 20\n"
+                  "answer dialog \"Create Ellipse/Cylinder\" ok\n"
+                  "click 300,200\n"
+                  "record stop\n"),
+              "");
 
     struct Row {
         const char* name;
-        ActionKind kind;
-        std::int32_t face;
-        Angle direction;
-        double distance;
         const char* event;
         int dialogStatus;
         Block values;
     };
-    const Angle y = gGlobals.currentProjection.yAxisAngle;
     const Row rows[] = {
-        {"project to the bottom left is Freeform",
-         ActionKind::Project,
-         11,
-         {},
-         0,
-         "Brevond_Kynetra_Project",
-         0,
-         Block().integer("mode", 1).text("face", "Freeform").boolean("dupl", true)},
-        {"project onto the axonometric view",
-         ActionKind::Project,
-         0,
-         {},
-         0,
-         "Brevond_Kynetra_Project",
-         0,
-         Block().integer("mode", 1).text("face", "Axonometric").boolean("dupl", true)},
-        {"extrude", ActionKind::Extrude, 9, Angle::fromDegrees(30), 0, "Brevond_Kynetra_Extrude", 0,
-         Block()
-             .integer("mode", 2)
-             .real("dist", 36)
-             .real("angl", Angle::fromDegrees(30).asDegrees())
-             .text("face", "Kyn Left")
-             .boolean("fsht", true)},
-        {"scale",
-         ActionKind::Scale,
-         8,
-         {},
-         0,
-         "Brevond_Kynetra_Scale",
-         3,
-         Block()
-             .integer("mode", 3)
-             .text("sclh", "150%")
-             .text("sclv", "25%")
-             .text("face", "Kyn Top (Right)")
-             .boolean("dupl", true)},
-        {"rotate",
-         ActionKind::Rotate,
-         10,
-         {},
-         0,
-         "Brevond_Kynetra_Rotate",
-         3,
-         Block()
-             .integer("mode", 4)
-             .text("face", "Kyn Right")
-             .real("rota", 30)
-             .boolean("dupl", true)},
-        {"shear",
-         ActionKind::Shear,
-         9,
-         {},
-         0,
-         "Brevond_Kynetra_Shear",
-         3,
-         Block()
-             .integer("mode", 5)
-             .real("sher", -20)
-             .real("axis", 90)
-             .text("face", "Kyn Left")
-             .boolean("dupl", true)},
-        {"a move up the Y axis runs against it", ActionKind::Move, 9, y + Angle::pi(), 20,
-         "Brevond_Kynetra_Move", 3,
+        {"project to the bottom left is Freeform", "Brevond_Kynetra_Project", 0,
+         Block().integer("mode", 1).text("face", "Freeform").boolean("dupl", false)},
+        {"a move up the Y axis runs against it", "Brevond_Kynetra_Move", 3,
          Block()
              .integer("mode", 6)
              .text("face", "Y")
              .integer("kynf", 7)
              .real("dist", -20)
              .text("sdst", "-10 pt")
-             .real("angl", (y + Angle::pi()).asDegrees())
+             .real("angl", 90)
              .boolean("dupl", true)},
-        {"a move along no axis keeps its face", ActionKind::Move, 9, Angle::fromDegrees(45), 20,
-         "Brevond_Kynetra_Move", 3,
+        {"a move along no axis keeps its face", "Brevond_Kynetra_Move", 3,
          Block()
              .integer("mode", 6)
-             .text("face", "Kyn Left")
+             .text("face", "Freeform")
              .integer("kynf", -1)
              .real("dist", 20)
              .text("sdst", "10 pt")
-             .real("angl", Angle::fromDegrees(45).asDegrees())
+             .real("angl", 45)
              .boolean("dupl", true)},
-        {"rectangle",
-         ActionKind::Rect,
-         9,
-         {},
-         0,
-         "Brevond_Kynetra_Rect",
-         3,
+        {"extrude", "Brevond_Kynetra_Extrude", 0,
+         Block()
+             .integer("mode", 2)
+             .real("dist", 72)
+             .real("angl", 30)
+             .text("face", "Kyn Left")
+             .boolean("fsht", true)},
+        {"scale", "Brevond_Kynetra_Scale", 3,
+         Block()
+             .integer("mode", 3)
+             .text("sclh", "150%")
+             .text("sclv", "25%")
+             .text("face", "Kyn Top (Right)")
+             .boolean("dupl", true)},
+        {"rotate", "Brevond_Kynetra_Rotate", 3,
+         Block()
+             .integer("mode", 4)
+             .text("face", "Kyn Right")
+             .real("rota", 30)
+             .boolean("dupl", true)},
+        {"shear", "Brevond_Kynetra_Shear", 3,
+         Block()
+             .integer("mode", 5)
+             .real("sher", -20)
+             .real("axis", 90)
+             .text("face", "Kyn Left")
+             .boolean("dupl", true)},
+        {"rectangle", "Brevond_Kynetra_Rect", 3,
          Block()
              .integer("mode", 7)
-             .text("face", "Kyn Left")
-             .integer("kynf", 4)
+             .text("face", "Kyn Right")
+             .integer("kynf", 1)
              .text("sizw", "50 pt")
              .text("sizh", "25 pt")
              .text("sizd", "5 pt")
@@ -281,17 +287,11 @@ TEST_F(RecordableActionsTest, EachKindRecordsItsEventWithItsKeys) {
              .real("sizz", 10)
              .real("locx", 300)
              .real("locy", 200)},
-        {"ellipse",
-         ActionKind::Ellipse,
-         9,
-         {},
-         0,
-         "Brevond_Kynetra_Ellipse",
-         3,
+        {"ellipse", "Brevond_Kynetra_Ellipse", 3,
          Block()
              .integer("mode", 8)
-             .text("face", "Kyn Left")
-             .integer("kynf", 4)
+             .text("face", "Kyn Right")
+             .integer("kynf", 1)
              .text("sizw", "40 pt")
              .text("sizh", "20 pt")
              .text("sizd", "0 pt")
@@ -301,18 +301,14 @@ TEST_F(RecordableActionsTest, EachKindRecordsItsEventWithItsKeys) {
              .real("locx", 300)
              .real("locy", 200)},
     };
-    for (const Row& row : rows) {
+    ASSERT_EQ(recorded().size(), std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const Row& row = rows[i];
         SCOPED_TRACE(row.name);
-        actions().recorded.clear();
-        p.lastFaceCode = row.face;
-        p.lastDirectionAngle = row.direction;
-        p.lastMoveDistance = row.distance;
-        p.recordAction(row.kind);
-        ASSERT_EQ(actions().recorded.size(), 1U);
-        const host::RecordedAction& got = actions().recorded.front();
+        const host::RecordedAction& got = recorded()[i];
         EXPECT_EQ(got.event, row.event);
         EXPECT_EQ(got.dialogStatus, row.dialogStatus);
-        EXPECT_EQ(describe(got.values), describe(row.values.values));
+        EXPECT_EQ(describe(got.values, 12), describe(row.values.values, 12));
     }
 }
 
@@ -331,102 +327,114 @@ TEST_F(RecordableActionsTest, NothingIsRecordedDuringADragOrWhileTheHostIsNotRec
     EXPECT_TRUE(actions().recorded.empty());
 }
 
-// Each operation, recorded and played back onto a fresh copy of the art in another document,
-// leaves the copy where the operation left the original.
-TEST_F(RecordableActionsTest, PlayingARecordedStepRepeatsItsOperationExactly) {
+// Each operation, done as a user does it while recording and played back onto a fresh copy of
+// the art in another document, leaves the copy where the operation left the original. The
+// numeric dialogs open with their copy box as the last operation left it; a row clicks it where
+// that differs from what the row wants.
+TEST_F(RecordingSessionTest, PlayingARecordedStepRepeatsItsOperationExactly) {
+    const auto dialog = [](const std::string& tool, const std::string& title,
+                           const std::string& answers) {
+        std::string lines = "clock 1\ntool \"" + tool + "\"\n";
+        std::istringstream in(answers);
+        for (std::string answer; std::getline(in, answer);) {
+            lines += "answer dialog \"" + title + "\" " + answer + "\n";
+        }
+        // At the square's centre, about which playback turns, scales and shears.
+        return lines + "answer dialog \"" + title + "\" ok\ndouble-click 130,120\n";
+    };
+    const auto rotate = [&](const std::string& answers) {
+        return dialog("Kyn Rotate Tool", "Rotate Art on Axis", answers);
+    };
+    const auto shear = [&](const std::string& answers) {
+        return dialog("Kyn Shear Tool", "Shear Art on Axis", answers);
+    };
+    const auto scale = [&](const std::string& answers) {
+        return dialog("Kyn Scale Tool", "Scale Art on Axis", answers);
+    };
+    const auto panel = [](const std::string& lines) {
+        std::string out;
+        std::istringstream in(lines);
+        for (std::string line; std::getline(in, line);) {
+            out += "widget " + line.insert(line.find(' ') + 1, "\"Kynetra Extrude\" ") + "\n";
+        }
+        return out;
+    };
     struct Row {
         const char* name;
-        std::function<void()> operation;
-        ActionKind kind;
+        std::string operation;
         bool dialog;
     };
-    const ArtboardPoint y = ArtboardPoint{}.movedPolar(1, gGlobals.currentProjection.yAxisAngle);
     const Row rows[] = {
-        {"project",
-         [] {
-             kyn::gPlugin->projectSelection(FaceCode::ProjectRight, false, kyn::kUnsetPoint,
-                                            gGlobals.currentProjection);
-         },
-         ActionKind::Project, false},
-        {"rotate",
-         [] {
-             kyn::gPlugin->rotateSelection(FaceCode::ProjectLeft, 33, false,
-                                           gGlobals.currentProjection);
-         },
-         ActionKind::Rotate, false},
+        {"project", "menu \"Arrange Transform/Axonometric/Project to Right\"\n", false},
+        {"rotate", rotate("click Left\ntype \"Rotation angle:\" 33"), false},
         {"rotate a copy, with the dialog",
-         [] {
-             kyn::gPlugin->rotateSelection(FaceCode::ProjectTopRight, -71, true,
-                                           gGlobals.currentProjection);
-         },
-         ActionKind::Rotate, true},
-        {"shear", [] { kyn::gPlugin->shearSelection(FaceCode::ProjectRight, 28, 90, false); },
-         ActionKind::Shear, false},
+         rotate("click Top\ntype \"Rotation angle:\" -71\nclick \"Rotate a copy\""), true},
+        {"shear",
+         shear("click Right\ntype \"Shear amount:\" 28\ntype \"Shear axis:\" 90\n"
+               "click \"Shear a copy\""),
+         false},
         {"shear, with the dialog",
-         [] { kyn::gPlugin->shearSelection(FaceCode::ProjectLeft, -41, 0, false); },
-         ActionKind::Shear, true},
-        {"scale",
-         [] { kyn::gPlugin->scaleSelection(10, 1.5, 0.75, false, gGlobals.currentProjection); },
-         ActionKind::Scale, false},
+         shear("click Left\ntype \"Shear amount:\" -41\ntype \"Shear axis:\" 0"), true},
+        {"scale", scale("click Right\ntype \"Horizontal scale:\" 150\ntype \"Vertical scale:\" 75"),
+         false},
         {"scale a copy, with the dialog",
-         [] { kyn::gPlugin->scaleSelection(9, 0.5, 2, true, gGlobals.currentProjection); },
-         ActionKind::Scale, true},
+         scale("click Left\ntype \"Horizontal scale:\" 50\ntype \"Vertical scale:\" 200\n"
+               "click \"Scale a copy\""),
+         true},
         {"move up the Y axis",
-         [y] {
-             gGlobals.dragStartPoint = {10, 10};
-             gGlobals.dragEndPoint = ArtboardPoint{10, 10} - y * 20;
-             kyn::gPlugin->moveSelection(false);
-             // The Kyn Tool keeps the direction on the axis itself.
-             kyn::gPlugin->lastDirectionAngle = gGlobals.currentProjection.yAxisAngle + Angle::pi();
-         },
-         ActionKind::Move, false},
+         panel("type extrudeDistanceField 20\ntype extrudeAngleField 90\nclick extrudeMoveButton"),
+         false},
         {"move a copy at 45 degrees, with the dialog",
-         [] {
-             gGlobals.dragStartPoint = {0, 0};
-             gGlobals.dragEndPoint = ArtboardPoint{0, 0}.movedPolar(25, Angle::fromDegrees(45));
-             kyn::gPlugin->moveSelection(true);
-         },
-         ActionKind::Move, true},
+         panel("type extrudeDistanceField 25\ntype extrudeAngleField 45\n"
+               "click extrudeMoveButton alt"),
+         true},
         {"extrude on the left face, foreshortened",
-         [] {
-             kyn::Plugin& p = *kyn::gPlugin;
-             p.lastFaceCode = static_cast<std::int32_t>(FaceCode::ProjectLeft);
-             p.lastExtrudeDistance = 30;
-             p.lastForeshorten = true;
-             p.extrudeProjectFirst = false;
-             p.extrudeSelection(kyn::kUnsetPoint);
-         },
-         ActionKind::Extrude, false},
+         panel("type extrudeDistanceField 30\ntype extrudeAngleField 30\n"
+               "click extrudeForeshortenBox\nclick extrudeExtrudeButton"),
+         false},
     };
+    const std::string square = "path sq closed 100,100 160,100 160,140 100,140\nselect sq\n";
+    ASSERT_EQ(run("new panels\nmenu \"Tool Palettes/Kynetra/Kynetra Extrude\"\n"), "");
+    host::Application& app = session->app();
     int documents = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Art original = newDocumentWithShape(("original " + std::to_string(++documents)).c_str());
-        gGlobals.anchorPoint = kyn::kUnsetPoint;
-        asUserAction(row.operation);
-        actions().recorded.clear();
-        kyn::gPlugin->recordAction(row.kind);
-        ASSERT_EQ(actions().recorded.size(), 1U);
-        const host::RecordedAction step = actions().recorded.front();
+        const std::string number = std::to_string(++documents);
+        ASSERT_EQ(run("new original-" + number + "\n" + square + "record start\n" + row.operation +
+                      "record stop\n"),
+                  "");
+        ASSERT_EQ(recorded().size(), 1U);
+        const host::RecordedAction step = recorded().front();
+        const host::Document& original = *app.currentDocument();
 
-        Art copy = newDocumentWithShape(("copy " + std::to_string(documents)).c_str());
-        gGlobals.anchorPoint = kyn::kUnsetPoint;
-        actions().recorded.clear();
-        play(step.event, step.values, row.dialog);
-        const std::vector<ArtboardPoint> want = anchors(original);
-        const std::vector<ArtboardPoint> got = anchors(copy);
+        ASSERT_EQ(run("new copy-" + number + "\n" + square + "record start\n"), "");
+        std::string error;
+        ASSERT_TRUE(app.playAction(step.event, step.values, row.dialog, error)) << error;
+        ASSERT_EQ(run("record stop\n"), "");
+        const host::Document& copy = *app.currentDocument();
+        const std::vector<host::ArtHandle> want = original.pathArt();
+        const std::vector<host::ArtHandle> got = copy.pathArt();
+        ASSERT_FALSE(want.empty());
+        EXPECT_TRUE(want.size() > 1 || !(original.segPoints(want[0])[0].p == host::Vec2{100, 100}))
+            << "the operation changed the art";
         ASSERT_EQ(got.size(), want.size());
-        for (std::size_t i = 0; i < got.size(); ++i) {
-            EXPECT_TRUE(isNear(got[i], want[i], kExact)) << "point " << i;
+        for (std::size_t p = 0; p < got.size(); ++p) {
+            const auto wantPoints = original.segPoints(want[p]);
+            const auto gotPoints = copy.segPoints(got[p]);
+            ASSERT_EQ(gotPoints.size(), wantPoints.size());
+            for (std::size_t i = 0; i < gotPoints.size(); ++i) {
+                EXPECT_TRUE(isNear(gotPoints[i].p, wantPoints[i].p, kExact))
+                    << "path " << p << " point " << i;
+            }
         }
-        EXPECT_EQ(copy.parent().childCount(), original.parent().childCount());
+        EXPECT_EQ(copy.artCount(), original.artCount());
         // Confirming the dialog records the step again, as its OK does; silent playback
         // records nothing.
-        ASSERT_EQ(actions().recorded.size(), row.dialog ? 1U : 0U);
+        ASSERT_EQ(recorded().size(), row.dialog ? 1U : 0U);
         if (row.dialog) {
             // The move dialog shows the played-back move in its plane's flat view: the page
             // vector comes back through that round trip.
-            EXPECT_EQ(describe(actions().recorded.front().values, 12), describe(step.values, 12));
+            EXPECT_EQ(describe(recorded().front().values, 12), describe(step.values, 12));
         }
     }
 }

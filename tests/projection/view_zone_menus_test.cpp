@@ -249,6 +249,23 @@ TEST_F(ViewZoneMenusTest, VisitingAViewCentresOnItsZoneOrCommonPointAndKeepsTheZ
     EXPECT_TRUE(isNear(viewCenter(), {700.0, 800.0}, kTol));
 }
 
+TEST_F(ViewZoneMenusTest, EachVisitItemGoesToItsOwnView) {
+    // Each view's zone around a rectangle of its own, 110 points further right than the last.
+    const auto centreOf = [](std::size_t view) {
+        return host::Vec2{60.0 + 110.0 * static_cast<double>(view), 150.0};
+    };
+    for (std::size_t view = 0; view < kViews.size(); ++view) {
+        doc().deselectAll();
+        selectedRect(centreOf(view).x - 50.0, 100.0, 100.0, 100.0);
+        define(view);
+    }
+    for (std::size_t view = 0; view < kViews.size(); ++view) {
+        SCOPED_TRACE(kViews[view].visitItem);
+        visit(view);
+        EXPECT_TRUE(isNear(viewCenter(), centreOf(view), kTol));
+    }
+}
+
 TEST_F(ViewZoneMenusTest, ZoneDialogButtonsDefineFromTheWorkingRectangle) {
     selectedRect(0.0, 0.0, 500.0, 500.0); // ignored: the buttons use zoneRect
     for (std::size_t view = 0; view < kViews.size(); ++view) {

@@ -11,9 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,8 +25,14 @@ using kyn::Plugin;
 using Handler = void (Plugin::*)();
 using host::sdk::ToolEvent;
 
-/// True when callback binds the plug-in object to handler.
-::testing::AssertionResult bindsHandler(const hdi::core::Callback* callback, Handler handler) {
+/// The plug-in's member that callback runs, or null when it runs none.
+Handler pluginHandler(const hdi::core::Callback* callback) {
+    const auto* bound = dynamic_cast<const hdi::core::__Callback<Plugin>*>(callback);
+    return bound != nullptr && bound->object() == kyn::gPlugin ? bound->method() : nullptr;
+}
+
+/// True when callback runs a member of the plug-in object.
+::testing::AssertionResult boundToPlugin(const hdi::core::Callback* callback) {
     const auto* bound = dynamic_cast<const hdi::core::__Callback<Plugin>*>(callback);
     if (bound == nullptr) {
         return ::testing::AssertionFailure() << "no plug-in callback";
@@ -32,7 +40,19 @@ using host::sdk::ToolEvent;
     if (bound->object() != kyn::gPlugin) {
         return ::testing::AssertionFailure() << "bound to another object";
     }
-    if (bound->method() != handler) {
+    if (bound->method() == nullptr) {
+        return ::testing::AssertionFailure() << "bound to no handler";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+/// True when callback binds the plug-in object to handler.
+::testing::AssertionResult bindsHandler(const hdi::core::Callback* callback, Handler handler) {
+    const ::testing::AssertionResult bound = boundToPlugin(callback);
+    if (!bound) {
+        return bound;
+    }
+    if (pluginHandler(callback) != handler) {
         return ::testing::AssertionFailure() << "bound to another handler";
     }
     return ::testing::AssertionSuccess();
@@ -56,184 +76,91 @@ protected:
     }
 };
 
-struct ToolRow {
+/// A tool by title: its places in Plugin::tools and Plugin::toolNumbers, whose orders differ
+/// from each other and from the toolbox's, and the first tool of its toolset.
+struct ToolPlace {
     const char* title;
-    const char* name;
-    int iconLight;
-    int iconDark;
-    /// Title of the first tool of its toolset.
+    Plugin::ToolIndex member;
+    std::size_t numberSlot;
     const char* toolset;
-    /// Select (and reselect), deselect, track cursor, mouse down, drag, mouse up.
-    std::array<Handler, 6> handlers;
 };
 
-const std::array<ToolRow, 13> kTools{{
-    {"Kyn Tool",
-     "KynTool",
-     18000,
-     18005,
-     "Kyn Tool",
-     {&Plugin::kynToolSelect, &Plugin::kynToolDeselect, &Plugin::kynToolTrack,
-      &Plugin::kynToolMouseDown, &Plugin::kynToolDrag, &Plugin::kynToolMouseUp}},
-    {"Kyn Line Tool",
-     "KynLineTool",
-     18030,
-     18035,
-     "Kyn Line Tool",
-     {&Plugin::lineToolSelect, &Plugin::lineToolDeselect, &Plugin::lineToolTrack,
-      &Plugin::lineToolMouseDown, &Plugin::lineToolDrag, &Plugin::lineToolMouseUp}},
-    {"Kyn Tangent Line Tool",
-     "KynTangentTool",
-     18120,
-     18125,
-     "Kyn Line Tool",
-     {&Plugin::tangentToolSelect, &Plugin::tangentToolDeselect, &Plugin::tangentToolTrack,
-      &Plugin::tangentToolMouseDown, &Plugin::tangentToolDrag, &Plugin::tangentToolMouseUp}},
-    {"Kyn Extrude Tool",
-     "KynExtrudeTool",
-     18060,
-     18065,
-     "Kyn Extrude Tool",
-     {&Plugin::extrudeToolSelect, &Plugin::tangentToolDeselect, &Plugin::extrudeToolTrack,
-      &Plugin::extrudeToolMouseDown, &Plugin::extrudeToolDrag, &Plugin::extrudeToolMouseUp}},
-    {"Kyn Measure Tool",
-     "KynMeasureTool",
-     18070,
-     18075,
-     "Kyn Tool",
-     {&Plugin::measureToolSelect, &Plugin::kynToolDeselect, &Plugin::measureToolTrack,
-      &Plugin::measureToolMouseDown, &Plugin::measureToolDrag, &Plugin::measureToolMouseUp}},
-    {"Kyn Rectangle Tool",
-     "KynRectTool",
-     18080,
-     18085,
-     "Kyn Line Tool",
-     {&Plugin::rectToolSelect, &Plugin::rectToolDeselect, &Plugin::rectToolTrack,
-      &Plugin::rectToolMouseDown, &Plugin::rectToolDrag, &Plugin::rectToolMouseUp}},
-    {"Kyn Ellipse Tool",
-     "KynEllipseTool",
-     18050,
-     18055,
-     "Kyn Line Tool",
-     {&Plugin::ellipseToolSelect, &Plugin::rectToolDeselect, &Plugin::ellipseToolTrack,
-      &Plugin::ellipseToolMouseDown, &Plugin::ellipseToolDrag, &Plugin::ellipseToolMouseUp}},
-    {"Kyn Arc Tool",
-     "KynArcTool",
-     18010,
-     18015,
-     "Kyn Line Tool",
-     {&Plugin::arcToolSelect, &Plugin::arcToolDeselect, &Plugin::arcToolTrack,
-      &Plugin::arcToolMouseDown, &Plugin::arcToolDrag, &Plugin::arcToolMouseUp}},
-    {"Kyn Scale Tool",
-     "KynScaleTool",
-     18100,
-     18105,
-     "Kyn Extrude Tool",
-     {&Plugin::scaleToolSelect, &Plugin::rectToolDeselect, &Plugin::scaleToolTrack,
-      &Plugin::scaleToolMouseDown, &Plugin::scaleToolDrag, &Plugin::scaleToolMouseUp}},
-    {"Kyn Rotate Tool",
-     "KynRotateTool",
-     18090,
-     18095,
-     "Kyn Extrude Tool",
-     {&Plugin::rotateToolSelect, &Plugin::rotateToolDeselect, &Plugin::rotateToolTrack,
-      &Plugin::rotateToolMouseDown, &Plugin::rotateToolDrag, &Plugin::rotateToolMouseUp}},
-    {"Kyn Shear Tool",
-     "KynShearTool",
-     18110,
-     18115,
-     "Kyn Extrude Tool",
-     {&Plugin::shearToolSelect, &Plugin::shearToolDeselect, &Plugin::shearToolTrack,
-      &Plugin::shearToolMouseDown, &Plugin::shearToolDrag, &Plugin::shearToolMouseUp}},
-    {"Auxiliary Axis Tool",
-     "AuxAxisTool",
-     18020,
-     18025,
-     "Kyn Tool",
-     {&Plugin::auxAxisToolSelect, &Plugin::kynToolDeselect, &Plugin::auxAxisToolTrack,
-      &Plugin::auxAxisToolMouseDown, &Plugin::auxAxisToolDrag, &Plugin::auxAxisToolMouseUp}},
-    {"Kyn Zone Tool",
-     "KynZoneTool",
-     18040,
-     18045,
-     "Kyn Tool",
-     {&Plugin::zoneToolSelect, &Plugin::kynToolDeselect, &Plugin::zoneToolTrack,
-      &Plugin::zoneToolMouseDown, &Plugin::zoneToolDrag, &Plugin::zoneToolMouseUp}},
+// In the toolbox's order.
+const std::array<ToolPlace, 13> kToolPlaces{{
+    {"Kyn Tool", Plugin::kKynTool, 0, "Kyn Tool"},
+    {"Kyn Line Tool", Plugin::kLineTool, 1, "Kyn Line Tool"},
+    {"Kyn Tangent Line Tool", Plugin::kTangentTool, 12, "Kyn Line Tool"},
+    {"Kyn Extrude Tool", Plugin::kExtrudeTool, 5, "Kyn Extrude Tool"},
+    {"Kyn Measure Tool", Plugin::kMeasureTool, 7, "Kyn Tool"},
+    {"Kyn Rectangle Tool", Plugin::kRectTool, 9, "Kyn Line Tool"},
+    {"Kyn Ellipse Tool", Plugin::kEllipseTool, 10, "Kyn Line Tool"},
+    {"Kyn Arc Tool", Plugin::kArcTool, 11, "Kyn Line Tool"},
+    {"Kyn Scale Tool", Plugin::kScaleTool, 2, "Kyn Extrude Tool"},
+    {"Kyn Rotate Tool", Plugin::kRotateTool, 3, "Kyn Extrude Tool"},
+    {"Kyn Shear Tool", Plugin::kShearTool, 4, "Kyn Extrude Tool"},
+    {"Auxiliary Axis Tool", Plugin::kAuxAxisTool, 8, "Kyn Tool"},
+    {"Kyn Zone Tool", Plugin::kZoneTool, 6, "Kyn Tool"},
 }};
 
-// The two member orders, by title.
-const std::array<const char*, 13> kToolsMemberOrder{"Kyn Tool",
-                                                    "Kyn Scale Tool",
-                                                    "Kyn Rotate Tool",
-                                                    "Kyn Shear Tool",
-                                                    "Kyn Line Tool",
-                                                    "Kyn Extrude Tool",
-                                                    "Kyn Zone Tool",
-                                                    "Kyn Measure Tool",
-                                                    "Auxiliary Axis Tool",
-                                                    "Kyn Rectangle Tool",
-                                                    "Kyn Ellipse Tool",
-                                                    "Kyn Arc Tool",
-                                                    "Kyn Tangent Line Tool"};
-const std::array<const char*, 13> kToolNumbersOrder{"Kyn Tool",
-                                                    "Kyn Line Tool",
-                                                    "Kyn Scale Tool",
-                                                    "Kyn Rotate Tool",
-                                                    "Kyn Shear Tool",
-                                                    "Kyn Extrude Tool",
-                                                    "Kyn Zone Tool",
-                                                    "Kyn Measure Tool",
-                                                    "Auxiliary Axis Tool",
-                                                    "Kyn Rectangle Tool",
-                                                    "Kyn Ellipse Tool",
-                                                    "Kyn Arc Tool",
-                                                    "Kyn Tangent Line Tool"};
-
-TEST_F(StartupTest, ToolsFormOneToolboxGroupOfThreeToolsetsWithTheirHandlers) {
+TEST_F(StartupTest, ToolsFormOneToolboxGroupOfThreeToolsets) {
     startPlain();
     const auto& registered = app->tools().tools();
-    ASSERT_EQ(registered.size(), kTools.size());
+    ASSERT_EQ(registered.size(), kToolPlaces.size());
     const host::ToolRecord* kyn = app->tools().findByTitle("Kyn Tool");
     ASSERT_NE(kyn, nullptr);
-    for (std::size_t i = 0; i < kTools.size(); ++i) {
-        const ToolRow& row = kTools[i];
-        SCOPED_TRACE(row.title);
+    std::set<std::string> names;
+    std::set<int> icons;
+    std::set<std::uint16_t> toolsets;
+    for (std::size_t i = 0; i < kToolPlaces.size(); ++i) {
+        const ToolPlace& place = kToolPlaces[i];
+        SCOPED_TRACE(place.title);
         const host::ToolRecord& tool = registered[i];
-        EXPECT_EQ(tool.title, row.title) << "created in table order";
-        EXPECT_EQ(tool.name, row.name);
-        EXPECT_EQ(tool.iconLight, row.iconLight);
-        EXPECT_EQ(tool.iconDark, row.iconDark);
+        EXPECT_EQ(tool.title, place.title) << "in the toolbox's order";
+        EXPECT_EQ(tool.owner, app->pluginRef());
+        EXPECT_FALSE(tool.name.empty());
+        EXPECT_TRUE(names.insert(tool.name).second) << "a name of its own";
+        EXPECT_TRUE(icons.insert(tool.iconLight).second) << "icons of its own";
+        EXPECT_TRUE(icons.insert(tool.iconDark).second) << "icons of its own";
         EXPECT_EQ(tool.iconKind, 10);
         EXPECT_EQ(tool.optionBits, 33);
         EXPECT_EQ(tool.group, kyn->group);
-        EXPECT_EQ(tool.toolset, app->tools().findByTitle(row.toolset)->toolset);
-
-        std::size_t slot = 0;
-        while (kToolsMemberOrder[slot] != std::string(row.title)) {
-            ++slot;
-        }
-        const hdi::core::Tool& kitTool = kyn::gPlugin->tools[slot];
-        EXPECT_EQ(kitTool.number(), tool.number);
-        const std::array<ToolEvent, 7> events{
-            ToolEvent::Select,    ToolEvent::Reselect, ToolEvent::Deselect, ToolEvent::TrackCursor,
-            ToolEvent::MouseDown, ToolEvent::Drag,     ToolEvent::MouseUp};
-        const std::array<Handler, 7> expected{row.handlers[0], row.handlers[0], row.handlers[1],
-                                              row.handlers[2], row.handlers[3], row.handlers[4],
-                                              row.handlers[5]};
-        for (std::size_t e = 0; e < events.size(); ++e) {
-            EXPECT_TRUE(bindsHandler(kitTool.callback(events[e]), expected[e])) << "event " << e;
-        }
-    }
-    for (std::size_t i = 0; i < kToolNumbersOrder.size(); ++i) {
-        SCOPED_TRACE(kToolNumbersOrder[i]);
-        EXPECT_EQ(kyn::gPlugin->toolNumbers[i],
-                  app->tools().findByTitle(kToolNumbersOrder[i])->number);
-    }
-    std::map<std::uint16_t, int> toolsets;
-    for (const host::ToolRecord& tool : registered) {
-        ++toolsets[tool.toolset];
+        EXPECT_EQ(tool.toolset, app->tools().findByTitle(place.toolset)->number);
+        toolsets.insert(tool.toolset);
+        EXPECT_EQ(kyn::gPlugin->tools[place.member].number(), tool.number);
+        EXPECT_EQ(kyn::gPlugin->toolNumbers[place.numberSlot], tool.number);
     }
     EXPECT_EQ(toolsets.size(), 3U);
+}
+
+// Which handler each tool runs is the tool's own behaviour, driven through the host in the
+// tools' tests; here each tool reaches handlers of the plug-in, and no two tools share more than
+// their deselect handler.
+TEST_F(StartupTest, EveryToolEventReachesAHandlerOfItsTool) {
+    startPlain();
+    const std::array<ToolEvent, 6> ownEvents{ToolEvent::Select,      ToolEvent::Reselect,
+                                             ToolEvent::TrackCursor, ToolEvent::MouseDown,
+                                             ToolEvent::Drag,        ToolEvent::MouseUp};
+    std::vector<Handler> taken;
+    for (const ToolPlace& place : kToolPlaces) {
+        SCOPED_TRACE(place.title);
+        const hdi::core::Tool& tool = kyn::gPlugin->tools[place.member];
+        EXPECT_TRUE(boundToPlugin(tool.callback(ToolEvent::Deselect)));
+        for (const ToolEvent event : ownEvents) {
+            SCOPED_TRACE(static_cast<int>(event));
+            const hdi::core::Callback* callback = tool.callback(event);
+            ASSERT_TRUE(boundToPlugin(callback));
+            const Handler handler = pluginHandler(callback);
+            if (event == ToolEvent::Reselect) {
+                EXPECT_EQ(handler, pluginHandler(tool.callback(ToolEvent::Select)));
+            } else {
+                EXPECT_EQ(std::count(taken.begin(), taken.end(), handler), 0)
+                    << "a handler another tool runs";
+                taken.push_back(handler);
+            }
+        }
+        ASSERT_TRUE(app->selectTool(tool.number()));
+        EXPECT_EQ(kyn::gPlugin->currentToolNumber, tool.number()) << "its own select handler";
+    }
 }
 
 struct BaseTCase {
@@ -294,76 +221,47 @@ TEST_F(StartupTest, PostStartupForgetsTheToolboxPosition) {
     EXPECT_EQ(baseT(), 0);
 }
 
-/// One entry of a group: an item with its handler, or a separator ("-", no handler).
-struct MenuRow {
-    const char* text;
-    Handler handler;
-};
-
-struct MenuGroupRow {
+/// A menu group by path, with its entries' texts in order ("-" for a separator).
+struct MenuGroupTexts {
     const char* path;
-    std::vector<MenuRow> entries;
+    std::vector<std::string> entries;
 };
 
-std::vector<MenuGroupRow> expectedMenus(bool withLighting) {
-    std::vector<MenuRow> panels{
-        {"Show all Kynetra panels", &Plugin::menuShowAllPanels},
-        {"Kynetra Projection", &Plugin::menuToggleProjectionPanel},
-        {"Kynetra Draw Settings", &Plugin::menuToggleDrawSettingsPanel},
-        {"Kynetra Extrude", &Plugin::menuToggleExtrudePanel},
-        {"Kynetra Transformations", &Plugin::menuToggleTransformationsPanel},
-        {"Kynetra Auxiliary Projection", &Plugin::menuToggleAuxProjectionPanel},
-        {"Kynetra Lighting", &Plugin::menuToggleLightingPanel},
-        {"Kynetra Information", &Plugin::menuToggleInformationPanel},
-    };
+std::vector<MenuGroupTexts> expectedMenus(bool withLighting) {
+    std::vector<std::string> panels{"Show all Kynetra panels", "Kynetra Projection",
+                                    "Kynetra Draw Settings",   "Kynetra Extrude",
+                                    "Kynetra Transformations", "Kynetra Auxiliary Projection",
+                                    "Kynetra Lighting",        "Kynetra Information"};
     if (!withLighting) {
         panels.erase(panels.begin() + 6);
     }
     return {
         {"Document Utilities/Kynetra",
-         {{"Define Axonometric Zone", &Plugin::menuDefineAxonometricZone},
-          {"Define Ortho Left Zone", &Plugin::menuDefineOrthoLeftZone},
-          {"Define Ortho Right Zone", &Plugin::menuDefineOrthoRightZone},
-          {"Define Ortho Top (from left) Zone", &Plugin::menuDefineOrthoTopLeftZone},
-          {"Define Ortho Top (from right) Zone", &Plugin::menuDefineOrthoTopRightZone},
-          {"Define Ortho Bottom (from left) Zone", &Plugin::menuDefineOrthoBottomLeftZone},
-          {"Define Ortho Bottom (from right) Zone", &Plugin::menuDefineOrthoBottomRightZone},
-          {"Clear View Zones", &Plugin::clearViewZones}}},
+         {"Define Axonometric Zone", "Define Ortho Left Zone", "Define Ortho Right Zone",
+          "Define Ortho Top (from left) Zone", "Define Ortho Top (from right) Zone",
+          "Define Ortho Bottom (from left) Zone", "Define Ortho Bottom (from right) Zone",
+          "Clear View Zones"}},
         {"Tool Palettes/Kynetra", panels},
         {"Arrange Transform/Axonometric",
-         {{"Extrude Path", &Plugin::menuExtrudePath},
-          {"-", nullptr},
-          {"Project to Left", &Plugin::menuProjectToLeft},
-          {"Project to Right", &Plugin::menuProjectToRight},
-          {"Project to Top (Left)", &Plugin::menuProjectToTopLeft},
-          {"Project to Top (Right)", &Plugin::menuProjectToTopRight},
-          {"Project to Bottom (Left)", &Plugin::menuProjectToBottomLeft},
-          {"Project to Bottom (Right)", &Plugin::menuProjectToBottomRight},
-          {"-", nullptr},
-          {"Unproject (flatten) from Left", &Plugin::menuUnprojectFromLeft},
-          {"Unproject (flatten) from Right", &Plugin::menuUnprojectFromRight},
-          {"Unproject (flatten) from Top (Left)", &Plugin::menuUnprojectFromTopLeft},
-          {"Unproject (flatten) from Top (Right)", &Plugin::menuUnprojectFromTopRight},
-          {"Unproject (flatten) from Bottom (Left)", &Plugin::menuUnprojectFromBottomLeft},
-          {"Unproject (flatten) from Bottom (Right)", &Plugin::menuUnprojectFromBottomRight},
-          {"-", nullptr},
-          {"Axonometric Move...", &Plugin::menuAxonometricMove}}},
+         {"Extrude Path", "-", "Project to Left", "Project to Right", "Project to Top (Left)",
+          "Project to Top (Right)", "Project to Bottom (Left)", "Project to Bottom (Right)", "-",
+          "Unproject (flatten) from Left", "Unproject (flatten) from Right",
+          "Unproject (flatten) from Top (Left)", "Unproject (flatten) from Top (Right)",
+          "Unproject (flatten) from Bottom (Left)", "Unproject (flatten) from Bottom (Right)", "-",
+          "Axonometric Move..."}},
         {"View/Go to Axonometric View",
-         {{"Axonometric View", &Plugin::menuGoToAxonometricView},
-          {"Left View", &Plugin::menuGoToLeftView},
-          {"Right View", &Plugin::menuGoToRightView},
-          {"Top (Left) View", &Plugin::menuGoToTopLeftView},
-          {"Top (Right) View", &Plugin::menuGoToTopRightView},
-          {"Bottom (Left) View", &Plugin::menuGoToBottomLeftView},
-          {"Bottom (Right) View", &Plugin::menuGoToBottomRightView}}},
-        {"Object Utilities", {{"Axonometric Primitive...", &Plugin::menuPrimitive}}},
-        {"Help Menu", {{"Kynetra Documentation...", &Plugin::menuDocumentation}, {"-", nullptr}}},
+         {"Axonometric View", "Left View", "Right View", "Top (Left) View", "Top (Right) View",
+          "Bottom (Left) View", "Bottom (Right) View"}},
+        {"Object Utilities", {"Axonometric Primitive..."}},
+        {"Help Menu", {"Kynetra Documentation...", "-"}},
     };
 }
 
+// What each item does is driven through the host by the tests of the subsystem that owns it;
+// here every item is in its place and runs a handler of the plug-in of its own.
 void expectMenus(host::MenuModel& menus, bool withLighting) {
-    std::map<std::string, Handler> handlers;
-    for (const MenuGroupRow& group : expectedMenus(withLighting)) {
+    std::set<std::string> items;
+    for (const MenuGroupTexts& group : expectedMenus(withLighting)) {
         SCOPED_TRACE(group.path);
         std::string error;
         const auto id = menus.resolve(group.path, error);
@@ -376,26 +274,24 @@ void expectMenus(host::MenuModel& menus, bool withLighting) {
         for (const host::MenuEntry* child : menus.children(*id)) {
             actual.push_back(child->kind == host::MenuEntry::Kind::Separator ? "-" : child->text);
         }
-        std::vector<std::string> wanted;
-        for (const MenuRow& row : group.entries) {
-            wanted.emplace_back(row.text);
-            if (row.handler != nullptr) {
-                handlers[row.text] = row.handler;
-            }
-        }
-        EXPECT_EQ(actual, wanted);
+        EXPECT_EQ(actual, group.entries);
+        items.insert(group.entries.begin(), group.entries.end());
     }
-    std::size_t bound = 0;
+    items.erase("-");
+    std::vector<Handler> handlers;
     for (const hdi::core::MenuItem& item : kyn::gPlugin->menuItems) {
         if (item.callback() == nullptr) {
             continue;
         }
         SCOPED_TRACE(item.text());
-        ASSERT_EQ(handlers.count(item.text()), 1U);
-        EXPECT_TRUE(bindsHandler(item.callback(), handlers[item.text()]));
-        ++bound;
+        EXPECT_EQ(items.count(item.text()), 1U);
+        ASSERT_TRUE(boundToPlugin(item.callback()));
+        const Handler handler = pluginHandler(item.callback());
+        EXPECT_EQ(std::count(handlers.begin(), handlers.end(), handler), 0)
+            << "a handler another item runs";
+        handlers.push_back(handler);
     }
-    EXPECT_EQ(bound, handlers.size());
+    EXPECT_EQ(handlers.size(), items.size());
 }
 
 TEST_F(StartupTest, MenusMatchTheTableInGroupsAndOrder) {
