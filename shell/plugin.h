@@ -38,6 +38,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -980,7 +981,8 @@ public:
     std::array<double, 3> lastRectSize{};
     std::array<double, 3> lastEllipseSize{};
     hdi::core::ArtboardPoint lastShapeCenter;
-    hdi::core::Time lastClickTime;
+    /// No click yet: so long ago that the session's first click is never a double click.
+    hdi::core::Time lastClickTime{-std::numeric_limits<double>::infinity()};
     kyn::ProjectionRecord auxToolProjection;
     /// The Auxiliary Axis Tool's press hit projected art: its gesture may set the projection.
     bool auxToolPressed = false;

@@ -126,6 +126,8 @@ TEST_F(ToolFrameworkTest, AReleaseWithinSnapDistScreenPixelsIsAClickAtAnyZoom) {
 TEST_F(ToolFrameworkTest, ASecondClickWithinAThirdOfASecondOrWithAltIsADoubleClick) {
     ASSERT_TRUE(selectTool(Plugin::kScaleTool));
     ASSERT_TRUE(app->trackCursor({10, 10}, 0));
+    // The first click of a session is a single click, however soon after the host started.
+    EXPECT_FALSE(plugin().takeDoubleClick(Plugin::kScaleTool));
     app->advanceClock(10.0);
     EXPECT_FALSE(plugin().takeDoubleClick(Plugin::kScaleTool));
     app->advanceClock(0.29);
