@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
         }
         if (arg == "--out" || arg == "--data" || arg == "--plugin") {
             if (i + 1 >= argc) {
-                return refuse(std::string(arg) + " needs a value, got the end of the line");
+                return refuse(std::string(arg) + " needs a value after it");
             }
             const std::filesystem::path value = argv[++i];
             if (arg == "--out") {

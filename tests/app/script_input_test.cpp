@@ -147,7 +147,7 @@ TEST(KynetraProgramTest, ABadCommandLineIsNamedAboveTheUsage) {
     const Row rows[] = {
         {"s.kyn --ouy x", "unknown option \"--ouy\""},
         {"-x", "unknown option \"-x\""},
-        {"s.kyn --out", "--out needs a value, got the end of the line"},
+        {"s.kyn --out", "--out needs a value after it"},
         {"a.kyn b.kyn", "one script at a time: got \"a.kyn\" and \"b.kyn\""},
         {"--data d", "no script given"},
     };
