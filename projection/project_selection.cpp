@@ -105,8 +105,10 @@ void projectSelectedArt(const std::vector<Art>& selection, FaceCode face, Projec
     }
     // One pivot for the whole selection keeps the objects' arrangement.
     const hdi::core::ArtboardPoint pivot = isUnset(reference) ? selectionBounds() : reference;
-    // The face's trig is the same for every object.
+    // The face's trig, the record written and, about the one pivot, the map are the same for
+    // every object.
     const std::optional<FaceProjection> projection = prepareFace(record, faceUsed);
+    const FaceMap map = projection ? projectionMapAbout(*projection, pivot, settings) : FaceMap{};
 
     // While positive, objects nested deeper than this lie inside a container that is
     // transformed as a whole.
@@ -125,7 +127,8 @@ void projectSelectedArt(const std::vector<Art>& selection, FaceCode face, Projec
         }
         bool children = false;
         bool transformationObject = false;
-        switch (object.artType()) {
+        const ArtType type = object.artType();
+        switch (type) {
         case ArtType::Group:
             if (!object.fullySelected()) {
                 continue;
@@ -157,7 +160,7 @@ void projectSelectedArt(const std::vector<Art>& selection, FaceCode face, Projec
             leaveCopy(object, transformationObject);
         }
         if (projection) {
-            projectArt(object, *projection, pivot, children, settings);
+            projectArtWithMap(object, type, *projection, pivot, map, children, settings);
         }
     }
 }
