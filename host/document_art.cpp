@@ -64,17 +64,18 @@ bool Document::transform(ArtHandle art, const Affine& m, unsigned options) {
         const ArtRecord* r = record(target);
         total += movesPoints(*r) ? r->path->points.size() : 0;
     }
-    std::vector<SegPoint> moved;
-    moved.reserve(total);
+    std::vector<SegPoint> moved(total);
+    SegPoint* out = moved.data();
+    const Affine map = m; // a copy the writes to the buffer cannot reach
     for (const ArtHandle target : targets) {
         const ArtRecord* r = record(target);
         if (movesPoints(*r)) {
             for (const SegPoint& s : r->path->points) {
-                const SegPoint t{m.apply(s.p), m.apply(s.in), m.apply(s.out), s.corner};
-                if (!isFinite(t)) {
+                *out = SegPoint{map.apply(s.p), map.apply(s.in), map.apply(s.out), s.corner};
+                if (!isFinite(*out)) {
                     return false;
                 }
-                moved.push_back(t);
+                ++out;
             }
         }
         if (const std::optional<Affine> matrix = movedGradient(*r); matrix && !isFinite(*matrix)) {
