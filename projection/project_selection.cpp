@@ -28,7 +28,8 @@ using hdi::core::PaintOrder;
 // only they are anyone's parent.
 class SelectionDepths {
 public:
-    int of(const Art& object) {
+    // The depth of the object, whose art type the caller has read.
+    int of(const Art& object, ArtType type) {
         const Art parent = object.parent();
         int depth = 0;
         if (!parent.isEmpty() && parent.isLayerGroup()) {
@@ -39,7 +40,7 @@ public:
         } else {
             depth = kyn::depthBelowLayer(object.artHandle());
         }
-        if (holdsArt(object.artType())) {
+        if (holdsArt(type)) {
             depths[object.artHandle()] = depth;
         }
         return depth;
@@ -118,7 +119,8 @@ void projectSelectedArt(const std::vector<Art>& selection, FaceCode face, Projec
         if (!object.valid() || !object.selected() || object.isLayerGroup()) {
             continue;
         }
-        const int depth = depths.of(object);
+        const ArtType type = object.artType();
+        const int depth = depths.of(object, type);
         if (depthLimit > 0) {
             if (depth > depthLimit) {
                 continue;
@@ -127,7 +129,6 @@ void projectSelectedArt(const std::vector<Art>& selection, FaceCode face, Projec
         }
         bool children = false;
         bool transformationObject = false;
-        const ArtType type = object.artType();
         switch (type) {
         case ArtType::Group:
             if (!object.fullySelected()) {
