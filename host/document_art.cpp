@@ -37,58 +37,70 @@ bool Document::transform(ArtHandle art, const Affine& m, unsigned options) {
     if (!isValid(art) || inLockedLayer(art.id) || !isFinite(m)) {
         return false;
     }
-    std::vector<ArtHandle> targets;
+    std::vector<ArtHandle> children;
     if (options & kTransformChildren) {
-        collectPreOrder(art.id, targets);
-    } else {
-        targets.push_back(art);
+        collectPreOrder(art.id, children);
     }
-    // Each art's new points and gradient matrix are worked out in one pass over it before
-    // anything changes, so that a coordinate that would not be finite refuses the whole
-    // transform.
-    struct Moved {
-        ArtId id = 0;
-        std::optional<std::vector<SegPoint>> points;
-        std::optional<Affine> gradientMatrix;
+    const std::span<const ArtHandle> targets =
+        (options & kTransformChildren) ? std::span<const ArtHandle>(children)
+                                       : std::span<const ArtHandle>(&art, 1);
+    const auto movesPoints = [&](const ArtRecord& r) {
+        return (options & kTransformObjects) && r.path;
     };
-    std::vector<Moved> moved;
+    // A gradient's matrix maps its own space to the artboard, so the map applies after it.
+    const auto movedGradient = [&](const ArtRecord& r) -> std::optional<Affine> {
+        if ((options & kTransformFillGradients) &&
+            r.style.fill.color.kind == ColorKind::Gradient &&
+            (r.kind == ArtKind::Path || r.kind == ArtKind::CompoundPath)) {
+            return r.style.fill.color.gradient.matrix * m;
+        }
+        return std::nullopt;
+    };
+    // One pass works out the new points of all the targets, in order, into one buffer, and
+    // checks them and the new gradient matrices before anything changes, so that a coordinate
+    // that would not be finite refuses the whole transform.
+    std::size_t total = 0;
     for (const ArtHandle target : targets) {
         const ArtRecord* r = record(target);
-        Moved next{target.id, std::nullopt, std::nullopt};
-        if ((options & kTransformObjects) && r->path) {
-            std::vector<SegPoint>& points = next.points.emplace();
-            points.reserve(r->path->points.size());
+        total += movesPoints(*r) ? r->path->points.size() : 0;
+    }
+    std::vector<SegPoint> moved(total);
+    SegPoint* out = moved.data();
+    const Affine map = m; // a copy the writes to the buffer cannot reach
+    for (const ArtHandle target : targets) {
+        const ArtRecord* r = record(target);
+        if (movesPoints(*r)) {
             for (const SegPoint& s : r->path->points) {
-                const SegPoint t{m.apply(s.p), m.apply(s.in), m.apply(s.out), s.corner};
-                if (!isFinite(t)) {
+                *out = SegPoint{map.apply(s.p), map.apply(s.in), map.apply(s.out), s.corner};
+                if (!isFinite(*out)) {
                     return false;
                 }
-                points.push_back(t);
+                ++out;
             }
         }
-        // A gradient's matrix maps its own space to the artboard, so the map applies after it.
-        if ((options & kTransformFillGradients) &&
-            r->style.fill.color.kind == ColorKind::Gradient &&
-            (r->kind == ArtKind::Path || r->kind == ArtKind::CompoundPath)) {
-            const Affine matrix = r->style.fill.color.gradient.matrix * m;
-            if (!isFinite(matrix)) {
-                return false;
-            }
-            next.gradientMatrix = matrix;
-        }
-        if (next.points || next.gradientMatrix) {
-            moved.push_back(std::move(next));
+        if (const std::optional<Affine> matrix = movedGradient(*r); matrix && !isFinite(*matrix)) {
+            return false;
         }
     }
-    for (Moved& change : moved) {
-        editRecord(ArtHandle{change.id}, [&](ArtRecord& rec) {
-            if (change.points) {
-                ownPath(rec).points = std::move(*change.points);
+    // Each target then takes its run of the buffer.
+    auto next = moved.cbegin();
+    for (const ArtHandle target : targets) {
+        const ArtRecord* r = record(target);
+        const bool points = movesPoints(*r);
+        const std::optional<Affine> matrix = movedGradient(*r);
+        if (!points && !matrix) {
+            continue;
+        }
+        const auto count = static_cast<std::ptrdiff_t>(points ? r->path->points.size() : 0);
+        editRecord(target, [&](ArtRecord& rec) {
+            if (points) {
+                ownPath(rec).points.assign(next, next + count);
             }
-            if (change.gradientMatrix) {
-                rec.style.fill.color.gradient.matrix = *change.gradientMatrix;
+            if (matrix) {
+                rec.style.fill.color.gradient.matrix = *matrix;
             }
         });
+        next += count;
     }
     return true;
 }

@@ -208,7 +208,9 @@ void Plugin::saveGradientSwatchClick() {
                                                         : artColorOfWell(shown);
     };
     const ArtColor base = wellColor(1);
-    const std::uint64_t ramp = shadingRampForColor(base, true, true, lightSettingsFromGlobals());
+    std::optional<RampSwatch> kept;
+    const std::uint64_t ramp =
+        shadingRampForColor(base, true, true, lightSettingsFromGlobals(), &kept);
     gGlobals.shadingGradient = ramp;
     const std::string name = sGradient->gradientName(ramp);
     for (std::size_t i = 0; i < lightGradientWells.size(); ++i) {
@@ -218,7 +220,13 @@ void Plugin::saveGradientSwatchClick() {
             sGradient->setStop(ramp, i, stop);
         }
     }
-    storeRampSwatch(name, ramp);
+    // The swatch found or made above is the one of the ramp's name unless the ramp is named
+    // otherwise (a gradient colour used as its own ramp): only then is it looked for again.
+    if (kept && kept->name == name) {
+        storeRampSwatch(*kept, ramp);
+    } else {
+        storeRampSwatch(name, ramp);
+    }
     hdi::core::PathStyle style = doc->currentPathStyle();
     style.fill.painted = true;
     style.fill.color = base;

@@ -40,9 +40,7 @@ ArtProjectionRecord makeArtRecord(const ProjectionRecord& projection, double ext
 
 ArtRecordEntries artRecordEntries(const ArtProjectionRecord& record) noexcept {
     ArtRecordEntries out;
-    auto add = [&out](std::string_view key, auto value) {
-        out.items[out.count++] = ArtRecordEntry{key, value};
-    };
+    auto add = [&out](std::string_view key, auto value) { out.add(ArtRecordEntry{key, value}); };
     add(kArtTiltKey, record.tilt);
     add(kArtTurnKey, record.turn);
     add(kArtSpinKey, record.spin);

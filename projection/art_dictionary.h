@@ -84,6 +84,7 @@ struct ArtRecordEntries {
     [[nodiscard]] std::span<const ArtRecordEntry> entries() const noexcept {
         return {items.data(), count};
     }
+    void add(ArtRecordEntry entry) noexcept { items[count++] = entry; }
 };
 
 /// The entries encodeArtRecord writes, in the same order.

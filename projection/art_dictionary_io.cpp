@@ -95,15 +95,22 @@ void writeArtDict(const Art& art, ProjectionRecord record, double extrusion, boo
 
 void writeArtDictOfType(const Art& art, hdi::core::ArtType type, ProjectionRecord record,
                         double extrusion, bool foreshorten) {
+    writeArtRecordEntries(
+        art, type, artRecordEntries(makeArtRecord(record, extrusion, foreshorten, std::nullopt)));
+}
+
+void writeArtRecordEntries(const Art& art, hdi::core::ArtType type, ArtRecordEntries entries) {
     if (type == hdi::core::ArtType::Unknown) {
         return;
     }
+    // The length goes last, where the record's entries have it.
+    if (const std::optional<double> length =
+            guardLength(art, artRecordRule(static_cast<int>(type)).guard)) {
+        entries.add(ArtRecordEntry{kArtPathLengthKey, *length});
+    }
     // All keys go into the stored sub-dictionary in one edit, so that the art changes once and
     // not once per key; a value of another type under the record's key is left alone.
-    const ArtRecordRule rule = artRecordRule(static_cast<int>(type));
-    const ArtRecordEntries stored = artRecordEntries(
-        makeArtRecord(record, extrusion, foreshorten, guardLength(art, rule.guard)));
-    dictionaryOf(art).setEntriesIn(kArtDictKey, stored.entries());
+    dictionaryOf(art).setEntriesIn(kArtDictKey, entries.entries());
     // The host's accumulated bounding-box turn would show projected art in a turned box.
     Art target = art;
     target.removeTag(kBoundsRotationTag);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "projection/art_dictionary.h"
 #include "projection/dictionary_view.h"
 #include "projection/projection_record.h"
 
@@ -51,6 +52,11 @@ void writeArtDict(const hdi::core::Art& art, ProjectionRecord record, double ext
 /// art): the art is not looked up again for it.
 void writeArtDictOfType(const hdi::core::Art& art, hdi::core::ArtType type, ProjectionRecord record,
                         double extrusion, bool foreshorten);
+/// As writeArtDictOfType, with the record's entries made by artRecordEntries from a record
+/// without a path length: a run of art written with one record makes its entries once, and
+/// each art adds only its own length.
+void writeArtRecordEntries(const hdi::core::Art& art, hdi::core::ArtType type,
+                           ArtRecordEntries entries);
 
 /// Reads the art's record: true when it is complete and still matches the art. The outputs
 /// get the current projection's tilt, turn and spin, extrusion 0 and foreshorten true where

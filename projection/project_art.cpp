@@ -109,7 +109,15 @@ std::optional<FaceProjection> prepareFace(const ProjectionRecord& record, FaceCo
     if (!t) {
         return std::nullopt;
     }
-    return FaceProjection{face, record, faceMapAtOrigin(*t)};
+    return FaceProjection{face, record, faceMapAtOrigin(*t),
+                          artRecordEntries(makeArtRecord(record, 0.0, true, std::nullopt))};
+}
+
+FaceMap projectionMapAbout(const FaceProjection& projection, ArtboardPoint reference,
+                           const ProjectSettings& settings) noexcept {
+    const FacePivot pivot =
+        commonPointPivot(projection.face, reference, settings.useRefPts, settings.commonPoints);
+    return faceMapAbout(projection.atOrigin, pivot.pivot, pivot.shift);
 }
 
 void projectArt(const Art& art, FaceCode face, ProjectionRecord record, ArtboardPoint reference,
@@ -126,16 +134,23 @@ void projectArt(const Art& art, const FaceProjection& projection, ArtboardPoint 
     if (type == ArtType::Unknown) {
         return;
     }
-    const FaceCode face = projection.face;
     const ArtboardPoint r = isUnset(reference) ? art.bounds().center() : reference;
+    projectArtWithMap(art, type, projection, r, projectionMapAbout(projection, r, settings),
+                      transformChildren, settings);
+}
+
+void projectArtWithMap(const Art& art, ArtType type, const FaceProjection& projection,
+                       ArtboardPoint reference, const FaceMap& map, bool transformChildren,
+                       const ProjectSettings& settings) {
+    if (type == ArtType::Unknown) {
+        return;
+    }
+    const FaceCode face = projection.face;
     // A plug-in group without a transformation object's record is transformed like any art.
-    if (type == ArtType::PluginGroup && orientTransformationObject(art, face, r, settings)) {
+    if (type == ArtType::PluginGroup && orientTransformationObject(art, face, reference, settings)) {
         return;
     }
     Art target = art;
-    const FacePivot pivot = commonPointPivot(face, r, settings.useRefPts, settings.commonPoints);
-    const FaceMap map = faceMapAbout(projection.atOrigin, pivot.pivot, pivot.shift);
-
     if (isProjectFace(face)) {
         if (settings.rotateEllipses && type == ArtType::Path && isRoundCircle(art)) {
             if (const std::optional<double> turn = ellipsePreTurn(projection.record, face)) {
@@ -152,7 +167,7 @@ void projectArt(const Art& art, const FaceProjection& projection, ArtboardPoint 
             }
         }
     }
-    writeArtDictOfType(target, type, projection.record, 0.0, true);
+    writeArtRecordEntries(target, type, projection.artRecord);
 }
 
 void projectArtWithCurrent(const Art& art, FaceCode face, ArtboardPoint reference) {

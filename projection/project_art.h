@@ -4,6 +4,7 @@
 // counter-clockwise on screen, so direction angle a is the artboard vector (cos a, -sin a).
 // hdi::core::Angle holds radians; the projection record's tilt, turn and spin are degrees.
 
+#include "projection/art_dictionary.h"
 #include "projection/face_code.h"
 #include "projection/face_transform.h"
 #include "projection/projection_record.h"
@@ -56,11 +57,13 @@ void projectArt(const hdi::core::Art& art, FaceCode face, ProjectionRecord recor
                 hdi::core::ArtboardPoint reference, bool transformChildren);
 
 /// A face's map compiled once for a run of objects (a selection): the trig of the face
-/// transform is done here, and each object only adds its pivot.
+/// transform is done here, and each object only adds its pivot. The art record every object
+/// gets is made here too; only a path's length is added per object.
 struct FaceProjection {
     FaceCode face = FaceCode::ProjectLeft;
     ProjectionRecord record;
-    FaceMap atOrigin; ///< the face map about the origin
+    FaceMap atOrigin;             ///< the face map about the origin
+    ArtRecordEntries artRecord{}; ///< the record's entries, without a path length
 };
 
 /// The face's compiled map; nothing where projectArt does nothing for the face (a face that
@@ -72,6 +75,19 @@ struct FaceProjection {
 void projectArt(const hdi::core::Art& art, const FaceProjection& projection,
                 hdi::core::ArtboardPoint reference, bool transformChildren,
                 const ProjectSettings& settings);
+
+/// The map of objects projected about reference (set): about the views' common points instead
+/// while the settings' useRefPts is on.
+[[nodiscard]] FaceMap projectionMapAbout(const FaceProjection& projection,
+                                         hdi::core::ArtboardPoint reference,
+                                         const ProjectSettings& settings) noexcept;
+
+/// projectArt for art of a type already read (nothing for Unknown), about a set reference whose
+/// map projectionMapAbout gave: a run of objects about one reference works the map out once.
+void projectArtWithMap(const hdi::core::Art& art, hdi::core::ArtType type,
+                       const FaceProjection& projection, hdi::core::ArtboardPoint reference,
+                       const FaceMap& map, bool transformChildren,
+                       const ProjectSettings& settings);
 
 /// projectArt with a copy of the current projection and transformChildren false.
 void projectArtWithCurrent(const hdi::core::Art& art, FaceCode face,

@@ -28,7 +28,8 @@ using hdi::core::PaintOrder;
 // only they are anyone's parent.
 class SelectionDepths {
 public:
-    int of(const Art& object) {
+    // The depth of the object, whose art type the caller has read.
+    int of(const Art& object, ArtType type) {
         const Art parent = object.parent();
         int depth = 0;
         if (!parent.isEmpty() && parent.isLayerGroup()) {
@@ -39,7 +40,7 @@ public:
         } else {
             depth = kyn::depthBelowLayer(object.artHandle());
         }
-        if (holdsArt(object.artType())) {
+        if (holdsArt(type)) {
             depths[object.artHandle()] = depth;
         }
         return depth;
@@ -105,8 +106,10 @@ void projectSelectedArt(const std::vector<Art>& selection, FaceCode face, Projec
     }
     // One pivot for the whole selection keeps the objects' arrangement.
     const hdi::core::ArtboardPoint pivot = isUnset(reference) ? selectionBounds() : reference;
-    // The face's trig is the same for every object.
+    // The face's trig, the record written and, about the one pivot, the map are the same for
+    // every object.
     const std::optional<FaceProjection> projection = prepareFace(record, faceUsed);
+    const FaceMap map = projection ? projectionMapAbout(*projection, pivot, settings) : FaceMap{};
 
     // While positive, objects nested deeper than this lie inside a container that is
     // transformed as a whole.
@@ -116,7 +119,8 @@ void projectSelectedArt(const std::vector<Art>& selection, FaceCode face, Projec
         if (!object.valid() || !object.selected() || object.isLayerGroup()) {
             continue;
         }
-        const int depth = depths.of(object);
+        const ArtType type = object.artType();
+        const int depth = depths.of(object, type);
         if (depthLimit > 0) {
             if (depth > depthLimit) {
                 continue;
@@ -125,7 +129,7 @@ void projectSelectedArt(const std::vector<Art>& selection, FaceCode face, Projec
         }
         bool children = false;
         bool transformationObject = false;
-        switch (object.artType()) {
+        switch (type) {
         case ArtType::Group:
             if (!object.fullySelected()) {
                 continue;
@@ -157,7 +161,7 @@ void projectSelectedArt(const std::vector<Art>& selection, FaceCode face, Projec
             leaveCopy(object, transformationObject);
         }
         if (projection) {
-            projectArt(object, *projection, pivot, children, settings);
+            projectArtWithMap(object, type, *projection, pivot, map, children, settings);
         }
     }
 }

@@ -214,7 +214,7 @@ ColorRecord buildShadingRamp(ArtColor base, const std::string& name, bool rebuil
 }
 
 std::uint64_t shadingRampForColor(ArtColor base, bool keepAsSwatch, bool rebuild,
-                                  const LightSettings& light) {
+                                  const LightSettings& light, std::optional<RampSwatch>* kept) {
     if (base.colorType() == ColorType::Gradient) {
         return base.gradient().gradient;
     }
@@ -233,10 +233,16 @@ std::uint64_t shadingRampForColor(ArtColor base, bool keepAsSwatch, bool rebuild
     std::size_t swatch = 0;
     if (!sSwatchGroup->findSwatch(*group, name, swatch)) {
         // The group is searched by ramp name later, so the swatch carries it.
-        if (sSwatchGroup->appendSwatch(*group, paint, swatch)) {
-            sSwatchGroup->setSwatchName(*group, swatch, name);
+        if (sSwatchGroup->appendSwatch(*group, paint, swatch) &&
+            sSwatchGroup->setSwatchName(*group, swatch, name) && kept != nullptr) {
+            *kept = RampSwatch{*group, swatch, name};
         }
-    } else if (rebuild) {
+        return paint.gradient.gradient;
+    }
+    if (kept != nullptr) {
+        *kept = RampSwatch{*group, swatch, name};
+    }
+    if (rebuild) {
         sSwatchGroup->setSwatchColor(*group, swatch, paint);
     } else {
         ColorRecord stored;
@@ -254,7 +260,12 @@ bool storeRampSwatch(const std::string& name, std::uint64_t gradient) {
     if (!group || sSwatchGroup == nullptr || !sSwatchGroup->findSwatch(*group, name, swatch)) {
         return false;
     }
-    return sSwatchGroup->setSwatchColor(*group, swatch, rampPaint(gradient));
+    return storeRampSwatch(RampSwatch{*group, swatch, name}, gradient);
+}
+
+bool storeRampSwatch(const RampSwatch& where, std::uint64_t gradient) {
+    return sSwatchGroup != nullptr &&
+           sSwatchGroup->setSwatchColor(where.group, where.swatch, rampPaint(gradient));
 }
 
 FaceShade shadeForRotation(const FaceLight& faceLight, double aboutX, double aboutY,

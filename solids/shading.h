@@ -6,7 +6,9 @@
 #include "kit/color.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace kyn {
@@ -72,12 +74,22 @@ struct RampLightness {
 /// records give light gray.
 [[nodiscard]] hdi::core::ArtColor fromHostColor(const host::sdk::ColorRecord& record);
 
+/// Where a ramp's swatch lies in "Kyn Gradients", and the name it carries.
+struct RampSwatch {
+    std::size_t group = 0;
+    std::size_t swatch = 0;
+    std::string name;
+};
+
 /// Makes (or finds by name) the ramp of the base colour and gives it back (0 when none was
 /// made), for the caller to make it the current one (gGlobals.shadingGradient); keepAsSwatch
 /// stores it in "Kyn Gradients", rebuild recomputes an existing ramp from light. A gradient
-/// colour is used as the ramp itself.
+/// colour is used as the ramp itself. Where the ramp's swatch was found or made goes to kept
+/// when given (left alone when no swatch was kept), so that a caller changing the ramp
+/// afterwards can set that swatch without looking for it again.
 std::uint64_t shadingRampForColor(hdi::core::ArtColor base, bool keepAsSwatch, bool rebuild,
-                                  const LightSettings& light);
+                                  const LightSettings& light,
+                                  std::optional<RampSwatch>* kept = nullptr);
 /// The gradient paint of the named ramp of base, made or found (rewritten from light with
 /// rebuild).
 host::sdk::ColorRecord buildShadingRamp(hdi::core::ArtColor base, const std::string& name,
@@ -86,6 +98,8 @@ host::sdk::ColorRecord buildShadingRamp(hdi::core::ArtColor base, const std::str
 /// Sets the swatch of that name in "Kyn Gradients" to the gradient's paint; false when the
 /// group or the swatch is missing.
 bool storeRampSwatch(const std::string& name, std::uint64_t gradient);
+/// Sets the swatch to the gradient's paint; false when it is missing.
+bool storeRampSwatch(const RampSwatch& where, std::uint64_t gradient);
 
 /// What faces are shaded by: the light projection and the ramp their shades are read from (0
 /// for none).

@@ -186,6 +186,14 @@ TEST_F(LightingPanelTest, SaveGradientSwatchStoresTheWellsAndFillsNewArtWithTheB
     const host::PathStyle& style = doc.currentStyle();
     EXPECT_TRUE(style.fill.painted);
     EXPECT_EQ(style.fill.color, host::Color::rgb(0, 0, 1));
+
+    // Saving again stores into the same swatch, which stays the ramp's paint.
+    ASSERT_TRUE(host::WidgetDriver(*app).click(widget("lightSaveSwatchButton"), error)) << error;
+    const host::SwatchGroup again = *document().swatchGroup(0);
+    ASSERT_EQ(again.swatches.size(), 1u);
+    EXPECT_EQ(again.swatches[0].color.kind, host::ColorKind::Gradient);
+    EXPECT_EQ(again.swatches[0].color.gradient.gradient, *ramp);
+    EXPECT_EQ(again.swatches[0].color.gradient.length, 100.0);
 }
 
 TEST_F(LightingPanelTest, FlyoutChecksAndEnablingFollowTheSettingsAndTheDocument) {
