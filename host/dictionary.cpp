@@ -174,14 +174,22 @@ std::span<DictEntry> Dictionary::ownEntries() {
     return {entries.get(), count};
 }
 
-void Dictionary::append(DictEntry entry) {
+void Dictionary::reserve(std::size_t n) {
     ownEntries();
+    if (n <= capacity) {
+        return;
+    }
+    auto bigger = std::make_shared<DictEntry[]>(n);
+    std::move(entries.get(), entries.get() + count, bigger.get());
+    entries = std::move(bigger);
+    capacity = static_cast<std::uint32_t>(n);
+}
+
+void Dictionary::append(DictEntry entry) {
     if (count == capacity) {
-        const std::uint32_t grown = capacity == 0 ? 4 : capacity * 2;
-        auto bigger = std::make_shared<DictEntry[]>(grown);
-        std::move(entries.get(), entries.get() + count, bigger.get());
-        entries = std::move(bigger);
-        capacity = grown;
+        reserve(capacity == 0 ? 4 : std::size_t{capacity} * 2);
+    } else {
+        ownEntries();
     }
     entries[count++] = std::move(entry);
 }

@@ -129,6 +129,8 @@ private:
     std::span<DictEntry> ownEntries();
     // Adds an entry at the end, growing the storage when it is full.
     void append(DictEntry entry);
+    // Makes room for n entries in all, in storage of this dictionary's own.
+    void reserve(std::size_t n);
     // The position of key's entry; size() when it is missing.
     [[nodiscard]] std::size_t indexOf(std::string_view key) const noexcept;
     // Stores a scalar over a value: a plain store when the value holds the scalar's type.
@@ -186,6 +188,10 @@ inline void Dictionary::storeScalar(DictValue& held, const Scalar& value) noexce
 
 template <class Entry>
 void Dictionary::setScalarsOf(std::span<const Entry> values) {
+    // An empty dictionary takes every entry: one block holds them all.
+    if (count == 0) {
+        reserve(values.size());
+    }
     std::span<DictEntry> own = ownEntries();
     std::size_t at = 0;
     for (const Entry& entry : values) {
