@@ -3,6 +3,22 @@
 
 namespace host {
 
+namespace {
+
+// Whether map takes every point of the run to finite coordinates. v - v is 0 for a finite v and
+// NaN for any other, so the sum over the run is finite only when every coordinate is.
+bool mapsFinite(const Affine& map, std::span<const SegPoint> points) noexcept {
+    double sum = 0.0;
+    for (const SegPoint& s : points) {
+        for (const Vec2 v : {map.apply(s.p), map.apply(s.in), map.apply(s.out)}) {
+            sum += (v.x - v.x) + (v.y - v.y);
+        }
+    }
+    return std::isfinite(sum);
+}
+
+} // namespace
+
 std::optional<PathStyle> Document::style(ArtHandle art) const {
     const PathStyle* s = findStyle(art);
     return s ? std::optional<PathStyle>(*s) : std::nullopt;
@@ -56,34 +72,19 @@ bool Document::transform(ArtHandle art, const Affine& m, unsigned options) {
         }
         return std::nullopt;
     };
-    // One pass works out the new points of all the targets, in order, into one buffer, and
-    // checks them and the new gradient matrices before anything changes, so that a coordinate
-    // that would not be finite refuses the whole transform.
-    std::size_t total = 0;
+    // A first pass checks that every new coordinate and gradient matrix is finite, so that one
+    // that would not be refuses the whole transform before anything changes; the second maps
+    // the points where they stand.
+    const Affine map = m; // a copy the writes below cannot reach
     for (const ArtHandle target : targets) {
         const ArtRecord* r = record(target);
-        total += movesPoints(*r) ? r->path->points.size() : 0;
-    }
-    std::vector<SegPoint> moved(total);
-    SegPoint* out = moved.data();
-    const Affine map = m; // a copy the writes to the buffer cannot reach
-    for (const ArtHandle target : targets) {
-        const ArtRecord* r = record(target);
-        if (movesPoints(*r)) {
-            for (const SegPoint& s : r->path->points) {
-                *out = SegPoint{map.apply(s.p), map.apply(s.in), map.apply(s.out), s.corner};
-                if (!isFinite(*out)) {
-                    return false;
-                }
-                ++out;
-            }
+        if (movesPoints(*r) && !mapsFinite(map, r->path->points)) {
+            return false;
         }
         if (const std::optional<Affine> matrix = movedGradient(*r); matrix && !isFinite(*matrix)) {
             return false;
         }
     }
-    // Each target then takes its run of the buffer.
-    auto next = moved.cbegin();
     for (const ArtHandle target : targets) {
         const ArtRecord* r = record(target);
         const bool points = movesPoints(*r);
@@ -91,16 +92,16 @@ bool Document::transform(ArtHandle art, const Affine& m, unsigned options) {
         if (!points && !matrix) {
             continue;
         }
-        const auto count = static_cast<std::ptrdiff_t>(points ? r->path->points.size() : 0);
         editRecord(target, [&](ArtRecord& rec) {
             if (points) {
-                ownPath(rec).points.assign(next, next + count);
+                for (SegPoint& s : ownPath(rec).points) {
+                    s = SegPoint{map.apply(s.p), map.apply(s.in), map.apply(s.out), s.corner};
+                }
             }
             if (matrix) {
                 rec.style.fill.color.gradient.matrix = *matrix;
             }
         });
-        next += count;
     }
     return true;
 }
