@@ -45,8 +45,8 @@ public:
         app->newDocument("bench");
         std::vector<Art> made;
         for (std::size_t i = 0; ready && i < objects; ++i) {
-            Art object = Art::Art_new(hdi::core::ArtType::PluginGroup,
-                                      hdi::core::PaintOrder::InsideOnTop);
+            Art object =
+                Art::Art_new(hdi::core::ArtType::PluginGroup, hdi::core::PaintOrder::InsideOnTop);
             Art path = Art::Art_new(hdi::core::ArtType::Path, hdi::core::PaintOrder::InsideOnTop,
                                     object.pluginGroup().editArt());
             std::vector<ArtboardSegPoint> points;

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "host/alerts.h"
+#include "host/background.h"
 #include "host/document.h"
 #include "host/draw_list.h"
 #include "host/hit_test.h"
 #include "host/host_preferences.h"
 #include "host/menu_model.h"
+#include "host/partner_plugins.h"
 #include "host/plugin_loader.h"
 #include "host/plugin_registrations.h"
-#include "host/background.h"
-#include "host/partner_plugins.h"
 #include "host/scheduler.h"
 #include "host/sdk/plugin_message.h"
 #include "host/served_suites.h"

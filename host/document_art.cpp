@@ -57,16 +57,15 @@ bool Document::transform(ArtHandle art, const Affine& m, unsigned options) {
     if (options & kTransformChildren) {
         collectPreOrder(art.id, children);
     }
-    const std::span<const ArtHandle> targets =
-        (options & kTransformChildren) ? std::span<const ArtHandle>(children)
-                                       : std::span<const ArtHandle>(&art, 1);
+    const std::span<const ArtHandle> targets = (options & kTransformChildren)
+                                                   ? std::span<const ArtHandle>(children)
+                                                   : std::span<const ArtHandle>(&art, 1);
     const auto movesPoints = [&](const ArtRecord& r) {
         return (options & kTransformObjects) && r.path;
     };
     // A gradient's matrix maps its own space to the artboard, so the map applies after it.
     const auto movedGradient = [&](const ArtRecord& r) -> std::optional<Affine> {
-        if ((options & kTransformFillGradients) &&
-            r.style.fill.color.kind == ColorKind::Gradient &&
+        if ((options & kTransformFillGradients) && r.style.fill.color.kind == ColorKind::Gradient &&
             (r.kind == ArtKind::Path || r.kind == ArtKind::CompoundPath)) {
             return r.style.fill.color.gradient.matrix * m;
         }

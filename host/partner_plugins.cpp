@@ -37,8 +37,7 @@ bool PartnerPlugins::add(sdk::PluginMainFn entry, std::string& error) {
 bool PartnerPlugins::describe(sdk::PluginMainFn entry, std::shared_ptr<PluginModule> module,
                               std::string& error) {
     sdk::PartnerDescription description;
-    if (entry(sdk::kCallerPluginRegistry, sdk::kSelectorDescribe, &description) !=
-            sdk::kNoError ||
+    if (entry(sdk::kCallerPluginRegistry, sdk::kSelectorDescribe, &description) != sdk::kNoError ||
         description.name == nullptr || description.name[0] == '\0') {
         error = "the plug-in gives no name";
         return false;

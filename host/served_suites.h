@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/action_manager.h"
+#include "host/paint_suites.h"
 #include "host/sdk/art_style_parser_suite.h"
 #include "host/sdk/art_style_suite.h"
 #include "host/sdk/art_suite.h"
@@ -17,7 +18,6 @@
 #include "host/sdk/transform_again_suite.h"
 #include "host/sdk/undo_suite.h"
 #include "host/sdk/unicode_string_suite.h"
-#include "host/paint_suites.h"
 #include "host/undo.h"
 #include "host/user_suite.h"
 

@@ -137,8 +137,7 @@ void drawWidget(std::ostringstream& out, WindowModel& model, const WidgetRecord&
         for (std::string line; std::getline(lines, line);) {
             for (const std::string& shown : wraps ? wrapped(line, f.width) : std::vector{line}) {
                 text(out, anchorX(f, w.justification, 0.0), y, shown, anchorOf(w.justification),
-                     w.italic ? " font-style=\"italic\""
-                              : (w.bold ? " font-weight=\"bold\"" : ""));
+                     w.italic ? " font-style=\"italic\"" : (w.bold ? " font-weight=\"bold\"" : ""));
                 y += kLabelLineHeight;
             }
         }

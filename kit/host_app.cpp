@@ -30,8 +30,8 @@ bool ThirdPartyPlugin::setupMessageData(void* block) const {
     return host != nullptr && host->partners().setupMessageData(block, host->pluginRef());
 }
 
-int ThirdPartyPlugin::sendMessage(std::string_view caller, std::string_view selector,
-                                  void* block, std::int32_t& result) const {
+int ThirdPartyPlugin::sendMessage(std::string_view caller, std::string_view selector, void* block,
+                                  std::int32_t& result) const {
     result = 0;
     host::Application* host = internal::hostApp();
     if (host == nullptr) {

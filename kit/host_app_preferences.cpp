@@ -24,12 +24,12 @@ bool readInto(T& out, Read read) {
 } // namespace
 
 bool HostAppPreferences::getInteger(std::string_view section, std::string_view key,
-                                        std::int32_t& out) {
+                                    std::int32_t& out) {
     return readInto(out, [&](host::HostPreferences& p) { return p.getInteger(section, key); });
 }
 
 void HostAppPreferences::setInteger(std::string_view section, std::string_view key,
-                                        std::int32_t value) {
+                                    std::int32_t value) {
     if (host::Application* app = internal::hostApp()) {
         app->preferences().setInteger(section, key, value);
     }

@@ -116,7 +116,8 @@ Outcome fetch(const std::string& address, const host::HttpSettings& settings,
         connectTo = curl_slist_append(connectTo, entry.c_str());
     }
     const std::string authority = settings.authorityFile.string();
-    const long timeoutMs = static_cast<long>(std::clamp(settings.timeoutSeconds, 0.001, 3600.0) * 1000.0);
+    const long timeoutMs =
+        static_cast<long>(std::clamp(settings.timeoutSeconds, 0.001, 3600.0) * 1000.0);
 
     curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -173,8 +174,7 @@ InternetGET::~InternetGET() {
     state->withdrawn = true;
 }
 
-std::unique_ptr<InternetGET> InternetGET::create(std::string_view address,
-                                                 const Callback& success,
+std::unique_ptr<InternetGET> InternetGET::create(std::string_view address, const Callback& success,
                                                  const Callback& failure) {
     if (internal::hostApp() == nullptr || !isHttpAddress(address)) {
         return nullptr;

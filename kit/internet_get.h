@@ -16,9 +16,8 @@ class InternetGET {
 public:
     /// An owned request for an http or https address; null for any other address or when no
     /// host is running. Nothing is sent before start().
-    [[nodiscard]] static std::unique_ptr<InternetGET> create(std::string_view address,
-                                                             const Callback& success,
-                                                             const Callback& failure);
+    [[nodiscard]] static std::unique_ptr<InternetGET>
+    create(std::string_view address, const Callback& success, const Callback& failure);
     ~InternetGET();
     InternetGET(const InternetGET&) = delete;
     InternetGET& operator=(const InternetGET&) = delete;

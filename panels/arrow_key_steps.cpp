@@ -74,8 +74,8 @@ std::optional<std::string> steppedRotation(std::string_view text, StepDirection 
     return formatFieldAngle(value);
 }
 
-std::optional<std::string> steppedLength(std::string_view text, StepDirection direction,
-                                         bool shift, int rulerCode) {
+std::optional<std::string> steppedLength(std::string_view text, StepDirection direction, bool shift,
+                                         int rulerCode) {
     double points = 0.0;
     if (!parseLength(orZero(text), points, "x", rulerCode) || !std::isfinite(points)) {
         return std::nullopt;

@@ -36,9 +36,8 @@ enum class StepDirection { Up, Down };
 /// it; an empty text reading 0), stepped by an eighth of an inch (an inch with Shift) in an
 /// inch document and by one ruler unit (ten with Shift) in any other, and written back in the
 /// ruler units; nothing when the text is no length.
-[[nodiscard]] std::optional<std::string> steppedLength(std::string_view text,
-                                                       StepDirection direction, bool shift,
-                                                       int rulerCode);
+[[nodiscard]] std::optional<std::string>
+steppedLength(std::string_view text, StepDirection direction, bool shift, int rulerCode);
 
 /// A measured direction folded to its acute angle with the horizontal, taken by the quadrant
 /// of the direction normalised into 0..360; nothing unless the result lies strictly between 0

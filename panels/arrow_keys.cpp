@@ -32,11 +32,9 @@ void stepFocusedField(Plugin& plugin, StepDirection direction) {
     const bool shift = shiftHeld();
     const ProjectionRecord& current = gGlobals.currentProjection;
     if (plugin.projTiltField.hasFocus()) {
-        plugin.setProjectionFromTiltTurn(steppedTilt(current.tilt, direction, shift),
-                                         current.turn);
+        plugin.setProjectionFromTiltTurn(steppedTilt(current.tilt, direction, shift), current.turn);
     } else if (plugin.projTurnField.hasFocus()) {
-        plugin.setProjectionFromTiltTurn(current.tilt,
-                                         steppedTurn(current.turn, direction, shift));
+        plugin.setProjectionFromTiltTurn(current.tilt, steppedTurn(current.turn, direction, shift));
     } else if (plugin.projLeftAxisField.hasFocus()) {
         // The left field shows the X axis direction with its sign turned: positive from above.
         const double shown = current.tilt < 0.0 ? -std::fabs(current.xAxisAngle.asDegrees())
@@ -46,8 +44,7 @@ void stepFocusedField(Plugin& plugin, StepDirection direction) {
     } else if (plugin.projRightAxisField.hasFocus()) {
         const double shown = current.tilt < 0.0 ? -std::fabs(current.zAxisAngle.asDegrees())
                                                 : std::fabs(current.zAxisAngle.asDegrees());
-        plugin.projRightAxisField.setText(
-            formatNumber(steppedAxis(shown, direction, shift), -1));
+        plugin.projRightAxisField.setText(formatNumber(steppedAxis(shown, direction, shift), -1));
         plugin.applyZAxisEntry();
     } else if (plugin.xformAmountField.hasFocus()) {
         const std::string text = plugin.xformAmountField.text();
@@ -78,8 +75,7 @@ void slideTurnField(Plugin& plugin, StepDirection direction) {
         return;
     }
     const ProjectionRecord& current = gGlobals.currentProjection;
-    plugin.setProjectionFromTiltTurn(current.tilt,
-                                     slidTurn(current.turn, direction, shiftHeld()));
+    plugin.setProjectionFromTiltTurn(current.tilt, slidTurn(current.turn, direction, shiftHeld()));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "panels/panel_flyouts.h"
-#include "panels/panel_state.h"
 
+#include "panels/panel_state.h"
 #include "projection/art_dictionary_io.h"
 #include "projection/numeric_entry.h"
 #include "shell/about.h"

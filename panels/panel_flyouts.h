@@ -30,8 +30,7 @@ struct TiltTurn {
 /// The main projection a transformation object's tilt, turn and spin (degrees) give: the tilt
 /// brought back by 90 when beyond 90 either way, the turn by 90 when above 90; or the message
 /// that refuses it (a spin, or a tilt or turn still out of range).
-[[nodiscard]] std::variant<TiltTurn, std::string> mainProjectionFromObject(double tilt,
-                                                                           double turn,
+[[nodiscard]] std::variant<TiltTurn, std::string> mainProjectionFromObject(double tilt, double turn,
                                                                            double spin);
 
 } // namespace kyn

@@ -40,8 +40,7 @@ constexpr std::array<ViewButton, 9> kViewButtons{{
     {"Left", 6, 32, 80, &Plugin::commonPointLeftClick, &Plugin::zoneLeftClick},
     {"Right", 92, 32, 80, &Plugin::commonPointRightClick, &Plugin::zoneRightClick},
     {"Bottom (L)", 6, 58, 80, &Plugin::commonPointBottomLeftClick, &Plugin::zoneBottomLeftClick},
-    {"Bottom (R)", 92, 58, 80, &Plugin::commonPointBottomRightClick,
-     &Plugin::zoneBottomRightClick},
+    {"Bottom (R)", 92, 58, 80, &Plugin::commonPointBottomRightClick, &Plugin::zoneBottomRightClick},
     {"Axonometric", 6, 84, 166, &Plugin::commonPointAxonometricClick,
      &Plugin::zoneAxonometricClick},
     {"Clear All", 6, 110, 80, &Plugin::clearCommonPointsClick, &Plugin::clearViewZones},
@@ -96,9 +95,9 @@ void Plugin::buildNamePrompt() {
     nameDialogPrompt.setName("Prompt");
     nameDialogField = TextField(Point{20, 40}, "", 260);
     nameDialogField.setName("Name");
-    ModalDialog dialog = dialogWithKitButtons(
-        "", Size{300.0, 50.0}, bottomOf(nameDialogField), Callback(this, &Plugin::doNothing),
-        Callback(this, &Plugin::namePromptCancel));
+    ModalDialog dialog = dialogWithKitButtons("", Size{300.0, 50.0}, bottomOf(nameDialogField),
+                                              Callback(this, &Plugin::doNothing),
+                                              Callback(this, &Plugin::namePromptCancel));
     dialog.addWidget(nameDialogPrompt);
     dialog.addWidget(nameDialogField);
     dialogs[kDialogName] = dialog;
@@ -146,8 +145,9 @@ void Plugin::buildCadtoolsAndPrimitiveDialogs() {
     note.setHeight(32);
     dialog.addWidget(note);
     for (const PrimitiveKind& kind : kPrimitiveKinds) {
-        Label icon(Rect{Point{kind.x, kPrimitiveIconY}, Size{kPrimitiveIconSize, kPrimitiveIconSize}},
-                   fiveResolutions(kind.imageBase, kind.imageBase + 5));
+        Label icon(
+            Rect{Point{kind.x, kPrimitiveIconY}, Size{kPrimitiveIconSize, kPrimitiveIconSize}},
+            fiveResolutions(kind.imageBase, kind.imageBase + 5));
         icon.setName(std::string(kind.name) + " icon");
         icon.setImageState(true);
         icon.setClickCallback(Callback(this, kind.iconClick));

@@ -47,7 +47,8 @@ void Plugin::buildSetupDialog() {
         "Thank you for trying Kynetra. This dialog will help you get started, and will not be "
         "shown again.");
     const double imageTop = welcomeBottom + 18.0;
-    hdi::core::Label image(Rect{Point{20.0, imageTop}, Size{362.0, 281.0}}, threeResolutions(21000, 21005));
+    hdi::core::Label image(Rect{Point{20.0, imageTop}, Size{362.0, 281.0}},
+                           threeResolutions(21000, 21005));
     image.setName("setupImage");
     image.setImageState(true);
     setupDialog.addWidget(image);

@@ -30,9 +30,9 @@ void Plugin::rebuildObjectMarkers() {
                                             editedObject.anchorOffset + editedObject.moveOffset;
     // The Scale, Rotate and Shear tools then work about the object's anchor.
     gGlobals.anchorPoint = anchor;
-    objectMarkers = kyn::objectMarkers(workProjection, gGlobals.selectedOperation,
-                                       artboardToViewPoint(anchor),
-                                       kMarkerSizeOfScreen * kMainScreenHeight);
+    objectMarkers =
+        kyn::objectMarkers(workProjection, gGlobals.selectedOperation, artboardToViewPoint(anchor),
+                           kMarkerSizeOfScreen * kMainScreenHeight);
     annotator.activate();
 }
 

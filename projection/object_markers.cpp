@@ -28,8 +28,10 @@ Point turnedAboutOrigin(Point p, Angle a) {
 // by (sx, sy), turned by a and moved to centre.
 std::vector<SegPoint> ellipseAt(Point centre, double sx, double sy, Angle a) {
     const SegPoint unit[] = {
-        {{0, 1}, {-kKappa, 1}, {kKappa, 1}, false},   {{1, 0}, {1, kKappa}, {1, -kKappa}, false},
-        {{0, -1}, {kKappa, -1}, {-kKappa, -1}, false}, {{-1, 0}, {-1, -kKappa}, {-1, kKappa}, false},
+        {{0, 1}, {-kKappa, 1}, {kKappa, 1}, false},
+        {{1, 0}, {1, kKappa}, {1, -kKappa}, false},
+        {{0, -1}, {kKappa, -1}, {-kKappa, -1}, false},
+        {{-1, 0}, {-1, -kKappa}, {-1, kKappa}, false},
         {{0, 1}, {-kKappa, 1}, {kKappa, 1}, false},
     };
     const auto place = [&](Point p) {

@@ -147,7 +147,8 @@ void projectArtWithMap(const Art& art, ArtType type, const FaceProjection& proje
     }
     const FaceCode face = projection.face;
     // A plug-in group without a transformation object's record is transformed like any art.
-    if (type == ArtType::PluginGroup && orientTransformationObject(art, face, reference, settings)) {
+    if (type == ArtType::PluginGroup &&
+        orientTransformationObject(art, face, reference, settings)) {
         return;
     }
     Art target = art;

@@ -86,8 +86,7 @@ void projectArt(const hdi::core::Art& art, const FaceProjection& projection,
 /// map projectionMapAbout gave: a run of objects about one reference works the map out once.
 void projectArtWithMap(const hdi::core::Art& art, hdi::core::ArtType type,
                        const FaceProjection& projection, hdi::core::ArtboardPoint reference,
-                       const FaceMap& map, bool transformChildren,
-                       const ProjectSettings& settings);
+                       const FaceMap& map, bool transformChildren, const ProjectSettings& settings);
 
 /// projectArt with a copy of the current projection and transformChildren false.
 void projectArtWithCurrent(const hdi::core::Art& art, FaceCode face,

@@ -8,7 +8,6 @@
 #include "kit/input.h"
 
 #include <cctype>
-
 #include <string>
 
 namespace qv {
@@ -84,8 +83,8 @@ void About::build() {
     button(supportButton, "aboutSupport", Point{185.0, 224.0}, "Support", 95.0,
            &About::supportClicked);
     supportButton.setTooltip("Open online support in your browser");
-    button(acknowledgementsButton, "aboutAcknowledgements", Point{20.0, 252.0},
-           "Acknowledgements", 155.0, &About::acknowledgementsClicked);
+    button(acknowledgementsButton, "aboutAcknowledgements", Point{20.0, 252.0}, "Acknowledgements",
+           155.0, &About::acknowledgementsClicked);
     hdi::core::Button ok;
     button(ok, "aboutOK", Point{185.0, 252.0}, "OK", 95.0, &About::okClicked);
     aboutDialog.setSize(Size{300.0, 288.0});
@@ -93,8 +92,8 @@ void About::build() {
     helpPanel = hdi::core::Panel(product + " Help", Size{600.0, 800.0}, nullptr, true,
                                  hdi::core::ImageIDs{20000, 20001, 20002, 20005, 20006, 20007});
     helpPanel.setMinimumSize(Size{336.0, 200.0});
-    helpWebView = hdi::core::WebView(Rect{Point{0.0, 0.0}, Size{500.0, 470.0}},
-                                     kDocumentationAddress);
+    helpWebView =
+        hdi::core::WebView(Rect{Point{0.0, 0.0}, Size{500.0, 470.0}}, kDocumentationAddress);
     helpWebView.setName("helpWebView");
     helpPanel.addWidget(helpWebView);
     const auto panelButton = [&](hdi::core::Button& made, std::string_view name,
@@ -189,8 +188,7 @@ void About::helpPanelResized() {
     const hdi::core::Size size = helpPanel.size();
     const double w = size.width;
     const double h = size.height;
-    helpWebView.setFrame(hdi::core::Rect{hdi::core::Point{0.0, 0.0},
-                                         hdi::core::Size{w, h - 36.0}});
+    helpWebView.setFrame(hdi::core::Rect{hdi::core::Point{0.0, 0.0}, hdi::core::Size{w, h - 36.0}});
     const double y = h - 30.0;
     backButton.setOrigin(hdi::core::Point{6.0, y});
     homeButton.setOrigin(hdi::core::Point{32.0, y});

@@ -150,9 +150,8 @@ std::vector<std::uint8_t> encodeScaleBlock(const CadToolsSettings& settings) {
     writeDouble(block, kScaleFactor, settings.cadScaleFactor);
     writeDouble(block, kScaleValue1, settings.scaleValue1);
     writeText(block, kScaleUnit1, kScaleSeparator, settings.scaleUnit1);
-    block[kScaleSeparator] = settings.scaleSeparator.empty()
-                                 ? 0
-                                 : static_cast<std::uint8_t>(settings.scaleSeparator[0]);
+    block[kScaleSeparator] =
+        settings.scaleSeparator.empty() ? 0 : static_cast<std::uint8_t>(settings.scaleSeparator[0]);
     writeDouble(block, kScaleValue2, settings.scaleValue2);
     writeText(block, kScaleUnit2, kScaleBlockSize, settings.scaleUnit2);
     return block;

@@ -463,5 +463,4 @@ void qvPrefs::storeFromGlobals() {
     refreshPrefsDialog();
 }
 
-
 } // namespace qv

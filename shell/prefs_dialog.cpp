@@ -14,7 +14,6 @@
 
 namespace qv {
 
-
 namespace {
 
 using hdi::core::Point;
@@ -66,8 +65,8 @@ void qvPrefs::buildPrefsDialog() {
     const std::string name = std::string(kProductName) + " Preferences";
     const hdi::core::ModalDialog::ButtonOptions ok(true, Cb(this, &qvPrefs::prefsOkPressed), true,
                                                    "");
-    const hdi::core::ModalDialog::ButtonOptions cancel(
-        true, Cb(this, &qvPrefs::refreshPrefsDialog), true, "");
+    const hdi::core::ModalDialog::ButtonOptions cancel(true, Cb(this, &qvPrefs::refreshPrefsDialog),
+                                                       true, "");
     // 40 points taller than 472 so that the last check box (460 + 18) lies inside the window
     // and above the OK and Cancel buttons, which stand 31 points above the bottom.
     prefsDialog = hdi::core::ModalDialog(name, Size{340.0, 512.0}, ok, cancel);
@@ -102,8 +101,7 @@ void qvPrefs::buildPrefsDialog() {
     checkbox(useRefPtsBox, "useRefPts", 16.0, "Use common reference points",
              "Check this to project items in place.", focusOff);
     checkbox(rotateEllipsesBox, "rotateEllipses", 40.0, "Rotate ellipses when projecting",
-             "Rotates ellipses to align with major and minor axis after projecting art.",
-             focusOff);
+             "Rotates ellipses to align with major and minor axis after projecting art.", focusOff);
     checkbox(copyArtBox, "copyArt", 64.0, "Always copy art when projecting",
              "Projects a copy of the selected art and leaves the original in place.", focusOff);
 
@@ -121,8 +119,8 @@ void qvPrefs::buildPrefsDialog() {
     radio(helpTopRadio, "helpTop", 132.0, "At top of the screen");
     radio(helpCursorRadio, "helpCursor", 152.0, "Next to cursor");
     label("helpColorLabel", Point{46.0, 173.0}, "Color:", 40.0, "");
-    helpColorWell = hdi::core::ColorWell(Rect{Point{88.0, 172.0}, Size{30.0, 18.0}},
-                                         hdi::core::Color{});
+    helpColorWell =
+        hdi::core::ColorWell(Rect{Point{88.0, 172.0}, Size{30.0, 18.0}}, hdi::core::Color{});
     helpColorWell.setValueChangedCallback(Cb(this, &qvPrefs::colorWellChanged));
     add(helpColorWell, "helpColor", "Change the color of the help text displayed near the cursor");
     helpDimBox = hdi::core::Checkbox(Point{140.0, 175.0}, "Dim", 60.0, 0);
@@ -255,8 +253,7 @@ void qvPrefs::commitPrefsDialog() {
     }
 
     const hdi::core::Color well = helpColorWell.color();
-    g.saveHelpColor(
-        hdi::core::Color{well.r, well.g, well.b, helpDimBox.isChecked() ? 0.5 : 1.0});
+    g.saveHelpColor(hdi::core::Color{well.r, well.g, well.b, helpDimBox.isChecked() ? 0.5 : 1.0});
 
     scaleRatioCommitted();
     g.useDocDrawSettings = docDrawBox.isChecked();

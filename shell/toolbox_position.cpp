@@ -13,8 +13,7 @@ std::int32_t readToolboxPosition() {
 }
 
 void writeToolboxPosition(std::int32_t toolNumber) {
-    hdi::core::HostAppPreferences::setInteger(kHostPrefSection, kToolboxPositionKey,
-                                                  toolNumber);
+    hdi::core::HostAppPreferences::setInteger(kHostPrefSection, kToolboxPositionKey, toolNumber);
 }
 
 void resetToolboxPosition() {

@@ -61,8 +61,8 @@ double parseUpdateReply(std::string_view reply) {
 
 std::string updateDownloadAddress(bool beta, int hostMajorVersion) {
     const std::string suffix = beta ? "_beta" : "";
-    return "https://" + std::string(kUpdateHost) + "/software/plugins/win" + suffix + "/Kynetra23-" +
-           std::to_string(hostMajorVersion) + "x64" + suffix + ".zip";
+    return "https://" + std::string(kUpdateHost) + "/software/plugins/win" + suffix +
+           "/Kynetra23-" + std::to_string(hostMajorVersion) + "x64" + suffix + ".zip";
 }
 
 void qvBasePrefs::buildUpdateDialog() {
@@ -139,8 +139,7 @@ void qvBasePrefs::updateCheckReply(const std::string& reply) {
     if (reply.empty()) {
         if (manualCheck) {
             queueMessage("Software update check for Kynetra plugin failed. Please check " +
-                         std::string(kMakerSite) +
-                         " web site for a product update, then contact " +
+                         std::string(kMakerSite) + " web site for a product update, then contact " +
                          std::string(kSupportMail) + " if this problem persists.");
         }
         manualCheck = false;
@@ -191,8 +190,8 @@ void qvBasePrefs::afterUpdateDialog() {
 
 void qvBasePrefs::setNextCheckDate() {
     vCheckFreq = std::clamp(vCheckFreq, kMinCheckFrequency, kMaxCheckFrequency);
-    vCheckDue = (hdi::core::Date::current() + hdi::core::Duration::fromDays(vCheckFreq))
-                    .format("Y-m-d");
+    vCheckDue =
+        (hdi::core::Date::current() + hdi::core::Duration::fromDays(vCheckFreq)).format("Y-m-d");
     vCheckIsDue = false;
     writePrefs();
 }
@@ -234,8 +233,7 @@ void qvBasePrefs::notNowClicked() {
 }
 
 void qvBasePrefs::getUpdateClicked() {
-    const bool beta =
-        (hdi::core::currentModifierKeys() & hdi::core::kAltModifier) != 0U;
+    const bool beta = (hdi::core::currentModifierKeys() & hdi::core::kAltModifier) != 0U;
     readFrequencyField();
     updateDialog.close();
     savePrefs();
@@ -246,9 +244,8 @@ void qvBasePrefs::getUpdateClicked() {
 
 // The browser downloads the file; nothing fetched here is run.
 void qvBasePrefs::downloadUpdate() {
-    downloadRequest = hdi::core::InternetGET::create(downloadURL,
-                                                     Cb(this, &qvBasePrefs::downloadReply),
-                                                     Cb(this, &qvBasePrefs::downloadFailed));
+    downloadRequest = hdi::core::InternetGET::create(
+        downloadURL, Cb(this, &qvBasePrefs::downloadReply), Cb(this, &qvBasePrefs::downloadFailed));
     if (!downloadRequest || !downloadRequest->start()) {
         downloadRequest.reset();
         hdi::core::app->openURL(downloadURL);

@@ -12,14 +12,15 @@
 namespace kyn {
 
 // A transformation object's record as its plug-in group's dictionary keeps it: under
-// kTransformationObjectDictKey ("qvKynObjDict", projection/project_art.h) a dictionary of four parallel arrays, one element per operation in list
-// order ("objOperations" kinds, "operationAxis" axes, "objOpAmounts" amounts, "objAmountStr"
-// amount texts; the length of "objOpAmounts" is the operation count), the reals
-// "anchorPtOffsetX", "anchorPtOffsetY", "movePtOffsetX", "movePtOffsetY" and "objExtrusion",
-// the integer "objOrientation" and the string "objExtrusionTxt". The dictionary comes with any
-// received document, so the reader takes nothing on trust: a missing entry, or one of another
-// type, leaves its default; a real that is not finite counts as 0; lengths are held to
-// kMaxObjectLength; only the first kMaxObjectOperations operations are read.
+// kTransformationObjectDictKey ("qvKynObjDict", projection/project_art.h) a dictionary of four
+// parallel arrays, one element per operation in list order ("objOperations" kinds, "operationAxis"
+// axes, "objOpAmounts" amounts, "objAmountStr" amount texts; the length of "objOpAmounts" is the
+// operation count), the reals "anchorPtOffsetX", "anchorPtOffsetY", "movePtOffsetX",
+// "movePtOffsetY" and "objExtrusion", the integer "objOrientation" and the string
+// "objExtrusionTxt". The dictionary comes with any received document, so the reader takes nothing
+// on trust: a missing entry, or one of another type, leaves its default; a real that is not finite
+// counts as 0; lengths are held to kMaxObjectLength; only the first kMaxObjectOperations operations
+// are read.
 
 /// The most operations a record holds; a longer list is read up to here.
 inline constexpr std::size_t kMaxObjectOperations = 1000;

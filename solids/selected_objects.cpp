@@ -7,16 +7,15 @@
 
 namespace kyn {
 
-std::vector<hdi::core::ArtHandle>& selectedTransformationObjects(
-    std::vector<hdi::core::ArtHandle>& out) {
+std::vector<hdi::core::ArtHandle>&
+selectedTransformationObjects(std::vector<hdi::core::ArtHandle>& out) {
     out.clear();
     const hdi::core::CurrentDocument* doc = hdi::core::app->currentDocument();
     if (doc == nullptr) {
         return out;
     }
-    for (const hdi::core::Art& art : doc->matchingArt({static_cast<std::int32_t>(
-                                                           hdi::core::ArtType::PluginGroup),
-                                                       1, 0})) {
+    for (const hdi::core::Art& art :
+         doc->matchingArt({static_cast<std::int32_t>(hdi::core::ArtType::PluginGroup), 1, 0})) {
         if (!carriesTransformationObject(art)) {
             continue;
         }

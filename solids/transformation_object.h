@@ -48,15 +48,15 @@ struct TransformationObject {
 /// The orientation code of a transformation object: the projection its regeneration starts
 /// in. Codes outside 1 to 10 start like Front.
 enum class ObjectOrientation : std::int64_t {
-    Front = 1,         ///< the flat front projection
-    Left = 2,          ///< flat front turned about Y by +90
-    Right = 3,         ///< flat front turned about Y by -90
-    Top = 4,           ///< flat front turned about X by +90
-    KynLeft = 5,       ///< the current projection
-    KynRight = 6,      ///< current turned about Y by +90
-    KynTopLeft = 7,    ///< current turned about X by -90
-    KynTopRight = 8,   ///< current turned about X by -90, then about Z by +90
-    KynBottomLeft = 9, ///< current turned about X by +90
+    Front = 1,           ///< the flat front projection
+    Left = 2,            ///< flat front turned about Y by +90
+    Right = 3,           ///< flat front turned about Y by -90
+    Top = 4,             ///< flat front turned about X by +90
+    KynLeft = 5,         ///< the current projection
+    KynRight = 6,        ///< current turned about Y by +90
+    KynTopLeft = 7,      ///< current turned about X by -90
+    KynTopRight = 8,     ///< current turned about X by -90, then about Z by +90
+    KynBottomLeft = 9,   ///< current turned about X by +90
     KynBottomRight = 10, ///< current turned about X by +90, then about Z by -90
 };
 

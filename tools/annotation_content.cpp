@@ -78,7 +78,8 @@ public:
             return;
         }
         const Point unit{(q.x - p.x) / length, (q.y - p.y) / length};
-        line({p.x + unit.x * cutP, p.y + unit.y * cutP}, {q.x - unit.x * cutQ, q.y - unit.y * cutQ});
+        line({p.x + unit.x * cutP, p.y + unit.y * cutP},
+             {q.x - unit.x * cutQ, q.y - unit.y * cutQ});
     }
     void curves(std::vector<hdi::core::SegPoint> points) {
         add(DrawKind::Curves, false, {});

@@ -8,9 +8,8 @@
 // the view vector (cos a, -sin a) there too.
 
 #include "projection/face_code.h"
-#include "projection/view_hit_test.h"
-
 #include "projection/object_markers.h"
+#include "projection/view_hit_test.h"
 
 #include "kit/angle.h"
 #include "kit/color.h"

@@ -16,8 +16,8 @@ hdi::core::ArtHandle Plugin::styleProjectedShape(const hdi::core::Art& art,
 
 // The extrusion sweeps along the depth axis of activeFaceProjection, which the caller has set
 // to the shape's face; the direction passed is that same axis.
-hdi::core::ArtHandle Plugin::extrudeShape(const hdi::core::Art& art,
-                                          hdi::core::Angle /*direction*/, double distance) {
+hdi::core::ArtHandle Plugin::extrudeShape(const hdi::core::Art& art, hdi::core::Angle /*direction*/,
+                                          double distance) {
     return extrudePath(art, distance, false);
 }
 

@@ -30,7 +30,8 @@ constexpr std::int32_t kExistingZoneMode = 3;
 constexpr std::string_view kOverZoneHelp = "Move zones by dragging them, or\n"
                                            "Resize by adjusting the handles\n"
                                            "Alt-click to place a reference point";
-constexpr std::string_view kEmptyCanvasHelp = "Drag or click to define a zone\nfor an ortho or kyn view";
+constexpr std::string_view kEmptyCanvasHelp =
+    "Drag or click to define a zone\nfor an ortho or kyn view";
 
 hdi::core::CurrentDocument* currentDocument() {
     return hdi::core::app != nullptr ? hdi::core::app->currentDocument() : nullptr;
@@ -150,9 +151,8 @@ void Plugin::zoneToolMouseUp() {
         if (click) {
             zoneRect = selectionBoundsRect().inset(-kZoneSelectionMargin, -kZoneSelectionMargin);
         } else {
-            zoneRect =
-                ArtboardRect::fromEdges(gGlobals.dragStartPoint.x, gGlobals.dragStartPoint.y,
-                                        gGlobals.currentPoint.x, gGlobals.currentPoint.y);
+            zoneRect = ArtboardRect::fromEdges(gGlobals.dragStartPoint.x, gGlobals.dragStartPoint.y,
+                                               gGlobals.currentPoint.x, gGlobals.currentPoint.y);
         }
         // Its view buttons define the zone and make it zoneIndex.
         dialogs[kDialogZone].show();

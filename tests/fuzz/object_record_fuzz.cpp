@@ -21,9 +21,9 @@
 namespace {
 
 constexpr std::string_view kKeys[] = {
-    "objOperations",  "operationAxis",  "objOpAmounts", "objAmountStr",
-    "anchorPtOffsetX", "anchorPtOffsetY", "movePtOffsetX", "movePtOffsetY",
-    "objOrientation", "objExtrusion",    "objExtrusionTxt",
+    "objOperations",   "operationAxis",   "objOpAmounts",    "objAmountStr",
+    "anchorPtOffsetX", "anchorPtOffsetY", "movePtOffsetX",   "movePtOffsetY",
+    "objOrientation",  "objExtrusion",    "objExtrusionTxt",
 };
 constexpr std::size_t kMaxElements = 24;
 
@@ -85,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         doc.newArt(host::ArtKind::PluginGroup, host::PaintOrder::InsideOnTop, layer);
     require(!object.isNull());
     const host::ArtHandle edit = doc.pluginGroupEditArt(object);
-    const host::ArtHandle path = doc.newArt(host::ArtKind::Path, host::PaintOrder::InsideOnTop, edit);
+    const host::ArtHandle path =
+        doc.newArt(host::ArtKind::Path, host::PaintOrder::InsideOnTop, edit);
     const host::SegPoint corners[] = {{{0, 0}, {0, 0}, {0, 0}, true},
                                       {{40, 0}, {40, 0}, {40, 0}, true},
                                       {{40, 30}, {40, 30}, {40, 30}, true}};
@@ -108,7 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kyn::TransformationObject read;
     kyn::readObjectRecord(stored, read);
     require(read.operations.size() <= kyn::kMaxObjectOperations);
-    const auto held = [](double v) { return std::isfinite(v) && std::fabs(v) <= kyn::kMaxObjectLength; };
+    const auto held = [](double v) {
+        return std::isfinite(v) && std::fabs(v) <= kyn::kMaxObjectLength;
+    };
     for (const kyn::TransformationOp& op : read.operations) {
         require(std::isfinite(op.amount));
         require(op.kind != kyn::kOpMove || held(op.amount));

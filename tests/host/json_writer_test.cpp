@@ -16,9 +16,9 @@ TEST(JsonWriter, NumbersAreShortestExactAndRealsKeepTheirPoint) {
         double value;
         const char* written;
     };
-    for (const Case& c : {Case{1.5, "1.5"}, Case{-2.0, "-2.0"}, Case{-0.0, "-0.0"},
-                          Case{0.1, "0.1"}, Case{1e21, "1e+21"}, Case{1e-7, "1e-07"},
-                          Case{123456.789, "123456.789"}}) {
+    for (const Case& c :
+         {Case{1.5, "1.5"}, Case{-2.0, "-2.0"}, Case{-0.0, "-0.0"}, Case{0.1, "0.1"},
+          Case{1e21, "1e+21"}, Case{1e-7, "1e-07"}, Case{123456.789, "123456.789"}}) {
         JsonWriter json(8);
         json.value(c.value);
         EXPECT_EQ(json.text(), c.written);

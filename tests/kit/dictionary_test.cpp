@@ -5,8 +5,8 @@
 #include "host/document.h"
 #include "kit/dictionary.h"
 #include "kit/dictionary_p.h"
-#include "kit/host_values_p.h"
 #include "kit/host_app.h"
+#include "kit/host_values_p.h"
 
 #include <gtest/gtest.h>
 

@@ -34,9 +34,9 @@ protected:
     // Sends a request for the maker's site whose reply runs onReply, and lets it finish.
     void send(Listener& listener, void (Listener::*onReply)()) {
         using Cb = hdi::core::__Callback<Listener>;
-        listener.request = hdi::core::InternetGET::create(
-            "https://" + std::string(kyn::test::kMakerHost) + "/", Cb(&listener, onReply),
-            Cb(&listener, onReply));
+        listener.request =
+            hdi::core::InternetGET::create("https://" + std::string(kyn::test::kMakerHost) + "/",
+                                           Cb(&listener, onReply), Cb(&listener, onReply));
         ASSERT_TRUE(listener.request && listener.request->start());
         ASSERT_TRUE(app->background().waitIdle(10.0));
     }

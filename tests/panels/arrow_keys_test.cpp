@@ -61,9 +61,19 @@ TEST(CaptionFold, TakesTheAcuteAngleWithTheHorizontalInEveryQuadrant) {
         std::optional<double> want;
     };
     const Case cases[] = {
-        {150, 30}, {210, 30},       {-30, 30},    {330, 30},          {45, 45},
-        {510, 30}, {-150, 30},      {-210, 30},   {90, std::nullopt}, {0, std::nullopt},
-        {180, std::nullopt},        {270, std::nullopt},              {-90, std::nullopt},
+        {150, 30},
+        {210, 30},
+        {-30, 30},
+        {330, 30},
+        {45, 45},
+        {510, 30},
+        {-150, 30},
+        {-210, 30},
+        {90, std::nullopt},
+        {0, std::nullopt},
+        {180, std::nullopt},
+        {270, std::nullopt},
+        {-90, std::nullopt},
     };
     for (const Case& c : cases) {
         const std::optional<double> got = kyn::foldedAxisAngle(c.measured);
@@ -152,8 +162,8 @@ TEST_F(ArrowKeysTest, AFieldThatWasUsedWatchesTheKeys) {
     press(kUpKey);
     EXPECT_EQ(projection().tilt, 20);
     std::string error;
-    ASSERT_TRUE(host::WidgetDriver(*app).type(
-        *app->windows().widget(plugin().projTiltField.id()), "25", error))
+    ASSERT_TRUE(host::WidgetDriver(*app).type(*app->windows().widget(plugin().projTiltField.id()),
+                                              "25", error))
         << error;
     focus(plugin().projTiltField);
     press(kUpKey);

@@ -214,8 +214,7 @@ TEST_F(PanelFlyoutsTest, LayoutEntriesSwitchThePanelAndCarryTheCheck) {
     EXPECT_FALSE(plugin().flyouts[kyn::Plugin::kProjFlyout].isChecked("panelRegular"));
     EXPECT_LT(panel->height, regularHeight);
 
-    ASSERT_TRUE(host::WidgetDriver(*app).chooseFlyoutEntry(*panel, "panelRegular", error))
-        << error;
+    ASSERT_TRUE(host::WidgetDriver(*app).chooseFlyoutEntry(*panel, "panelRegular", error)) << error;
     EXPECT_FALSE(gGlobals.compactProjPanel);
     EXPECT_TRUE(plugin().flyouts[kyn::Plugin::kProjFlyout].isChecked("panelRegular"));
     EXPECT_FALSE(plugin().flyouts[kyn::Plugin::kProjFlyout].isChecked("panelCompact"));
@@ -258,10 +257,9 @@ TEST_F(PanelFlyoutsTest, PartnerAndHelpEntries) {
         "CADtools plugin cannot be found, preferences updated to not sync with CADtools.";
     choose(kProjPanel, "loadCTKyn");
     choose(kProjPanel, "loadCTScale");
-    EXPECT_EQ(alertTexts(), (std::vector<std::string>{missing,
-                                                      "Could not get CADtools kyn settings.",
-                                                      missing,
-                                                      "Could not get CADtools scale settings."}));
+    EXPECT_EQ(alertTexts(),
+              (std::vector<std::string>{missing, "Could not get CADtools kyn settings.", missing,
+                                        "Could not get CADtools scale settings."}));
     EXPECT_FALSE(gGlobals.useCADtoolsKyn);
     EXPECT_FALSE(gGlobals.useCADtoolsScale);
 

@@ -329,18 +329,14 @@ TEST(FaceStylingDirection, TopsUseYRightUsesXLeftFoldsZInto90To270) {
         double z;
         double want;
     };
-    const Row rows[] = {{kyn::FaceButton::TopLeft, 30.0, 90.0},
-                        {kyn::FaceButton::TopRight, 30.0, 90.0},
-                        {kyn::FaceButton::Right, 30.0, -30.0},
-                        {kyn::FaceButton::Left, 30.0, 210.0},
-                        {kyn::FaceButton::Left, -30.0, 150.0},
-                        {kyn::FaceButton::Left, 210.0, 210.0},
-                        {kyn::FaceButton::Left, 90.0, 90.0},
-                        {kyn::FaceButton::Left, 400.0, 220.0}};
+    const Row rows[] = {
+        {kyn::FaceButton::TopLeft, 30.0, 90.0}, {kyn::FaceButton::TopRight, 30.0, 90.0},
+        {kyn::FaceButton::Right, 30.0, -30.0},  {kyn::FaceButton::Left, 30.0, 210.0},
+        {kyn::FaceButton::Left, -30.0, 150.0},  {kyn::FaceButton::Left, 210.0, 210.0},
+        {kyn::FaceButton::Left, 90.0, 90.0},    {kyn::FaceButton::Left, 400.0, 220.0}};
     for (const Row& row : rows) {
         p.zAxisAngle = hdi::core::Angle::fromDegrees(row.z);
-        EXPECT_NEAR(kyn::faceStylingDirection(row.button, p).asDegrees(), row.want, 1e-9)
-            << row.z;
+        EXPECT_NEAR(kyn::faceStylingDirection(row.button, p).asDegrees(), row.want, 1e-9) << row.z;
     }
 }
 

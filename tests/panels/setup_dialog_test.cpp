@@ -48,9 +48,9 @@ TEST_F(SetupDialogTest, Layout) {
         double x, y, width, height;
     };
     const Row rows[] = {
-        {"setupWelcome", 20, 20, 360, 40},     {"setupImage", 20, 78, 362, 281},
-        {"setupOffer", 20, 383, 360, 40},      {"setupSimplePanel", 100, 429, 200, -1},
-        {"setupDocs", 20, 477, 360, 120},      {"setupClose", 100, 603, 200, -1},
+        {"setupWelcome", 20, 20, 360, 40}, {"setupImage", 20, 78, 362, 281},
+        {"setupOffer", 20, 383, 360, 40},  {"setupSimplePanel", 100, 429, 200, -1},
+        {"setupDocs", 20, 477, 360, 120},  {"setupClose", 100, 603, 200, -1},
     };
     for (const Row& row : rows) {
         const host::UiFrame& f = widget(row.name).frame;

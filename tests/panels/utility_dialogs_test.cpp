@@ -73,15 +73,31 @@ protected:
 // kit's buttons grow below them.
 TEST_F(UtilityDialogsTest, EachDialogFollowsItsLayoutTable) {
     const DialogRow rows[] = {
-        {"", WindowKind::ModalDialog, 300, 101, true,
+        {"",
+         WindowKind::ModalDialog,
+         300,
+         101,
+         true,
          {{WidgetKind::Label, 20, 10, 260, 16, ""}, {WidgetKind::TextField, 20, 40, 260, 22, ""}}},
-        {"Measurement History", WindowKind::ModalDialog, 300, 309, true,
+        {"Measurement History",
+         WindowKind::ModalDialog,
+         300,
+         309,
+         true,
          {{WidgetKind::TextView, 20, 10, 260, 260, ""}}},
         {"Define a Common Point", WindowKind::ModalDialog, 178, 142, false, viewButtons()},
         {"Define a projection zone", WindowKind::ModalDialog, 178, 142, false, viewButtons()},
-        {"CADtools", WindowKind::FloatingDialog, 200, 100, false,
+        {"CADtools",
+         WindowKind::FloatingDialog,
+         200,
+         100,
+         false,
          {{WidgetKind::Label, 10, 10, 180, 16, ""}}},
-        {"Create Primitive Object", WindowKind::ModalDialog, 280, 213, false,
+        {"Create Primitive Object",
+         WindowKind::ModalDialog,
+         280,
+         213,
+         false,
          {{WidgetKind::Label, 20, 20, 216, 32,
            "Primitive size reflects the document scale set in preferences."},
           {WidgetKind::ImageLabel, 20, 80, 48, 48, ""},
@@ -139,8 +155,8 @@ TEST_F(UtilityDialogsTest, EachDialogFollowsItsLayoutTable) {
             EXPECT_LE(f.x + f.width, w->width) << all[i]->text;
             EXPECT_LE(f.y + f.height, w->height) << all[i]->text;
             for (std::size_t j = i + 1; j < all.size(); ++j) {
-                const bool clear = overlapX(f, all[j]->frame) <= 2.0 ||
-                                   overlapY(f, all[j]->frame) <= 2.0;
+                const bool clear =
+                    overlapX(f, all[j]->frame) <= 2.0 || overlapY(f, all[j]->frame) <= 2.0;
                 EXPECT_TRUE(clear) << i << " and " << j;
             }
         }

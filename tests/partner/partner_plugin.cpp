@@ -131,9 +131,8 @@ int answer(const std::string& selector, host::sdk::InterPluginMessage& message) 
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) int PluginMain(const char* caller,
-                                                                  const char* selector,
-                                                                  void* message) {
+extern "C" __attribute__((visibility("default"))) int
+PluginMain(const char* caller, const char* selector, void* message) {
     if (std::strcmp(caller, host::sdk::kCallerPluginRegistry) == 0 &&
         std::strcmp(selector, host::sdk::kSelectorDescribe) == 0) {
         static_cast<host::sdk::PartnerDescription*>(message)->name = "Hot Door CADtools";

@@ -60,7 +60,8 @@ TEST(ObjectMarkers, EachAxisInIsometricAndDimetric) {
             const double alongRadius = kSize * std::sin(a.inclination * M_PI / 180.0);
             expectNear(m.ellipses[i][1].p,
                        {kAnchor.x + alongRadius * along.x, kAnchor.y + alongRadius * along.y});
-            expectNear(m.ellipses[i][0].p, {kAnchor.x - kSize * along.y, kAnchor.y + kSize * along.x});
+            expectNear(m.ellipses[i][0].p,
+                       {kAnchor.x - kSize * along.y, kAnchor.y + kSize * along.x});
             EXPECT_EQ(m.ellipses[i][4], m.ellipses[i][0]);
             for (std::size_t other = 0; other < 3; ++other) {
                 if (other != i) {
@@ -70,8 +71,8 @@ TEST(ObjectMarkers, EachAxisInIsometricAndDimetric) {
         }
     }
     // Isometric x: 0.1 of the screen height times the record's 0.8165 each way.
-    const kyn::ObjectMarkers iso = kyn::objectMarkers(kyn::test::isometricRecord(), 1, kAnchor,
-                                                      kSize);
+    const kyn::ObjectMarkers iso =
+        kyn::objectMarkers(kyn::test::isometricRecord(), 1, kAnchor, kSize);
     EXPECT_NEAR(std::hypot(iso.lines[0][2].x - kAnchor.x, iso.lines[0][2].y - kAnchor.y),
                 kSize * 0.8165, kTol);
 }

@@ -76,10 +76,10 @@ TEST(CadToolsBlocks, ReadWhatWasWrittenAndRefuseTheRest) {
         double rotation;
         bool taken;
     };
-    for (const Limit l : {Limit{89.0, 0.0, true}, Limit{-89.0, 90.0, true},
-                          Limit{89.5, 45.0, false}, Limit{-90.0, 45.0, false},
-                          Limit{1e308, 45.0, false}, Limit{20.0, 90.5, false},
-                          Limit{20.0, -1.0, false}, Limit{20.0, 1e308, false}}) {
+    for (const Limit l :
+         {Limit{89.0, 0.0, true}, Limit{-89.0, 90.0, true}, Limit{89.5, 45.0, false},
+          Limit{-90.0, 45.0, false}, Limit{1e308, 45.0, false}, Limit{20.0, 90.5, false},
+          Limit{20.0, -1.0, false}, Limit{20.0, 1e308, false}}) {
         kyn::CadToolsSettings edge = sent;
         edge.viewTilt = l.tilt;
         edge.viewRotation = l.rotation;

@@ -92,11 +92,11 @@ TEST_F(PartnerExchangeTest, TakesViewAndScale) {
 TEST_F(PartnerExchangeTest, FailurePaths) {
     struct Case {
         const char* what;
-        const char* config;  // null: the partner is not loaded
+        const char* config; // null: the partner is not loaded
         bool manual;
         bool result;
-        const char* said;    // empty: nothing
-        bool optionsOff;     // both partner preferences turned off
+        const char* said; // empty: nothing
+        bool optionsOff;  // both partner preferences turned off
     };
     const Case cases[] = {
         {"not loaded", nullptr, true, false, kNotFound, true},
@@ -124,8 +124,8 @@ TEST_F(PartnerExchangeTest, FailurePaths) {
         const kyn::ProjectionRecord before = gGlobals.currentProjection;
         EXPECT_EQ(plugin().syncFromCADtools(c.manual), c.result) << c.what;
         EXPECT_FALSE(gGlobals.cadToolsSettings.valid) << c.what;
-        EXPECT_EQ(alerts(), *c.said != '\0' ? std::vector<std::string>{c.said}
-                                            : std::vector<std::string>{})
+        EXPECT_EQ(alerts(),
+                  *c.said != '\0' ? std::vector<std::string>{c.said} : std::vector<std::string>{})
             << c.what;
         EXPECT_EQ(gGlobals.useCADtoolsKyn, !c.optionsOff) << c.what;
         EXPECT_EQ(gGlobals.useCADtoolsScale, !c.optionsOff) << c.what;

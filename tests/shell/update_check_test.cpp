@@ -49,8 +49,8 @@ TEST_F(UpdateCheckTest, Replies) {
     struct Case {
         const char* reply;
         bool manual;
-        const char* shown;   // the dialog's message, empty when it does not open
-        const char* queued;  // the queued message, empty when none
+        const char* shown;  // the dialog's message, empty when it does not open
+        const char* queued; // the queued message, empty when none
     };
     const Case cases[] = {
         {"23.3", false, "Kynetra update available: 23.3", ""},
@@ -60,14 +60,17 @@ TEST_F(UpdateCheckTest, Replies) {
         {"  23.2741 <html>", false, "Kynetra update available: 23.2741", ""},
         {"-1", false, "", "This version of Kynetra is not currently supported."},
         {"-1", true, "Your Kynetra plugin is up to date.", ""},
-        {"0", false, "", "The plugin Kynetra is not currently listed. Please contact "
-                         "support@brevond.example."},
-        {"<html>", false, "", "The plugin Kynetra is not currently listed. Please contact "
-                              "support@brevond.example."},
+        {"0", false, "",
+         "The plugin Kynetra is not currently listed. Please contact "
+         "support@brevond.example."},
+        {"<html>", false, "",
+         "The plugin Kynetra is not currently listed. Please contact "
+         "support@brevond.example."},
         {"", false, "", ""},
-        {"", true, "", "Software update check for Kynetra plugin failed. Please check "
-                       "www.brevond.example web site for a product update, then contact "
-                       "support@brevond.example if this problem persists."},
+        {"", true, "",
+         "Software update check for Kynetra plugin failed. Please check "
+         "www.brevond.example web site for a product update, then contact "
+         "support@brevond.example if this problem persists."},
     };
     host::WindowRecord* dialog = app->windows().findWindow("Update Kynetra");
     ASSERT_NE(dialog, nullptr);
@@ -81,7 +84,7 @@ TEST_F(UpdateCheckTest, Replies) {
             EXPECT_EQ(widget("Update Kynetra", "updateMessage")->text, c.shown);
         }
         EXPECT_EQ(alerts(), *c.queued != '\0' ? std::vector<std::string>{c.queued}
-                                               : std::vector<std::string>{})
+                                              : std::vector<std::string>{})
             << c.reply;
     }
     EXPECT_EQ(server.requestCount(), static_cast<int>(std::size(cases)));
@@ -104,12 +107,24 @@ TEST_F(UpdateCheckTest, FailuresAreReportedOnManualChecksOnly) {
         // A redirection with nowhere to go is no reply, whatever its body says.
         {"moved, no place", [&] { server.status(301, "99.9"); }, "status 301"},
         {"found, no place", [&] { server.status(302, "99.9"); }, "status 302"},
-        {"refused", [&] {
-             http.connectTo = {std::string(kyn::test::kMakerHost) + ":443:127.0.0.1:" +
-                               std::to_string(kyn::test::closedLoopbackPort())};
-         }, "Internet appears to be offline."},
-        {"slow", [&] { server.slow(); http.timeoutSeconds = 0.3; }, "did not answer in time"},
-        {"huge", [&] { server.huge(1U << 20U); http.maxReplyBytes = 4096; }, "larger than 4096"},
+        {"refused",
+         [&] {
+             http.connectTo = {std::string(kyn::test::kMakerHost) +
+                               ":443:127.0.0.1:" + std::to_string(kyn::test::closedLoopbackPort())};
+         },
+         "Internet appears to be offline."},
+        {"slow",
+         [&] {
+             server.slow();
+             http.timeoutSeconds = 0.3;
+         },
+         "did not answer in time"},
+        {"huge",
+         [&] {
+             server.huge(1U << 20U);
+             http.maxReplyBytes = 4096;
+         },
+         "larger than 4096"},
         {"unverified", [&] { http.connectTo = {stranger.connectTo()}; }, "certificate"},
     };
     for (const Case& c : cases) {
@@ -160,7 +175,7 @@ TEST_F(UpdateCheckTest, OneCheckAtATime) {
     server.slow();
     prefs.checkForUpdate(true);
     ASSERT_TRUE(prefs.pendingRequest);
-    app.reset();  // shuts the plug-in down with the request in flight
+    app.reset(); // shuts the plug-in down with the request in flight
 }
 
 // The automatic check asks 90 seconds after start-up when checks are on and due, once.
@@ -195,8 +210,11 @@ TEST_F(UpdateCheckTest, FrequencyAndDownload) {
         int frequency;
         bool warned;
     };
-    const Case cases[] = {{"200", 180, true}, {"0", 1, false}, {"45.9", 45, true},
-                          {"1e999", 30, false}, {"soon", 30, false}};
+    const Case cases[] = {{"200", 180, true},
+                          {"0", 1, false},
+                          {"45.9", 45, true},
+                          {"1e999", 30, false},
+                          {"soon", 30, false}};
     qv::qvPrefs& prefs = *qv::gPrefs;
     for (const Case& c : cases) {
         prefs.freqField.setText(c.typed);

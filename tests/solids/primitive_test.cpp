@@ -88,13 +88,14 @@ TEST_F(PrimitiveTest, EachKindMatchesTheIsometricGeometry) {
     std::vector<ArtboardPoint> corners;
     for (const double a : {-0.5, 0.5}) {
         for (const double b : {-0.5, 0.5}) {
-            const ArtboardPoint base = kCenter + (a * s * kIso) * onPage(-30) + (b * s * kIso) * onPage(90);
+            const ArtboardPoint base =
+                kCenter + (a * s * kIso) * onPage(-30) + (b * s * kIso) * onPage(90);
             corners.push_back(base);
             corners.push_back(base + (s * kIso) * onPage(30));
         }
     }
-    ArtboardRect cube = ArtboardRect::fromEdges(corners[0].x, corners[0].y, corners[0].x,
-                                                corners[0].y);
+    ArtboardRect cube =
+        ArtboardRect::fromEdges(corners[0].x, corners[0].y, corners[0].x, corners[0].y);
     for (const ArtboardPoint p : corners) {
         cube = cube.united(ArtboardRect::fromEdges(p.x, p.y, p.x, p.y));
     }
@@ -151,10 +152,9 @@ TEST_F(PrimitiveTest, EachKindMatchesTheIsometricGeometry) {
                 }
                 const hdi::core::ArtPath path = (*it).path();
                 for (const auto& sp : path.segPointsRange(0, path.segPointCount())) {
-                    const bool onCorner = std::any_of(corners.begin(), corners.end(),
-                                                      [&](ArtboardPoint c) {
-                                                          return isNear(sp.p, c, 1e-6);
-                                                      });
+                    const bool onCorner =
+                        std::any_of(corners.begin(), corners.end(),
+                                    [&](ArtboardPoint c) { return isNear(sp.p, c, 1e-6); });
                     EXPECT_TRUE(onCorner) << sp.p.x << "," << sp.p.y;
                 }
             }

@@ -3,18 +3,17 @@
 #include "tests/support/temp_folder.h"
 
 #include <arpa/inet.h>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
 #include <netinet/in.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
-#include <fstream>
-#include <memory>
 
 namespace kyn::test {
 
@@ -28,8 +27,7 @@ TestCertificates makeCertificates() {
     // Kept for the whole run: every server of the run uses the same files.
     static std::filesystem::path folder = [] {
         std::filesystem::path made =
-            std::filesystem::temp_directory_path() /
-            ("kyn-certs-" + std::to_string(::getpid()));
+            std::filesystem::temp_directory_path() / ("kyn-certs-" + std::to_string(::getpid()));
         std::filesystem::create_directories(made);
         return made;
     }();
@@ -51,7 +49,8 @@ TestCertificates makeCertificates() {
             " -addext keyUsage=critical,keyCertSign,cRLSign") &&
         run("cd " + dir + " && openssl req " + ec +
             " -keyout server.key -out server.csr -subj /CN=" + kMakerHost) &&
-        run("cd " + dir + " && openssl x509 -req -in server.csr -CA authority.pem"
+        run("cd " + dir +
+            " && openssl x509 -req -in server.csr -CA authority.pem"
             " -CAkey authority.key -CAcreateserial -out server.pem -days 2"
             " -extfile server.ext") &&
         run("cd " + dir + " && openssl req -x509 " + ec +
@@ -112,8 +111,7 @@ TestHttpsServer::TestHttpsServer(bool trusted) {
     SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
     const auto& cert = trusted ? certs.serverCert : certs.strangerCert;
     const auto& key = trusted ? certs.serverKey : certs.strangerKey;
-    if (ctx == nullptr ||
-        SSL_CTX_use_certificate_file(ctx, cert.c_str(), SSL_FILETYPE_PEM) != 1 ||
+    if (ctx == nullptr || SSL_CTX_use_certificate_file(ctx, cert.c_str(), SSL_FILETYPE_PEM) != 1 ||
         SSL_CTX_use_PrivateKey_file(ctx, key.c_str(), SSL_FILETYPE_PEM) != 1) {
         SSL_CTX_free(ctx);
         return;
@@ -244,9 +242,9 @@ void TestHttpsServer::answer(int client) {
             }
         }
     } else {
-        writeAll(ssl.get(), "HTTP/1.1 " + std::to_string(code) + " Answer\r\nContent-Length: " +
-                                std::to_string(text.size()) + "\r\nConnection: close\r\n\r\n" +
-                                text);
+        writeAll(ssl.get(), "HTTP/1.1 " + std::to_string(code) +
+                                " Answer\r\nContent-Length: " + std::to_string(text.size()) +
+                                "\r\nConnection: close\r\n\r\n" + text);
     }
     SSL_shutdown(ssl.get());
     ERR_clear_error();

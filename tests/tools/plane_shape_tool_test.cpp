@@ -454,10 +454,9 @@ TEST_F(ShapeDialogTest, ADepthExtrudesBoxesAndCylindersAlongThePlanesAxis) {
             EXPECT_TRUE(document().selected(solid));
 
             const kyn::ProjectionRecord& p = gGlobals.currentProjection;
-            const auto [angle, scaler] =
-                plane == 1   ? std::pair{p.xAxisAngle, p.xScaler}
-                : plane == 4 ? std::pair{p.zAxisAngle, p.zScaler}
-                             : std::pair{p.yAxisAngle, p.yScaler};
+            const auto [angle, scaler] = plane == 1   ? std::pair{p.xAxisAngle, p.xScaler}
+                                         : plane == 4 ? std::pair{p.zAxisAngle, p.zScaler}
+                                                      : std::pair{p.yAxisAngle, p.yScaler};
             const Vec2 v{depth * scaler * std::cos(angle.asRadians()),
                          -depth * scaler * std::sin(angle.asRadians())};
             const host::Rect box = *document().bounds(solid);
@@ -470,11 +469,10 @@ TEST_F(ShapeDialogTest, ADepthExtrudesBoxesAndCylindersAlongThePlanesAxis) {
                                       std::min(faceBox.top, faceBox.top + sense * v.y),
                                       std::max(faceBox.right, faceBox.right + sense * v.x),
                                       std::max(faceBox.bottom, faceBox.bottom + sense * v.y)};
-                matched = matched ||
-                          (isNear(box.left, want.left, tolerance) &&
-                           isNear(box.top, want.top, tolerance) &&
-                           isNear(box.right, want.right, tolerance) &&
-                           isNear(box.bottom, want.bottom, tolerance));
+                matched = matched || (isNear(box.left, want.left, tolerance) &&
+                                      isNear(box.top, want.top, tolerance) &&
+                                      isNear(box.right, want.right, tolerance) &&
+                                      isNear(box.bottom, want.bottom, tolerance));
             }
             EXPECT_TRUE(matched) << box.left << " " << box.top << " " << box.right << " "
                                  << box.bottom;

@@ -78,10 +78,10 @@ TEST_F(ScaleDialogTest, OkScalesOnTheCheckedFaceByTheTypedPercentages) {
     };
     const ArtboardPoint anchor{120, 110};
     const std::vector<ArtboardPoint> start = anchors(shape);
-    for (const Row& row : {Row{"Left", FaceCode::ProjectLeft, 4, 30},
-                           Row{"Right", FaceCode::ProjectRight, 1, 30},
-                           Row{"Top", FaceCode::ProjectTopRight, 7, 30},
-                           Row{"Bottom", FaceCode::ProjectTopRight, 7, -30}}) {
+    for (const Row& row :
+         {Row{"Left", FaceCode::ProjectLeft, 4, 30}, Row{"Right", FaceCode::ProjectRight, 1, 30},
+          Row{"Top", FaceCode::ProjectTopRight, 7, 30},
+          Row{"Bottom", FaceCode::ProjectTopRight, 7, -30}}) {
         SCOPED_TRACE(row.radio);
         gGlobals.currentProjection.yInclination = row.tilt;
         shape.path().setSegPoints(0, [&] {
@@ -107,8 +107,7 @@ TEST_F(ScaleDialogTest, OkScalesOnTheCheckedFaceByTheTypedPercentages) {
                 *kyn::projectPoint(start[i], anchor, *kyn::flattenFaceBeforeTurn(row.face), r);
             const ArtboardPoint scaled =
                 anchor + ArtboardPoint{(flat.x - anchor.x) * 0.5, (flat.y - anchor.y) * 2.5};
-            EXPECT_TRUE(isNear(got[i], *kyn::projectPoint(scaled, anchor, row.face, r), 1e-9))
-                << i;
+            EXPECT_TRUE(isNear(got[i], *kyn::projectPoint(scaled, anchor, row.face, r), 1e-9)) << i;
         }
         EXPECT_EQ(plugin().currentPlane, row.plane);
         EXPECT_EQ(plugin().lastFaceCode, static_cast<std::int32_t>(row.face));

@@ -98,8 +98,8 @@ protected:
         const host::ArtHandle layer = d.layer(d.currentLayer())->group;
         const host::ArtHandle art =
             d.newArt(host::ArtKind::Path, host::PaintOrder::InsideOnTop, layer);
-        d.setSegPoints(art, 0,
-                       host::rectanglePoints(host::Rect::fromCorners({left, top}, {right, bottom})));
+        d.setSegPoints(
+            art, 0, host::rectanglePoints(host::Rect::fromCorners({left, top}, {right, bottom})));
         d.setClosed(art, true);
         d.setSelected(art, true);
         return art;
@@ -141,8 +141,11 @@ TEST_F(ZoneToolTest, TheClickTestIsThreeScreenPixelsAtAnyZoom) {
         double moved; // points
         bool click;
     };
-    const Row rows[] = {{1.0, 2.0, true}, {1.0, 4.0, false}, {2.0, 1.0, true},
-                        {2.0, 2.0, false}, {2.0, 4.0, false}};
+    const Row rows[] = {{1.0, 2.0, true},
+                        {1.0, 4.0, false},
+                        {2.0, 1.0, true},
+                        {2.0, 2.0, false},
+                        {2.0, 4.0, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "zoom " << row.zoom << ", " << row.moved << " pt");
         ASSERT_TRUE(document().view().setZoom(row.zoom));
@@ -186,9 +189,9 @@ TEST_F(ZoneToolTest, HandlesAndBodyResizeAndMoveTheZone) {
         ASSERT_TRUE(gesture(row.grab, {row.grab.x + 10, row.grab.y + 20}));
         expectRect(zone(kLeft).bounds, row.expected);
         EXPECT_TRUE(isNear(zone(kLeft).refPt, row.expected.center(), kTol));
-        const ArtboardPoint expectedCommon =
-            row.expected.containsPoint({105, 105}) ? ArtboardPoint{105, 105}
-                                                   : row.expected.center();
+        const ArtboardPoint expectedCommon = row.expected.containsPoint({105, 105})
+                                                 ? ArtboardPoint{105, 105}
+                                                 : row.expected.center();
         EXPECT_TRUE(isNear(gGlobals.commonPoints[kLeft], expectedCommon, kTol));
     }
     // A side dragged across the opposite one is stored normalised.
@@ -210,10 +213,10 @@ TEST_F(ZoneToolTest, TheTrackShowsTheHandlesCursorAndHelp) {
     gGlobals.useHelpText = true;
     gGlobals.useHelpTextPanel = false;
     const Row rows[] = {
-        {{100, 100}, 0, 420, 1, 3},      {{300, 100}, 0, 440, 3, 3},
-        {{300, 200}, 0, 420, 9, 3},      {{100, 200}, 0, 440, 7, 3},
-        {{200, 100}, 0, 450, 2, 3},      {{300, 150}, 0, 430, 6, 3},
-        {{150, 130}, 0, 220, 10, 3},     {{100, 100}, host::kAltKey, 20, 1, 3},
+        {{100, 100}, 0, 420, 1, 3},  {{300, 100}, 0, 440, 3, 3},
+        {{300, 200}, 0, 420, 9, 3},  {{100, 200}, 0, 440, 7, 3},
+        {{200, 100}, 0, 450, 2, 3},  {{300, 150}, 0, 430, 6, 3},
+        {{150, 130}, 0, 220, 10, 3}, {{100, 100}, host::kAltKey, 20, 1, 3},
         {{500, 500}, 0, 20, 0, -1},
     };
     for (const Row& row : rows) {
@@ -229,9 +232,10 @@ TEST_F(ZoneToolTest, TheTrackShowsTheHandlesCursorAndHelp) {
                 help = r.text;
             }
         }
-        EXPECT_EQ(help, row.zoneIndex < 0 ? "Drag or click to define a zone\nfor an ortho or kyn view"
-                                          : "Move zones by dragging them, or\nResize by adjusting "
-                                            "the handles\nAlt-click to place a reference point");
+        EXPECT_EQ(help, row.zoneIndex < 0
+                            ? "Drag or click to define a zone\nfor an ortho or kyn view"
+                            : "Move zones by dragging them, or\nResize by adjusting "
+                              "the handles\nAlt-click to place a reference point");
     }
 }
 
