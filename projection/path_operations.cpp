@@ -123,7 +123,6 @@ bool findTangentPoint(ArtboardPoint p, const hdi::core::HitData& hit, double& lo
     const ArtPath path = art.path();
     const std::vector<ArtboardSegPoint> points = segPointsOf(path);
     const CurveHit at{hit.segmentIndex(), hit.parameter(), hit.point()};
-    gGlobals.stepDist = clampStepDist(gGlobals.stepDist);
     const TangentPoint found =
         kyn::findTangentPoint(p, points, path.closed(), at, gGlobals.snapDist, gGlobals.stepDist);
     location = found.location;

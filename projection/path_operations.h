@@ -36,8 +36,9 @@ namespace kyn {
 void pathEndSegments(hdi::core::ArtHandle path, hdi::core::Angle& start, hdi::core::Angle& end);
 
 /// Where a line from p touches the path that was hit, searched along the path from the hit
-/// point with the "Curve tangent precision" setting as step (clamped into its range and written
-/// back). location is the curve index plus parameter of the result and tangent its point. A hit
+/// point with the "Curve tangent precision" setting, clamped into its range, as step; the setting
+/// itself is left as it is. location is the curve index plus parameter of the result and tangent
+/// its point. A hit
 /// on no path gives location 0 and false; a p within the snap distance of the hit point or a
 /// straight hit curve give false.
 bool findTangentPoint(hdi::core::ArtboardPoint p, const hdi::core::HitData& hit, double& location,

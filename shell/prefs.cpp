@@ -1,5 +1,6 @@
 #include "shell/prefs.h"
 
+#include "projection/path_geometry.h"
 #include "shell/document_data.h"
 #include "shell/globals.h"
 
@@ -44,10 +45,7 @@ constexpr std::string_view kUnreadableLeft =
     "Kynetra: The preferences file could not be read, so the default preferences are in use "
     "for this session. The file was left as it is and nothing will be saved over it.";
 
-// Ranges that stored values are held to: the preferences dialog's limits and the number of
-// choices of each setting.
-constexpr double kMinStepDist = 0.001;
-constexpr double kMaxStepDist = 1.0;
+// Ranges that stored values are held to: the number of choices of each setting.
 constexpr std::int32_t kMaxExtrudeFillMode = 3;
 constexpr std::int32_t kMaxInfoPanelMode = 6;
 
@@ -377,7 +375,7 @@ void qvPrefs::readPrefs() {
     g.useHelpText = useHelpText.boolValue();
     g.useHelpTextPanel = useHelpTextPanel.boolValue();
     g.snapDist = std::max(snapDist.floatValue(), 0.0);
-    g.stepDist = std::clamp(stepDist.floatValue(), kMinStepDist, kMaxStepDist);
+    g.stepDist = kyn::clampStepDist(stepDist.floatValue());
     g.autoConcatLines = autoConcatLines.boolValue();
     g.useXhairCursor = useXhairCursor.boolValue();
     projectionMenuText = projectionMenuData.stringValue();

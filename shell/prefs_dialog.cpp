@@ -1,4 +1,5 @@
 #include "projection/numeric_entry.h"
+#include "projection/path_geometry.h"
 #include "shell/globals.h"
 #include "shell/prefs.h"
 
@@ -21,9 +22,9 @@ using hdi::core::Rect;
 using hdi::core::Size;
 using Cb = hdi::core::__Callback<qvPrefs>;
 
+using kyn::kMaxStepDist;
+using kyn::kMinStepDist;
 using kyn::kPointsPerMillimetre;
-constexpr double kMinPrecision = 0.001;
-constexpr double kMaxPrecision = 1.0;
 constexpr std::string_view kRatioMessage = "The scale ratio must be a non-zero number.";
 constexpr std::string_view kPrecisionMessage = "Curve tangent precision must be within 0.001 and 1";
 
@@ -247,8 +248,8 @@ void qvPrefs::commitPrefsDialog() {
     if (readFinite(snapField.text(), value) && value >= 0.0) {
         g.snapDist = value;
     }
-    if (readFinite(precisionField.text(), value) && value >= kMinPrecision &&
-        value <= kMaxPrecision) {
+    if (readFinite(precisionField.text(), value) && value >= kMinStepDist &&
+        value <= kMaxStepDist) {
         g.stepDist = value;
     }
 
@@ -299,10 +300,10 @@ void qvPrefs::precisionCommitted() {
     if (!readFinite(precisionField.text(), precision)) {
         precision = 0.1;
     }
-    if (precision > kMaxPrecision) {
+    if (precision > kMaxStepDist) {
         precisionField.setText("1");
         hdi::core::alerts::message(kPrecisionMessage);
-    } else if (precision < kMinPrecision) {
+    } else if (precision < kMinStepDist) {
         precisionField.setText("0.001");
         hdi::core::alerts::message(kPrecisionMessage);
     } else {

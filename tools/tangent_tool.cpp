@@ -18,6 +18,7 @@
 #include "kit/host_app.h"
 #include "kit/input.h"
 
+#include <optional>
 #include <vector>
 
 namespace kyn {
@@ -34,6 +35,9 @@ using hdi::core::ArtType;
 
 // An end within this many degrees of tangency is moved onto the touching point.
 constexpr double kEndTangencyDegrees = 10.0;
+
+// A join with this turn limit takes a joint however sharply it turns.
+constexpr double kAnyJoinTurn = 180.0;
 
 bool isPath(const Art& art) {
     return !art.isEmpty() && art.valid() && art.artType() == ArtType::Path;
@@ -70,14 +74,31 @@ std::size_t cutAnchorIndex(CurveParameter at) {
     return at.t > 0.0 ? at.curve + 1 : at.curve;
 }
 
+enum class PathEnd { First, Last };
+
+// The end anchor of an open path that a touching point lies on; nothing for a closed path, a
+// point inside a curve or an inner anchor.
+std::optional<PathEnd> endAnchorAt(const ArtPath& path, CurveParameter at) {
+    if (path.closed() || (at.t > 0.0 && at.t < 1.0)) {
+        return std::nullopt;
+    }
+    const std::size_t anchor = cutAnchorIndex(at);
+    if (anchor == 0) {
+        return PathEnd::First;
+    }
+    if (anchor + 1 >= path.segPointCount()) {
+        return PathEnd::Last;
+    }
+    return std::nullopt;
+}
+
 // True when an open path is cut at a touching point: inside a curved curve, or on one of the
 // path's inner anchors, where there is no curve to split. Its end anchors leave nothing to cut.
 bool cutsOpenPath(const ArtPath& path, CurveParameter at, const hdi::core::Bezier& curve) {
     if (at.t > 0.0 && at.t < 1.0) {
         return curve.isCurved();
     }
-    const std::size_t anchor = cutAnchorIndex(at);
-    return anchor > 0 && anchor + 1 < path.segPointCount();
+    return !endAnchorAt(path, at);
 }
 
 // A piece cut off a path while lines are drawn over it: unfilled, stroked with the detail
@@ -384,6 +405,7 @@ bool Plugin::joinTangentToStart(hdi::core::Art line) {
         return true;
     }
 
+    const std::optional<PathEnd> touchedEnd = endAnchorAt(p, at);
     Art kept = start;
     if (cutsOpenPath(p, at, curve)) {
         Art rest = Art::Art_handle(splitPathAtAnchor(start.artHandle(), anchorAt(p, at)));
@@ -396,20 +418,28 @@ bool Plugin::joinTangentToStart(hdi::core::Art line) {
         }
         styleAsDetail(remainder);
     }
-    if (turned) {
+    // The kept part runs into the touching point: from an end anchor the line leaves the path
+    // whichever way it heads, elsewhere the start tangent tells which way the path runs.
+    if (touchedEnd ? *touchedEnd == PathEnd::First : turned) {
         kept.path().reverse();
     }
+    // From an end anchor the line may head back along the path: the two still join there, at a
+    // corner that stays.
+    const bool corner =
+        touchedEnd && joinTurnAngle(allSegPoints(kept.path()), allSegPoints(line.path()),
+                                    EndPair::EndStart) > kTangentJoinTurnLimit;
     ArtHandle keptHandle = kept.artHandle();
     ArtHandle lineHandle = line.artHandle();
-    if (!joinPaths(keptHandle, lineHandle, kLineJoinTolerances.distance, kTangentJoinTurnLimit,
-                   kLineJoinTolerances.smoothing, kLineJoinTolerances.collinear)) {
+    if (!joinPaths(keptHandle, lineHandle, kLineJoinTolerances.distance,
+                   corner ? kAnyJoinTurn : kTangentJoinTurnLimit, kLineJoinTolerances.smoothing,
+                   kLineJoinTolerances.collinear)) {
         return false;
     }
     Art joined = Art::Art_handle(keptHandle);
     ArtPath joinedPath = joined.path();
     std::vector<ArtboardSegPoint> points = allSegPoints(joinedPath);
     const std::size_t n = points.size();
-    if (n >= 3 &&
+    if (!corner && n >= 3 &&
         !hdi::core::Bezier(points[n - 3].p, points[n - 3].out, points[n - 2].in, points[n - 2].p)
              .isCurved() &&
         !hdi::core::Bezier(points[n - 2].p, points[n - 2].out, points[n - 1].in, points[n - 1].p)
@@ -438,6 +468,7 @@ void Plugin::joinTangentToEnd(hdi::core::Art endArt, double endValue) {
     const bool turned = turnedAround(curve.tangentAt(at.t), trackAngle(kTrackAngle5));
     const bool closed = p.closed();
     const bool cutOpen = !closed && cutsOpenPath(p, at, curve);
+    const std::optional<PathEnd> touchedEnd = endAnchorAt(p, at);
     // The anchors the end path brings, worked out before anything is cut.
     const std::size_t count = p.segPointCount();
     std::size_t tail = count;
@@ -465,8 +496,10 @@ void Plugin::joinTangentToEnd(hdi::core::Art endArt, double endValue) {
             remainder = rest;
         }
     }
+    // The end path runs on from the touching point: from an end anchor whichever way its tangent
+    // heads there, elsewhere the way the line arrives.
     ArtPath endPath = end.path();
-    if (turned) {
+    if (touchedEnd ? *touchedEnd == PathEnd::Last : turned) {
         endPath.reverse();
     }
     std::vector<ArtboardSegPoint> points = allSegPoints(result.path());

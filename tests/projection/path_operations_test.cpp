@@ -128,12 +128,17 @@ TEST_F(PathOperationsTest, TheTangentFromAPointToACircleIsSquareToItsRadius) {
     const double t = 0.1;
     const hdi::core::HitData hit(hdi::core::HitData::kSegmentHit, circle, 0, t, curve.pointAt(t),
                                  curve);
-    gGlobals.stepDist = 7.0;
     double location = -1;
     ArtboardPoint tangent;
     const ArtboardPoint p{200, -40};
+    // A step beyond the setting's range is searched with as the largest step, and stays set.
+    gGlobals.stepDist = 1.0;
     ASSERT_TRUE(kyn::findTangentPoint(p, hit, location, tangent));
-    EXPECT_EQ(gGlobals.stepDist, 1.0) << "the step is clamped and written back";
+    const double atLargestStep = location;
+    gGlobals.stepDist = 7.0;
+    ASSERT_TRUE(kyn::findTangentPoint(p, hit, location, tangent));
+    EXPECT_EQ(location, atLargestStep);
+    EXPECT_EQ(gGlobals.stepDist, 7.0) << "a search changes no setting";
     EXPECT_TRUE(isNear(tangent.distanceTo({0, 0}), 50, 0.05));
     const double dot = tangent.x * (p.x - tangent.x) + tangent.y * (p.y - tangent.y);
     EXPECT_TRUE(isNear(dot / (50 * tangent.distanceTo(p)), 0, 0.01));

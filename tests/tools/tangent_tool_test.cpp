@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -280,6 +281,133 @@ TEST_F(TangentToolTest, OpenPathsAreCutAtAnInnerAnchorTheLineTouches) {
             EXPECT_TRUE(isNear(restPoints[i], row.rest[i], 0.01)) << i;
         }
     }
+}
+
+// A cylinder's silhouette: the bottom ellipse B, the top ellipse's front arc T from (250, 250)
+// down through (300, 275) up to (350, 250), and for lines coming down onto T an ellipse A above.
+// A line that touches an end anchor of T takes T on from that anchor, whichever way T's tangent
+// heads there.
+TEST_F(TangentToolTest, OpenPathsJoinFromTheEndAnchorTheLineTouches) {
+    struct Row {
+        const char* name;
+        Vec2 press;
+        Vec2 release;
+        std::vector<Vec2> result; // the anchors of "Kyn Path"
+    };
+    const std::vector<Row> rows = {
+        {"line ends on the first anchor",
+         {250, 400},
+         {250, 250},
+         {{250, 400},
+          {300, 375},
+          {350, 400},
+          {300, 425},
+          {250, 400},
+          {250, 250},
+          {300, 275},
+          {350, 250}}},
+        {"line ends on the last anchor, heading as the arc arrives",
+         {350, 400},
+         {350, 250},
+         {{350, 400},
+          {300, 375},
+          {250, 400},
+          {300, 425},
+          {350, 400},
+          {350, 250},
+          {300, 275},
+          {250, 250}}},
+        {"line ends on the last anchor, heading against the arc",
+         {350, 100},
+         {350, 250},
+         {{350, 100},
+          {300, 125},
+          {250, 100},
+          {300, 75},
+          {350, 100},
+          {350, 250},
+          {300, 275},
+          {250, 250}}},
+        {"line starts on the first anchor, back along the arc",
+         {250, 250},
+         {250, 400},
+         {{350, 250},
+          {300, 275},
+          {250, 250},
+          {250, 400},
+          {300, 425},
+          {350, 400},
+          {300, 375},
+          {250, 400}}},
+        {"line starts on the last anchor, back along the arc",
+         {350, 250},
+         {350, 400},
+         {{250, 250},
+          {300, 275},
+          {350, 250},
+          {350, 400},
+          {300, 425},
+          {250, 400},
+          {300, 375},
+          {350, 400}}},
+        {"line starts on the first anchor, leading on from the arc",
+         {250, 250},
+         {250, 150},
+         {{350, 250}, {300, 275}, {250, 250}, {250, 150}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        app->newDocument(row.name);
+        gGlobals.autoConcatLines = true;
+        for (const Vec2 center : {Vec2{300, 400}, Vec2{300, 100}}) {
+            const auto e = host::ellipsePoints(center, 100, 50);
+            addPath("ellipse", {e.begin(), e.end()}, true);
+        }
+        addPath("T",
+                {SegPoint{{250, 250}, {250, 250}, {250, 263.807118745}, true},
+                 SegPoint{{300, 275}, {272.385762508, 275}, {327.614237492, 275}, false},
+                 SegPoint{{350, 250}, {350, 263.807118745}, {350, 250}, true}},
+                false);
+        EXPECT_TRUE(dragLine(row.press, row.release));
+        const host::ArtHandle result = document().artNamed("Kyn Path");
+        if (result.isNull()) {
+            ADD_FAILURE() << "no Kyn Path";
+            continue;
+        }
+        EXPECT_TRUE(document().artNamed("T").isNull());
+        EXPECT_TRUE(document().artNamed("Kyn Tangent Line").isNull());
+        const std::vector<Vec2> points = anchors(result);
+        EXPECT_EQ(points.size(), row.result.size());
+        for (std::size_t i = 0; i < std::min(points.size(), row.result.size()); ++i) {
+            EXPECT_TRUE(isNear(points[i], row.result[i], 0.01)) << i;
+        }
+    }
+}
+
+// From the end of a straight path the line leaves at an angle to touch a circle: the two join at
+// the path's end, which stays a corner.
+TEST_F(TangentToolTest, ALineTurningAwayFromAStraightEndKeepsThatCorner) {
+    gGlobals.autoConcatLines = true;
+    addPath("P",
+            {SegPoint{{0, 0}, {0, 0}, {0, 0}, true}, SegPoint{{100, 0}, {100, 0}, {100, 0}, true}},
+            false);
+    addCircle("C", {300, 100}, 50);
+    ASSERT_TRUE(dragLine({100, 0}, {300, 50}));
+    const host::ArtHandle result = document().artNamed("Kyn Path");
+    ASSERT_FALSE(result.isNull());
+    ASSERT_EQ(paths().size(), 1u);
+    const std::vector<Vec2> points = anchors(result);
+    ASSERT_GE(points.size(), 4u);
+    EXPECT_TRUE(isNear(points[0], {0, 0}, 1e-9));
+    EXPECT_TRUE(isNear(points[1], {100, 0}, 1e-9));
+    // The line touches the circle: square to the radius there, and the circle closes on it.
+    const Vec2 touch = points[2];
+    const Vec2 radius{touch.x - 300, touch.y - 100};
+    EXPECT_TRUE(isNear(std::hypot(radius.x, radius.y), 50, 0.05));
+    const double cosine = (radius.x * (touch.x - 100) + radius.y * touch.y) /
+                          (50 * std::hypot(touch.x - 100, touch.y));
+    EXPECT_TRUE(isNear(cosine, 0, 0.01));
+    EXPECT_TRUE(isNear(points.back(), touch, 0.01));
 }
 
 TEST_F(TangentToolTest, SplitPathAtAnchorOpensAClosedPathOrCutsAnOpenOne) {
