@@ -1,7 +1,9 @@
 #include "shell/prefs.h"
 
+#include "panels/info_panel_mode.h"
 #include "shell/document_data.h"
 #include "shell/globals.h"
+#include "solids/fill_mode.h"
 
 #include "kit/alerts.h"
 #include "kit/date.h"
@@ -44,15 +46,12 @@ constexpr std::string_view kUnreadableLeft =
     "Kynetra: The preferences file could not be read, so the default preferences are in use "
     "for this session. The file was left as it is and nothing will be saved over it.";
 
-// Ranges that stored values are held to: the preferences dialog's limits and the number of
-// choices of each setting.
+// The range the preferences dialog holds the curve tangent precision to.
 constexpr double kMinStepDist = 0.001;
 constexpr double kMaxStepDist = 1.0;
-constexpr std::int32_t kMaxExtrudeFillMode = 3;
-constexpr std::int32_t kMaxInfoPanelMode = 6;
 
-constexpr std::int32_t kDefaultExtrudeFillMode = 2;
-constexpr std::int32_t kDefaultInfoPanelMode = 0;
+constexpr kyn::FillMode kDefaultExtrudeFillMode = kyn::FillMode::ObjectColor;
+constexpr kyn::InfoPanelMode kDefaultInfoPanelMode = kyn::InfoPanelMode::Auto;
 
 // The built-in projection presets: x and z axis angles on the page, and the menu text.
 struct ProjectionPreset {
@@ -332,7 +331,7 @@ void qvPrefs::readPrefs() {
     prefs.getOrCreateString("projectionMenuData", "", projectionMenuData);
     prefs.getOrCreateBool("useMetricStrokes", false, useMetricStrokes);
     prefs.getOrCreateBool("stylizeProjection", false, stylizeProjection);
-    prefs.getOrCreateNumber("infoPanelMode", kDefaultInfoPanelMode, infoPanelMode);
+    prefs.getOrCreateNumber("infoPanelMode", kyn::toInt(kDefaultInfoPanelMode), infoPanelMode);
     prefs.getOrCreateBool("showLightOptions", true, showLightOptions);
     prefs.getOrCreateBool("useCADtoolsKyn", false, useCADtoolsKyn);
     prefs.getOrCreateBool("useCADtoolsScale", false, useCADtoolsScale);
@@ -346,7 +345,8 @@ void qvPrefs::readPrefs() {
     prefs.getOrCreateNumber("lightIntensity", 0.9, lightIntensity);
     prefs.getOrCreateNumber("ambientIntensity", 0.75, ambientIntensity);
     prefs.getOrCreateNumber("backLightIntensity", 0.15, backLightIntensity);
-    prefs.getOrCreateNumber("extrudeFillMode", kDefaultExtrudeFillMode, extrudeFillMode);
+    prefs.getOrCreateNumber("extrudeFillMode", kyn::toInt(kDefaultExtrudeFillMode),
+                            extrudeFillMode);
     prefs.getOrCreateBool("extrudeBackFaces", false, extrudeBackFaces);
     prefs.getOrCreateBool("extrudeSeparateSegments", false, extrudeSeparateSegments);
     prefs.getOrCreateNumber("defaultWt", 0.5, defaultWt);
@@ -388,8 +388,8 @@ void qvPrefs::readPrefs() {
     g.stylizeProjection = stylizeProjection.boolValue();
     g.showLightOptions = showLightOptions.boolValue();
     // A mode the panel does not know shows as Auto, the mode the panel starts in.
-    const std::int32_t mode = infoPanelMode.intValue();
-    g.infoPanelMode = mode >= 0 && mode <= kMaxInfoPanelMode ? mode : kDefaultInfoPanelMode;
+    g.infoPanelMode = kyn::toInt(
+        kyn::infoPanelModeFromInt(infoPanelMode.intValue()).value_or(kDefaultInfoPanelMode));
 
     g.loadHelpColor();
 
@@ -399,7 +399,9 @@ void qvPrefs::readPrefs() {
     g.ambientIntensity = ambientIntensity.floatValue();
     g.backLightIntensity = backLightIntensity.floatValue();
 
-    g.extrudeFillMode = std::clamp(extrudeFillMode.intValue(), 0, kMaxExtrudeFillMode);
+    // A fill mode out of range is held to the nearest one.
+    g.extrudeFillMode = std::clamp(extrudeFillMode.intValue(), kyn::toInt(kyn::FillMode::None),
+                                   kyn::toInt(kyn::FillMode::ShadedObjectColor));
     g.extrudeApplyWt = extrudeApplyWt.boolValue();
     g.extrudeOutlineWt = extrudeOutlineWt.floatValue();
     g.extrudeDetailWt = extrudeDetailWt.floatValue();
