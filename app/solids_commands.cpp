@@ -20,6 +20,7 @@ using host::Document;
 
 constexpr double kChannelTolerance = 1e-6;
 
+// By the number the document key extrudeFillMode holds.
 constexpr std::array<std::string_view, 4> kFillModes{"none", "white", "color", "shaded"};
 constexpr std::array<std::string_view, 4> kDrawFlags{"extrudeBackFaces", "extrudeSeparateSegments",
                                                      "extrudeApplyWt", "useVariedWidth"};

@@ -7,6 +7,7 @@
 #include "shell/globals.h"
 #include "shell/plugin.h"
 #include "solids/extrusion.h"
+#include "solids/fill_mode.h"
 
 #include "host/application.h"
 #include "kit/art.h"
@@ -79,7 +80,7 @@ void useIsometricLeftPlane() {
         kyn::faceProjection(iso, kyn::FaceCode::ProjectLeft, hdi::core::Angle(), iso);
     gGlobals.lightProjection = kyn::lightFaceProjection(
         iso, 20.0, -30.0, kyn::FaceCode::ProjectLeft, hdi::core::Angle(), iso);
-    gGlobals.extrudeFillMode = 3;
+    gGlobals.extrudeFillMode = kyn::toInt(kyn::FillMode::ShadedObjectColor);
 }
 
 void BM_ExtrudeShadedPaths(benchmark::State& state) {

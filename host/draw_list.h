@@ -1,11 +1,8 @@
 #pragma once
 
-// Lengths are points. Artboard x grows right, y grows down. Positive angles turn
-// counter-clockwise on screen, so direction angle a is the artboard vector (cos a, -sin a).
-// hdi::core::Angle holds radians; the projection record's tilt, turn and spin are degrees.
-//
-// View coordinates are window pixels from the top left, x right and y down. Host angles are
-// radians.
+// A draw list is in view coordinates: window pixels from the top left, x right and y down;
+// pen widths and text sizes are pixels too, and a text's angle is radians, counter-clockwise on
+// screen. Only overlayFromDrawList leaves the view: it maps a list onto the artboard, in points.
 
 #include "host/geometry.h"
 #include "host/svg_export.h"

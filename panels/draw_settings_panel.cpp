@@ -3,6 +3,7 @@
 #include "shell/globals.h"
 #include "shell/plugin.h"
 #include "shell/prefs.h"
+#include "solids/fill_mode.h"
 #include "solids/selected_objects.h"
 
 #include "kit/alerts.h"
@@ -15,7 +16,6 @@ namespace kyn {
 
 namespace {
 
-constexpr std::int32_t kObjectColorFill = 2;
 constexpr std::string_view kUseDocument = "useLocalDrawSettings";
 constexpr std::string_view kUseDefaults = "useGlobalDrawSettings";
 constexpr std::string_view kSaveAsDefaults = "overwriteGlobalSettings";
@@ -53,14 +53,13 @@ void Plugin::updateDrawSettingsLabel() {
     }
     drawSourceLabel.setText(gGlobals.useDocDrawSettings ? "Using document draw settings"
                                                         : "Using default draw settings");
-    if (gGlobals.extrudeFillMode < 0 || gGlobals.extrudeFillMode > 3) {
-        gGlobals.extrudeFillMode = kObjectColorFill;
-    }
-    const std::int32_t mode = gGlobals.extrudeFillMode;
-    drawFillNoneRadio.setChecked(mode == 0);
-    drawFillWhiteRadio.setChecked(mode == 1);
-    drawFillObjectColorRadio.setChecked(mode == 2);
-    drawFillShadedRadio.setChecked(mode == 3);
+    // A fill mode out of range becomes Object color.
+    const FillMode mode = fillModeFromInt(gGlobals.extrudeFillMode).value_or(FillMode::ObjectColor);
+    gGlobals.extrudeFillMode = toInt(mode);
+    drawFillNoneRadio.setChecked(mode == FillMode::None);
+    drawFillWhiteRadio.setChecked(mode == FillMode::White);
+    drawFillObjectColorRadio.setChecked(mode == FillMode::ObjectColor);
+    drawFillShadedRadio.setChecked(mode == FillMode::ShadedObjectColor);
     drawHiddenFacesBox.setChecked(gGlobals.extrudeBackFaces);
     drawSeparateSegmentsBox.setChecked(gGlobals.extrudeSeparateSegments);
     drawApplyWidthsBox.setChecked(gGlobals.extrudeApplyWt);
@@ -86,22 +85,26 @@ void changeDrawSetting(Plugin& plugin, hdi::core::Widget& widget, bool regenerat
     storePreferences();
 }
 
+void chooseFillMode(Plugin& plugin, hdi::core::RadioButton& radio, FillMode mode) {
+    changeDrawSetting(plugin, radio, true, [mode] { gGlobals.extrudeFillMode = toInt(mode); });
+}
+
 } // namespace
 
 void Plugin::fillNoneRadio() {
-    changeDrawSetting(*this, drawFillNoneRadio, true, [] { gGlobals.extrudeFillMode = 0; });
+    chooseFillMode(*this, drawFillNoneRadio, FillMode::None);
 }
 
 void Plugin::fillWhiteRadio() {
-    changeDrawSetting(*this, drawFillWhiteRadio, true, [] { gGlobals.extrudeFillMode = 1; });
+    chooseFillMode(*this, drawFillWhiteRadio, FillMode::White);
 }
 
 void Plugin::fillObjectColorRadio() {
-    changeDrawSetting(*this, drawFillObjectColorRadio, true, [] { gGlobals.extrudeFillMode = 2; });
+    chooseFillMode(*this, drawFillObjectColorRadio, FillMode::ObjectColor);
 }
 
 void Plugin::fillShadedColorRadio() {
-    changeDrawSetting(*this, drawFillShadedRadio, true, [] { gGlobals.extrudeFillMode = 3; });
+    chooseFillMode(*this, drawFillShadedRadio, FillMode::ShadedObjectColor);
 }
 
 void Plugin::extrudeHiddenFacesCheckbox() {

@@ -1,3 +1,4 @@
+#include "panels/info_panel_mode.h"
 #include "projection/numeric_entry.h"
 #include "shell/globals.h"
 #include "shell/plugin.h"
@@ -8,47 +9,44 @@ namespace kyn {
 
 namespace {
 
-// Radio modes (kyn::InfoPanelMode).
-constexpr std::int32_t kModeAuto = 0;
-constexpr std::int32_t kModeAll = 1;
-
 // The plane each summary mode shows, by mode; Auto follows the Measure tool and All shows the
 // grid.
-constexpr std::array<std::int32_t, 7> kModePlane{
+constexpr std::array<std::int32_t, kInfoPanelModeCount> kModePlane{
     -1, -1, kMeasureLeft, kMeasureRight, kMeasureTop, kMeasureAux, kMeasureOrtho};
 
-// The order in which the text builder looks for the checked radio: Auto, All, Left, Top, Right,
-// Aux, Ortho.
-constexpr std::array<std::int32_t, 7> kCheckedOrder{0, 1, 2, 4, 3, 5, 6};
+// The order in which the text builder looks for the checked radio.
+constexpr std::array<InfoPanelMode, kInfoPanelModeCount> kCheckedOrder{
+    InfoPanelMode::Auto,  InfoPanelMode::All, InfoPanelMode::Left, InfoPanelMode::Top,
+    InfoPanelMode::Right, InfoPanelMode::Aux, InfoPanelMode::Ortho};
 
 } // namespace
 
 void Plugin::infoShowAutoRadio() {
-    infoModeRadioClicked(0);
+    infoModeRadioClicked(InfoPanelMode::Auto);
 }
 void Plugin::infoShowAllRadio() {
-    infoModeRadioClicked(1);
+    infoModeRadioClicked(InfoPanelMode::All);
 }
 void Plugin::infoShowLeftRadio() {
-    infoModeRadioClicked(2);
+    infoModeRadioClicked(InfoPanelMode::Left);
 }
 void Plugin::infoShowRightRadio() {
-    infoModeRadioClicked(3);
+    infoModeRadioClicked(InfoPanelMode::Right);
 }
 void Plugin::infoShowTopRadio() {
-    infoModeRadioClicked(4);
+    infoModeRadioClicked(InfoPanelMode::Top);
 }
 void Plugin::infoShowAuxRadio() {
-    infoModeRadioClicked(5);
+    infoModeRadioClicked(InfoPanelMode::Aux);
 }
 void Plugin::infoShowOrthoRadio() {
-    infoModeRadioClicked(6);
+    infoModeRadioClicked(InfoPanelMode::Ortho);
 }
 
-void Plugin::infoModeRadioClicked(std::int32_t mode) {
-    gGlobals.infoPanelMode = mode;
-    infoModeRadios[static_cast<std::size_t>(mode)].giveUpFocus();
-    const bool grid = mode == kModeAll;
+void Plugin::infoModeRadioClicked(InfoPanelMode mode) {
+    gGlobals.infoPanelMode = toInt(mode);
+    infoModeRadios[indexOf(mode)].giveUpFocus();
+    const bool grid = mode == InfoPanelMode::All;
     infoGridGroup.setVisible(grid);
     infoTextGroup.setVisible(!grid);
     updateMeasurementText(false);
@@ -88,19 +86,19 @@ void Plugin::updateMeasurementText(bool reformat) {
     }
     const bool bottom = !(gGlobals.currentProjection.tilt > 0.0);
     const std::string_view topCaption = bottom ? "Bottom" : "Top";
-    infoModeRadios[4].setText(topCaption);
+    infoModeRadios[indexOf(InfoPanelMode::Top)].setText(topCaption);
     infoTopLabel.setText(topCaption);
 
-    for (const std::int32_t mode : kCheckedOrder) {
-        if (!infoModeRadios[static_cast<std::size_t>(mode)].isChecked()) {
+    for (const InfoPanelMode mode : kCheckedOrder) {
+        if (!infoModeRadios[indexOf(mode)].isChecked()) {
             continue;
         }
-        if (mode == kModeAll) {
+        if (mode == InfoPanelMode::All) {
             infoGridGroup.show();
             infoTextGroup.hide();
         } else {
             const std::int32_t plane =
-                mode == kModeAuto ? measureFace : kModePlane[static_cast<std::size_t>(mode)];
+                mode == InfoPanelMode::Auto ? measureFace : kModePlane[indexOf(mode)];
             infoTextLabel.setText(measurementSummary(plane, measurementTexts(), bottom));
             infoGridGroup.hide();
             infoTextGroup.show();

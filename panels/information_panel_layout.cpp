@@ -1,8 +1,11 @@
 #include "panels/image_sets.h"
+#include "panels/info_panel_mode.h"
 #include "shell/globals.h"
 #include "shell/plugin.h"
 
 #include "kit/callback.h"
+
+#include <optional>
 
 namespace kyn {
 
@@ -12,7 +15,7 @@ using hdi::core::Point;
 using hdi::core::Size;
 
 struct InfoRadio {
-    std::int32_t mode;
+    InfoPanelMode mode;
     std::string_view name;
     std::string_view title;
     Point at;
@@ -20,16 +23,15 @@ struct InfoRadio {
     void (Plugin::*handler)();
 };
 
-// In creation order; modes are kyn::InfoPanelMode (0 Auto, 1 All, 2 Left, 3 Right, 4 Top, 5 Aux,
-// 6 Ortho).
-constexpr std::array<InfoRadio, 7> kInfoRadios{{
-    {2, "infoLeftRadio", "Left", {6, 24}, 54, &Plugin::infoShowLeftRadio},
-    {4, "infoTopRadio", "Top", {58, 24}, 66, &Plugin::infoShowTopRadio},
-    {3, "infoRightRadio", "Right", {122, 24}, 54, &Plugin::infoShowRightRadio},
-    {5, "infoAuxRadio", "Aux", {180, 24}, 54, &Plugin::infoShowAuxRadio},
-    {0, "infoAutoRadio", "Auto", {6, 42}, 54, &Plugin::infoShowAutoRadio},
-    {6, "infoOrthoRadio", "Ortho", {58, 42}, 54, &Plugin::infoShowOrthoRadio},
-    {1, "infoAllRadio", "All", {122, 42}, 54, &Plugin::infoShowAllRadio},
+// In creation order.
+constexpr std::array<InfoRadio, kInfoPanelModeCount> kInfoRadios{{
+    {InfoPanelMode::Left, "infoLeftRadio", "Left", {6, 24}, 54, &Plugin::infoShowLeftRadio},
+    {InfoPanelMode::Top, "infoTopRadio", "Top", {58, 24}, 66, &Plugin::infoShowTopRadio},
+    {InfoPanelMode::Right, "infoRightRadio", "Right", {122, 24}, 54, &Plugin::infoShowRightRadio},
+    {InfoPanelMode::Aux, "infoAuxRadio", "Aux", {180, 24}, 54, &Plugin::infoShowAuxRadio},
+    {InfoPanelMode::Auto, "infoAutoRadio", "Auto", {6, 42}, 54, &Plugin::infoShowAutoRadio},
+    {InfoPanelMode::Ortho, "infoOrthoRadio", "Ortho", {58, 42}, 54, &Plugin::infoShowOrthoRadio},
+    {InfoPanelMode::All, "infoAllRadio", "All", {122, 42}, 54, &Plugin::infoShowAllRadio},
 }};
 
 struct InfoColumn {
@@ -77,10 +79,10 @@ void Plugin::buildInformationPanel() {
     place(heading, "infoHeading");
 
     for (const InfoRadio& r : kInfoRadios) {
-        hdi::core::RadioButton& radio = infoModeRadios[static_cast<std::size_t>(r.mode)];
+        hdi::core::RadioButton& radio = infoModeRadios[indexOf(r.mode)];
         radio = hdi::core::RadioButton(r.at, r.title, r.width, 0);
         radio.setClickCallback(Cb(this, r.handler));
-        radio.setChecked(r.mode == 0);
+        radio.setChecked(r.mode == InfoPanelMode::Auto);
         infoModeRadioGroup.addRadioButton(radio);
         place(radio, r.name);
     }
@@ -120,9 +122,8 @@ void Plugin::buildInformationPanel() {
     infoTextGroup.add(infoTextLabel);
 
     infoGridGroup.hide();
-    const std::int32_t mode = gGlobals.infoPanelMode;
-    if (mode >= 0 && mode < static_cast<std::int32_t>(infoModeRadios.size())) {
-        infoModeRadioGroup.setChosenButton(infoModeRadios[static_cast<std::size_t>(mode)]);
+    if (const std::optional<InfoPanelMode> mode = infoPanelModeFromInt(gGlobals.infoPanelMode)) {
+        infoModeRadioGroup.setChosenButton(infoModeRadios[indexOf(*mode)]);
     }
     updateMeasurementText(false);
 }

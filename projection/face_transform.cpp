@@ -170,19 +170,21 @@ void mapSegPoints(std::span<hdi::core::ArtboardSegPoint> points, const FaceMap& 
 }
 
 bool flattenAllowed(const ProjectionRecord& record, FaceCode face) noexcept {
-    constexpr double kMinTurn = 1.0;
-    constexpr double kMaxTurn = 89.0;
-    constexpr double kMinTilt = 1.0;
+    // Degrees: a face seen within a degree of edge-on is not flattened.
+    constexpr double kMinFlattenTurn = 1.0;
+    constexpr double kMaxFlattenTurn = 89.0;
+    constexpr double kMinFlattenTilt = 1.0;
 
     if (!isFlattenFace(face)) {
         return true;
     }
     bool inRange = false;
     if (face == FaceCode::FlattenLeft || face == FaceCode::FlattenRight) {
-        inRange = record.turn >= kMinTurn && record.turn <= kMaxTurn && record.tilt <= kMaxTilt;
+        inRange = record.turn >= kMinFlattenTurn && record.turn <= kMaxFlattenTurn &&
+                  record.tilt <= kMaxTilt;
     } else {
         const double tilt = std::fabs(record.tilt);
-        inRange = tilt >= kMinTilt && tilt <= kMaxTilt;
+        inRange = tilt >= kMinFlattenTilt && tilt <= kMaxTilt;
     }
     return inRange && faceTransform(record, face).has_value();
 }

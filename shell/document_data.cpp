@@ -5,6 +5,7 @@
 #include "projection/view_zone.h"
 #include "shell/globals.h"
 #include "shell/prefs.h"
+#include "solids/fill_mode.h"
 
 #include "kit/dictionary.h"
 #include "kit/host_app.h"
@@ -45,9 +46,6 @@ constexpr std::array<std::string_view, 5> kLightKeys{"lightTilt", "lightTurn", "
 constexpr std::array<std::string_view, 8> kDrawKeys{
     "extrudeFillMode",  "extrudeBackFaces", "extrudeSeparateSegments", "extrudeApplyWt",
     "extrudeOutlineWt", "extrudeDetailWt",  "useVariedWidth",          "autoConcatLines"};
-
-constexpr std::int32_t kMaxExtrudeFillMode = 3;
-constexpr std::int32_t kObjectColorFill = 2;
 
 // Keys of one view-zone dictionary.
 constexpr std::string_view kIsEmpty = "isEmpty";
@@ -272,8 +270,7 @@ void syncDrawSettings(Dictionary& data) {
     std::int32_t fillMode = 0;
     if (data.getInteger(kDrawKeys[0], fillMode)) {
         // A fill method this version does not know fills with the object's colour.
-        g.extrudeFillMode =
-            fillMode >= 0 && fillMode <= kMaxExtrudeFillMode ? fillMode : kObjectColorFill;
+        g.extrudeFillMode = toInt(fillModeFromInt(fillMode).value_or(FillMode::ObjectColor));
     } else {
         data.setInteger(kDrawKeys[0], g.extrudeFillMode);
     }

@@ -4,6 +4,7 @@
 // counter-clockwise on screen, so direction angle a is the artboard vector (cos a, -sin a).
 // hdi::core::Angle holds radians; the projection record's tilt, turn and spin are degrees.
 
+#include "panels/info_panel_mode.h"
 #include "panels/tool_dialogs.h"
 #include "projection/action_events.h"
 #include "projection/face_code.h"
@@ -877,7 +878,7 @@ public:
     void infoShowAuxRadio();
     void infoShowOrthoRadio();
     /// Sets infoPanelMode from a radio click and shows the read-out that belongs to it.
-    void infoModeRadioClicked(std::int32_t mode);
+    void infoModeRadioClicked(kyn::InfoPanelMode mode);
     /// The Top captions, the read-out of the checked radio and the scale note; with reformat
     /// the distances are written again in the document's ruler unit first.
     void updateMeasurementText(bool reformat);
@@ -1149,8 +1150,8 @@ public:
     hdi::core::Button lightSaveSwatchButton;
     hdi::core::Label lightSourceLabel;
 
-    /// The Information radios, by kyn::InfoPanelMode (Auto, All, Left, Right, Top, Aux, Ortho).
-    std::array<hdi::core::RadioButton, 7> infoModeRadios;
+    /// The Information radios, by kyn::InfoPanelMode.
+    std::array<hdi::core::RadioButton, kyn::kInfoPanelModeCount> infoModeRadios;
     hdi::core::RadioButtonGroup infoModeRadioGroup;
     /// The read-out fields, by kyn::MeasurePlane.
     std::array<hdi::core::TextField, 5> infoDistanceFields;

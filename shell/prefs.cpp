@@ -1,8 +1,10 @@
 #include "shell/prefs.h"
 
+#include "panels/info_panel_mode.h"
 #include "projection/path_geometry.h"
 #include "shell/document_data.h"
 #include "shell/globals.h"
+#include "solids/fill_mode.h"
 
 #include "kit/alerts.h"
 #include "kit/date.h"
@@ -45,12 +47,8 @@ constexpr std::string_view kUnreadableLeft =
     "Kynetra: The preferences file could not be read, so the default preferences are in use "
     "for this session. The file was left as it is and nothing will be saved over it.";
 
-// Ranges that stored values are held to: the number of choices of each setting.
-constexpr std::int32_t kMaxExtrudeFillMode = 3;
-constexpr std::int32_t kMaxInfoPanelMode = 6;
-
-constexpr std::int32_t kDefaultExtrudeFillMode = 2;
-constexpr std::int32_t kDefaultInfoPanelMode = 0;
+constexpr kyn::FillMode kDefaultExtrudeFillMode = kyn::FillMode::ObjectColor;
+constexpr kyn::InfoPanelMode kDefaultInfoPanelMode = kyn::InfoPanelMode::Auto;
 
 // The built-in projection presets: x and z axis angles on the page, and the menu text.
 struct ProjectionPreset {
@@ -330,7 +328,7 @@ void qvPrefs::readPrefs() {
     prefs.getOrCreateString("projectionMenuData", "", projectionMenuData);
     prefs.getOrCreateBool("useMetricStrokes", false, useMetricStrokes);
     prefs.getOrCreateBool("stylizeProjection", false, stylizeProjection);
-    prefs.getOrCreateNumber("infoPanelMode", kDefaultInfoPanelMode, infoPanelMode);
+    prefs.getOrCreateNumber("infoPanelMode", kyn::toInt(kDefaultInfoPanelMode), infoPanelMode);
     prefs.getOrCreateBool("showLightOptions", true, showLightOptions);
     prefs.getOrCreateBool("useCADtoolsKyn", false, useCADtoolsKyn);
     prefs.getOrCreateBool("useCADtoolsScale", false, useCADtoolsScale);
@@ -344,7 +342,8 @@ void qvPrefs::readPrefs() {
     prefs.getOrCreateNumber("lightIntensity", 0.9, lightIntensity);
     prefs.getOrCreateNumber("ambientIntensity", 0.75, ambientIntensity);
     prefs.getOrCreateNumber("backLightIntensity", 0.15, backLightIntensity);
-    prefs.getOrCreateNumber("extrudeFillMode", kDefaultExtrudeFillMode, extrudeFillMode);
+    prefs.getOrCreateNumber("extrudeFillMode", kyn::toInt(kDefaultExtrudeFillMode),
+                            extrudeFillMode);
     prefs.getOrCreateBool("extrudeBackFaces", false, extrudeBackFaces);
     prefs.getOrCreateBool("extrudeSeparateSegments", false, extrudeSeparateSegments);
     prefs.getOrCreateNumber("defaultWt", 0.5, defaultWt);
@@ -386,8 +385,8 @@ void qvPrefs::readPrefs() {
     g.stylizeProjection = stylizeProjection.boolValue();
     g.showLightOptions = showLightOptions.boolValue();
     // A mode the panel does not know shows as Auto, the mode the panel starts in.
-    const std::int32_t mode = infoPanelMode.intValue();
-    g.infoPanelMode = mode >= 0 && mode <= kMaxInfoPanelMode ? mode : kDefaultInfoPanelMode;
+    g.infoPanelMode = kyn::toInt(
+        kyn::infoPanelModeFromInt(infoPanelMode.intValue()).value_or(kDefaultInfoPanelMode));
 
     g.loadHelpColor();
 
@@ -397,7 +396,9 @@ void qvPrefs::readPrefs() {
     g.ambientIntensity = ambientIntensity.floatValue();
     g.backLightIntensity = backLightIntensity.floatValue();
 
-    g.extrudeFillMode = std::clamp(extrudeFillMode.intValue(), 0, kMaxExtrudeFillMode);
+    // A fill mode out of range is held to the nearest one.
+    g.extrudeFillMode = std::clamp(extrudeFillMode.intValue(), kyn::toInt(kyn::FillMode::None),
+                                   kyn::toInt(kyn::FillMode::ShadedObjectColor));
     g.extrudeApplyWt = extrudeApplyWt.boolValue();
     g.extrudeOutlineWt = extrudeOutlineWt.floatValue();
     g.extrudeDetailWt = extrudeDetailWt.floatValue();

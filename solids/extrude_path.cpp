@@ -221,10 +221,18 @@ void reversePoints(std::vector<ArtboardSegPoint>& pts) {
 } // namespace
 
 DrawSettings settingsFromGlobals() {
-    return {gGlobals.extrudeFillMode,   gGlobals.extrudeBackFaces, gGlobals.extrudeSeparateSegments,
-            gGlobals.extrudeApplyWt,    gGlobals.extrudeOutlineWt, gGlobals.extrudeDetailWt,
-            gGlobals.useVariedWidth,    gGlobals.stepDist,         gGlobals.activeFaceProjection,
-            lightSettingsFromGlobals(), gGlobals.lightProjection};
+    // A fill mode out of range fills with the object's colour.
+    return {fillModeFromInt(gGlobals.extrudeFillMode).value_or(FillMode::ObjectColor),
+            gGlobals.extrudeBackFaces,
+            gGlobals.extrudeSeparateSegments,
+            gGlobals.extrudeApplyWt,
+            gGlobals.extrudeOutlineWt,
+            gGlobals.extrudeDetailWt,
+            gGlobals.useVariedWidth,
+            gGlobals.stepDist,
+            gGlobals.activeFaceProjection,
+            lightSettingsFromGlobals(),
+            gGlobals.lightProjection};
 }
 
 PathStyle lineStyle(double width) {
@@ -240,19 +248,19 @@ PathStyle lineStyle(double width) {
 Styles buildStyles(const PathStyle& source, const DrawSettings& settings) {
     Styles s{lineStyle(settings.detailWidth), lineStyle(settings.outlineWidth), source, {}};
     switch (settings.fillMode) {
-    case 0:
+    case FillMode::None:
         s.base.fill.painted = false;
         break;
-    case 1:
+    case FillMode::White:
         s.base.fill.painted = true;
         s.base.fill.color = ArtColor::white();
         break;
-    case 3:
+    case FillMode::ObjectColor:
+        break;
+    case FillMode::ShadedObjectColor:
         s.ramp = shadingRampForColor(source.fill.color, true, false, settings.light);
         s.base.fill.color =
             shadedColor(source.fill.color, {settings.lightProjection, s.ramp}, 0.0, 0.0, 0.0);
-        break;
-    default:
         break;
     }
     if (settings.applyWidths) {
@@ -590,7 +598,7 @@ void buildWalls(ExtrusionBuild& e) {
             continue;
         }
         panel.uniqueID().setName(kPanelName);
-        if (settings.fillMode == 3) {
+        if (settings.fillMode == FillMode::ShadedObjectColor) {
             if (inverted) {
                 run.path().reverse();
             }
@@ -659,9 +667,9 @@ void buildCap(ExtrusionBuild& e) {
     Art cap = Art::Art_new(ArtType::Group, PaintOrder::InsideOnTop, solid);
     cap.uniqueID().setName(kCapName);
     if (closed && !inverted) {
-        if (settings.fillMode == 1 || settings.fillMode == 2) {
+        if (settings.fillMode == FillMode::White || settings.fillMode == FillMode::ObjectColor) {
             setStyle(source, styles.base);
-        } else if (settings.fillMode == 0) {
+        } else if (settings.fillMode == FillMode::None) {
             setStyle(source, styles.blank);
         }
         source.reorder(PaintOrder::InsideOnTop, cap);

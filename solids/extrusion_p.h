@@ -7,6 +7,7 @@
 // Shared by the extrusion and the draw settings of solids/: only solids/ includes this header.
 
 #include "projection/projection_record.h"
+#include "solids/fill_mode.h"
 #include "solids/shading.h"
 
 #include "kit/angle.h"
@@ -24,7 +25,7 @@ namespace kyn {
 /// its outline is prepared with, the working projection and the light its shaded fill mode
 /// shades by.
 struct DrawSettings {
-    int fillMode = 2;
+    FillMode fillMode = FillMode::ObjectColor;
     bool backFaces = false;
     bool separateSegments = false;
     bool applyWidths = false;

@@ -43,11 +43,11 @@ const ArtColor kUnfilledShade = ArtColor::fromCmyk(0.0, 0.0, 0.0, 0.1);
 // (10 % black when it has none) for the shading to replace.
 Styles projectionStyles(const PathStyle& source, const DrawSettings& settings) {
     DrawSettings unshaded = settings;
-    if (settings.fillMode == 3) {
-        unshaded.fillMode = 2;
+    if (settings.fillMode == FillMode::ShadedObjectColor) {
+        unshaded.fillMode = FillMode::ObjectColor;
     }
     Styles s = buildStyles(source, unshaded);
-    if (settings.fillMode == 3 && !s.base.fill.painted) {
+    if (settings.fillMode == FillMode::ShadedObjectColor && !s.base.fill.painted) {
         s.base.fill.painted = true;
         s.base.fill.color = kUnfilledShade;
     }
@@ -149,8 +149,8 @@ ArtHandle buildProjectedArt(const Art& art, Angle direction, bool inverted,
         i = 1;
     }
 
-    path.path().setStyle(settings.fillMode == 3 && !inverted ? shadedBase(styles.base, settings)
-                                                             : styles.base);
+    const bool shaded = settings.fillMode == FillMode::ShadedObjectColor && !inverted;
+    path.path().setStyle(shaded ? shadedBase(styles.base, settings) : styles.base);
     group.transform(rotation(a), kFromFrameOptions);
     return group.artHandle();
 }
@@ -216,22 +216,22 @@ std::vector<ArtHandle> buildCompoundProjection(Angle direction, ProjectionRecord
         compound.reorder(PaintOrder::InsideOnBottom, group);
         PathStyle style = compound.path().style();
         switch (settings.fillMode) {
-        case 0:
+        case FillMode::None:
             style.fill.painted = false;
             break;
-        case 1:
+        case FillMode::White:
             style.fill.color = ArtColor::white();
             break;
-        case 3:
+        case FillMode::ObjectColor:
+            break;
+        case FillMode::ShadedObjectColor:
             style.fill.color =
                 shadedBase(projectionStyles(style, settings).base, settings).fill.color;
-            break;
-        default:
             break;
         }
         style.stroke.painted = !settings.applyWidths;
         compound.path().setStyle(style);
-        if (settings.fillMode == 0 && settings.applyWidths) {
+        if (settings.fillMode == FillMode::None && settings.applyWidths) {
             compound.dispose();
         }
         results.push_back(group.artHandle());

@@ -6,6 +6,7 @@
 #include "shell/plugin.h"
 #include "shell/setting_guard.h"
 #include "solids/extrusion.h"
+#include "solids/fill_mode.h"
 #include "tools/extrude_drag.h"
 #include "tools/plane_code.h"
 
@@ -40,17 +41,18 @@ bool documentHasSelection() {
 // The help lines of the fill mode and of the line weights.
 std::string drawSettingsLines() {
     std::string text;
-    switch (gGlobals.extrudeFillMode) {
-    case 1:
+    // A fill mode out of range gets no line, as None does.
+    switch (fillModeFromInt(gGlobals.extrudeFillMode).value_or(FillMode::None)) {
+    case FillMode::None:
+        break;
+    case FillMode::White:
         text = "\nFilled with white";
         break;
-    case 2:
+    case FillMode::ObjectColor:
         text = "\nFilled with color";
         break;
-    case 3:
+    case FillMode::ShadedObjectColor:
         text = "\nFilled with shaded color";
-        break;
-    default:
         break;
     }
     if (gGlobals.extrudeApplyWt) {
