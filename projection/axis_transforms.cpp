@@ -277,7 +277,7 @@ void Plugin::rotateSelection(FaceCode face, double angle, bool copy, ProjectionR
     if (!rotateSelectionInPlane(face, angle, copy, record, gGlobals.anchorPoint)) {
         return;
     }
-    lastFaceCode = static_cast<std::int32_t>(face);
+    lastFaceCode = face;
     lastRotateAngle = angle;
     lastCopyFlag = copy;
 }
@@ -288,17 +288,16 @@ void Plugin::shearSelection(FaceCode face, double amount, double axis, bool copy
     if (!shearSelectionInPlane(face, amount, axis, copy, record, gGlobals.anchorPoint)) {
         return;
     }
-    lastFaceCode = static_cast<std::int32_t>(face);
+    lastFaceCode = face;
     lastShearAmount = amount;
     lastShearAxisAngle = axis;
     lastCopyFlag = copy;
 }
 
-void Plugin::scaleSelection(std::int32_t face, double horizontal, double vertical, bool copy,
+void Plugin::scaleSelection(FaceCode face, double horizontal, double vertical, bool copy,
                             ProjectionRecord projection) {
-    const std::optional<FaceCode> code = faceCodeFromInt(face);
-    if (!code || !scaleSelectionInPlane(*code, horizontal, vertical, copy, projection,
-                                        gGlobals.anchorPoint)) {
+    if (!scaleSelectionInPlane(face, horizontal, vertical, copy, projection,
+                               gGlobals.anchorPoint)) {
         return;
     }
     lastFaceCode = face;

@@ -126,7 +126,7 @@ public:
     /// Scales the selection by (horizontal, vertical) within the plane of face (8, 9, 10 or 12)
     /// about anchorPoint (the selection's centre when unset): flattened, scaled, projected back,
     /// leaving an unscaled copy when copy is set. Any other face changes nothing.
-    void scaleSelection(std::int32_t face, double horizontal, double vertical, bool copy,
+    void scaleSelection(kyn::FaceCode face, double horizontal, double vertical, bool copy,
                         kyn::ProjectionRecord projection);
 
     // Projection: project and flatten menus (projection/project_menus.cpp)
@@ -938,7 +938,7 @@ public:
     /// The selected transformation object's axis markers in view coordinates.
     kyn::ObjectMarkers objectMarkers;
     /// Face code of the last project, scale, rotate, shear or move.
-    std::int32_t lastFaceCode = 0;
+    kyn::FaceCode lastFaceCode = kyn::FaceCode::Axonometric;
     bool lastCopyFlag = false;
     double lastMoveDistance = 0.0;
     double lastScaleH = 0.0;
@@ -1018,7 +1018,7 @@ public:
     bool extrudeProjectFirst = false;
     /// What an extrusion was made with: face code, distance, direction and foreshortening.
     struct ExtrusionSettings {
-        std::int32_t faceCode = 0;
+        kyn::FaceCode faceCode = kyn::FaceCode::Axonometric;
         double distance = 0.0;
         hdi::core::Angle direction;
         bool foreshorten = false;

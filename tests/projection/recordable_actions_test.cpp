@@ -490,7 +490,7 @@ TEST_F(RecordableActionsTest, TransformAgainRepeatsTheLastOperationOfTheCurrentT
         restart();
         app->selectTool(plugin.toolNumber(kyn::Plugin::kScaleTool));
         gGlobals.anchorPoint = pivot;
-        plugin.scaleSelection(8, 1.25, 0.5, false, r);
+        plugin.scaleSelection(FaceCode::ProjectTopRight, 1.25, 0.5, false, r);
         ASSERT_TRUE(app->transformAgain());
         expectPoints(turnedTwice(FaceCode::ProjectTopRight, [&](ArtboardPoint p) {
             return pivot + ArtboardPoint{(p.x - pivot.x) * 1.25, (p.y - pivot.y) * 0.5};
@@ -537,7 +537,7 @@ TEST_F(RecordableActionsTest, TransformAgainRepeatsTheLastOperationOfTheCurrentT
         SCOPED_TRACE("extrude tool");
         restart();
         app->selectTool(plugin.toolNumber(kyn::Plugin::kExtrudeTool));
-        plugin.lastFaceCode = static_cast<std::int32_t>(FaceCode::ProjectRight);
+        plugin.lastFaceCode = FaceCode::ProjectRight;
         plugin.lastExtrudeDistance = 20;
         plugin.lastForeshorten = false;
         plugin.extrudeProjectFirst = false;
@@ -627,7 +627,7 @@ TEST_F(RecordableActionsTest, PlaybackWithABadValueChangesNothing) {
     p.lastRotateAngle = 5;
     p.lastScaleH = 0.5;
     p.lastMoveDistance = 3;
-    p.lastFaceCode = 10;
+    p.lastFaceCode = FaceCode::ProjectRight;
     const std::vector<ArtboardPoint> before = anchors(shape);
     for (Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -639,7 +639,7 @@ TEST_F(RecordableActionsTest, PlaybackWithABadValueChangesNothing) {
         EXPECT_EQ(p.lastRotateAngle, 5);
         EXPECT_EQ(p.lastScaleH, 0.5);
         EXPECT_EQ(p.lastMoveDistance, 3);
-        EXPECT_EQ(p.lastFaceCode, 10);
+        EXPECT_EQ(p.lastFaceCode, FaceCode::ProjectRight);
     }
 }
 
@@ -652,14 +652,14 @@ TEST_F(RecordableActionsTest, FaceTextsOfAnyLengthPlayBack) {
                                        .real("rota", 0)
                                        .boolean("dupl", false)
                                        .values);
-    EXPECT_EQ(p.lastFaceCode, -1);
+    EXPECT_EQ(p.lastFaceCode, FaceCode::Freeform);
     play("Brevond_Kynetra_Rotate", Block()
                                        .integer("mode", 4)
                                        .text("face", "Kyn Left")
                                        .real("rota", 0)
                                        .boolean("dupl", false)
                                        .values);
-    EXPECT_EQ(p.lastFaceCode, 9);
+    EXPECT_EQ(p.lastFaceCode, FaceCode::ProjectLeft);
 }
 
 TEST_F(RecordableActionsTest, AShapeStepLeavesItsSizeCentreAndPlane) {
