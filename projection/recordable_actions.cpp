@@ -420,21 +420,33 @@ void Plugin::transformAgain() {
     if (current == 0) {
         return;
     }
+    // Each repeat takes its values from the settings its operation kept, not from the shared
+    // last-operation members, which a projection, a face button, a panel or another operation
+    // may have written since. An operation that ran writes the members again, so what it
+    // records is what it repeated; one that did not run records nothing.
     if (current == toolNumber(kKynTool)) {
-        // The last move vector is still in dragStartPoint and dragEndPoint.
-        moveSelection(lastCopyFlag);
+        if (lastMove) {
+            gGlobals.dragStartPoint = lastMove->start;
+            gGlobals.dragEndPoint = lastMove->end;
+            moveSelection(lastMove->copy);
+        }
         return;
     }
-    const FaceCode face = lastFaceCode;
     if (current == toolNumber(kScaleTool)) {
-        scaleSelection(face, lastScaleH, lastScaleV, lastCopyFlag, gGlobals.currentProjection);
-        recordAction(ActionKind::Scale);
+        if (lastScale && scaleSelection(lastScale->face, lastScale->horizontal, lastScale->vertical,
+                                        lastScale->copy, gGlobals.currentProjection)) {
+            recordAction(ActionKind::Scale);
+        }
     } else if (current == toolNumber(kRotateTool)) {
-        rotateSelection(face, lastRotateAngle, lastCopyFlag, gGlobals.currentProjection);
-        recordAction(ActionKind::Rotate);
+        if (lastRotation && rotateSelection(lastRotation->face, lastRotation->angle,
+                                            lastRotation->copy, gGlobals.currentProjection)) {
+            recordAction(ActionKind::Rotate);
+        }
     } else if (current == toolNumber(kShearTool)) {
-        shearSelection(face, lastShearAmount, lastShearAxisAngle, lastCopyFlag);
-        recordAction(ActionKind::Shear);
+        if (lastShear &&
+            shearSelection(lastShear->face, lastShear->amount, lastShear->axis, lastShear->copy)) {
+            recordAction(ActionKind::Shear);
+        }
     } else if (current == toolNumber(kExtrudeTool)) {
         // A projection or a move since the extrusion has written its own face (and a move its
         // direction) into the members the extrusion reads: the repeat takes the extrusion's
