@@ -262,49 +262,56 @@ bool scaleSelectionInPlane(FaceCode face, double horizontal, double vertical, bo
     return true;
 }
 
-void Plugin::moveSelection(bool copy) {
+bool Plugin::moveSelection(bool copy) {
     const ArtboardPoint start = gGlobals.dragStartPoint;
     const ArtboardPoint end = gGlobals.dragEndPoint;
     if (!moveSelectionBy(start, end, copy)) {
-        return;
+        return false;
     }
     lastMoveDistance = start.distanceTo(end);
     lastDirectionAngle = start.angleTo(end);
     lastCopyFlag = copy;
+    lastMove = MoveSettings{start, end, copy};
+    return true;
 }
 
-void Plugin::rotateSelection(FaceCode face, double angle, bool copy, ProjectionRecord record) {
+bool Plugin::rotateSelection(FaceCode face, double angle, bool copy, ProjectionRecord record) {
     if (!rotateSelectionInPlane(face, angle, copy, record, gGlobals.anchorPoint)) {
-        return;
+        return false;
     }
-    lastFaceCode = static_cast<std::int32_t>(face);
+    lastFaceCode = face;
     lastRotateAngle = angle;
     lastCopyFlag = copy;
+    lastRotation = RotationSettings{face, angle, copy};
+    return true;
 }
 
-void Plugin::shearSelection(FaceCode face, double amount, double axis, bool copy) {
+bool Plugin::shearSelection(FaceCode face, double amount, double axis, bool copy) {
     const ProjectionRecord record =
         gGlobals.useAuxForTools ? gGlobals.auxProjection : gGlobals.currentProjection;
     if (!shearSelectionInPlane(face, amount, axis, copy, record, gGlobals.anchorPoint)) {
-        return;
+        return false;
     }
-    lastFaceCode = static_cast<std::int32_t>(face);
+    lastFaceCode = face;
     lastShearAmount = amount;
     lastShearAxisAngle = axis;
     lastCopyFlag = copy;
+    lastShear = ShearSettings{face, amount, axis, copy};
+    return true;
 }
 
-void Plugin::scaleSelection(std::int32_t face, double horizontal, double vertical, bool copy,
+bool Plugin::scaleSelection(FaceCode face, double horizontal, double vertical, bool copy,
                             ProjectionRecord projection) {
-    const std::optional<FaceCode> code = faceCodeFromInt(face);
-    if (!code || !scaleSelectionInPlane(*code, horizontal, vertical, copy, projection,
-                                        gGlobals.anchorPoint)) {
-        return;
+    if (!scaleSelectionInPlane(face, horizontal, vertical, copy, projection,
+                               gGlobals.anchorPoint)) {
+        return false;
     }
     lastFaceCode = face;
     lastScaleH = horizontal;
     lastScaleV = vertical;
     lastCopyFlag = copy;
+    lastScale = ScaleSettings{face, horizontal, vertical, copy};
+    return true;
 }
 
 } // namespace kyn

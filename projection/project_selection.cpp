@@ -175,7 +175,7 @@ void Plugin::projectSelection(const std::vector<Art>& selection, FaceCode face, 
                        projectSettingsFromGlobals());
 
     lastCopyFlag = copy;
-    lastFaceCode = static_cast<std::int32_t>(face);
+    lastFaceCode = face;
     if (sUndo != nullptr) {
         sUndo->setUndoText("Undo Kyn Project", "Redo Kyn Project");
     }

@@ -120,11 +120,6 @@ private:
     const host::ActionValues* values;
 };
 
-std::string_view recordedFaceName(std::int32_t code) {
-    const std::optional<FaceCode> face = faceCodeFromInt(code);
-    return faceName(face.value_or(FaceCode::Freeform));
-}
-
 // The projection the tools work with: the auxiliary one while useAuxForTools is on.
 const ProjectionRecord& toolProjection() {
     return gGlobals.useAuxForTools ? gGlobals.auxProjection : gGlobals.currentProjection;
@@ -177,7 +172,7 @@ void playExtrudeStep(Plugin& plugin, const PlayedStep& step) {
         !step.in.boolean("fsht", foreshorten)) {
         return;
     }
-    plugin.lastFaceCode = static_cast<std::int32_t>(*step.face);
+    plugin.lastFaceCode = *step.face;
     plugin.lastExtrudeDistance = distance;
     plugin.lastForeshorten = foreshorten;
     plugin.lastDirectionAngle = hdi::core::Angle::fromDegrees(angle);
@@ -194,16 +189,15 @@ void playScaleStep(Plugin& plugin, const PlayedStep& step) {
         !step.in.boolean("dupl", copy)) {
         return;
     }
-    const auto faceValue = static_cast<std::int32_t>(*step.face);
     plugin.lastScaleH = horizontal;
     plugin.lastScaleV = vertical;
-    plugin.lastFaceCode = faceValue;
+    plugin.lastFaceCode = *step.face;
     plugin.lastCopyFlag = copy;
     if (step.showDialog) {
         plugin.playScaleWithDialog();
     } else {
         gGlobals.anchorPoint = selectionBounds();
-        plugin.scaleSelection(faceValue, horizontal, vertical, copy, gGlobals.currentProjection);
+        plugin.scaleSelection(*step.face, horizontal, vertical, copy, gGlobals.currentProjection);
     }
 }
 
@@ -214,7 +208,7 @@ void playRotateStep(Plugin& plugin, const PlayedStep& step) {
         return;
     }
     plugin.lastRotateAngle = angle;
-    plugin.lastFaceCode = static_cast<std::int32_t>(*step.face);
+    plugin.lastFaceCode = *step.face;
     plugin.lastCopyFlag = copy;
     if (step.showDialog) {
         plugin.playRotateWithDialog();
@@ -234,7 +228,7 @@ void playShearStep(Plugin& plugin, const PlayedStep& step) {
     }
     plugin.lastShearAmount = amount;
     plugin.lastShearAxisAngle = axis;
-    plugin.lastFaceCode = static_cast<std::int32_t>(*step.face);
+    plugin.lastFaceCode = *step.face;
     plugin.lastCopyFlag = copy;
     if (step.showDialog) {
         plugin.playShearWithDialog();
@@ -316,7 +310,7 @@ void Plugin::recordAction(ActionKind kind) {
     if (block.get() == nullptr) {
         return;
     }
-    const std::string_view face = recordedFaceName(lastFaceCode);
+    const std::string_view face = faceName(lastFaceCode);
     block.integer("mode", static_cast<std::int32_t>(kind));
     switch (kind) {
     case ActionKind::Project:
@@ -348,8 +342,7 @@ void Plugin::recordAction(ActionKind kind) {
         break;
     case ActionKind::Move: {
         const RecordedMove move =
-            recordMove(lastDirectionAngle, lastMoveDistance, toolProjection(),
-                       faceCodeFromInt(lastFaceCode).value_or(FaceCode::Freeform));
+            recordMove(lastDirectionAngle, lastMoveDistance, toolProjection(), lastFaceCode);
         block.text("face", move.axis);
         block.integer("kynf", move.kynf);
         block.real("dist", move.distance);
@@ -427,22 +420,33 @@ void Plugin::transformAgain() {
     if (current == 0) {
         return;
     }
+    // Each repeat takes its values from the settings its operation kept, not from the shared
+    // last-operation members, which a projection, a face button, a panel or another operation
+    // may have written since. An operation that ran writes the members again, so what it
+    // records is what it repeated; one that did not run records nothing.
     if (current == toolNumber(kKynTool)) {
-        // The last move vector is still in dragStartPoint and dragEndPoint.
-        moveSelection(lastCopyFlag);
+        if (lastMove) {
+            gGlobals.dragStartPoint = lastMove->start;
+            gGlobals.dragEndPoint = lastMove->end;
+            moveSelection(lastMove->copy);
+        }
         return;
     }
-    const FaceCode face = faceCodeFromInt(lastFaceCode).value_or(FaceCode::Freeform);
     if (current == toolNumber(kScaleTool)) {
-        scaleSelection(lastFaceCode, lastScaleH, lastScaleV, lastCopyFlag,
-                       gGlobals.currentProjection);
-        recordAction(ActionKind::Scale);
+        if (lastScale && scaleSelection(lastScale->face, lastScale->horizontal, lastScale->vertical,
+                                        lastScale->copy, gGlobals.currentProjection)) {
+            recordAction(ActionKind::Scale);
+        }
     } else if (current == toolNumber(kRotateTool)) {
-        rotateSelection(face, lastRotateAngle, lastCopyFlag, gGlobals.currentProjection);
-        recordAction(ActionKind::Rotate);
+        if (lastRotation && rotateSelection(lastRotation->face, lastRotation->angle,
+                                            lastRotation->copy, gGlobals.currentProjection)) {
+            recordAction(ActionKind::Rotate);
+        }
     } else if (current == toolNumber(kShearTool)) {
-        shearSelection(face, lastShearAmount, lastShearAxisAngle, lastCopyFlag);
-        recordAction(ActionKind::Shear);
+        if (lastShear &&
+            shearSelection(lastShear->face, lastShear->amount, lastShear->axis, lastShear->copy)) {
+            recordAction(ActionKind::Shear);
+        }
     } else if (current == toolNumber(kExtrudeTool)) {
         // A projection or a move since the extrusion has written its own face (and a move its
         // direction) into the members the extrusion reads: the repeat takes the extrusion's

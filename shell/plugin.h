@@ -114,20 +114,20 @@ public:
                           kyn::ProjectionRecord record);
 
     // Projection: moving, turning, shearing and scaling the selection along the axes
-    // (projection/axis_transforms.cpp). Each keeps its values in the last-operation members
-    // when it changed anything.
+    // (projection/axis_transforms.cpp). Each answers whether it ran, and when it did keeps its
+    // values in the last-operation members and in its own last* settings for Transform Again.
     /// Moves the selection from dragStartPoint to dragEndPoint (kyn::moveSelectionBy).
-    void moveSelection(bool copy);
+    bool moveSelection(bool copy);
     /// Turns the selection within the plane of face about anchorPoint (the selection's centre
     /// when unset), as kyn::rotateSelectionInPlane does.
-    void rotateSelection(kyn::FaceCode face, double angle, bool copy, kyn::ProjectionRecord record);
+    bool rotateSelection(kyn::FaceCode face, double angle, bool copy, kyn::ProjectionRecord record);
     /// Shears the selection within the plane of face about anchorPoint, with the current
     /// projection (the auxiliary one while useAuxForTools is on).
-    void shearSelection(kyn::FaceCode face, double amount, double axis, bool copy);
+    bool shearSelection(kyn::FaceCode face, double amount, double axis, bool copy);
     /// Scales the selection by (horizontal, vertical) within the plane of face (8, 9, 10 or 12)
     /// about anchorPoint (the selection's centre when unset): flattened, scaled, projected back,
     /// leaving an unscaled copy when copy is set. Any other face changes nothing.
-    void scaleSelection(std::int32_t face, double horizontal, double vertical, bool copy,
+    bool scaleSelection(kyn::FaceCode face, double horizontal, double vertical, bool copy,
                         kyn::ProjectionRecord projection);
 
     // Projection: project and flatten menus (projection/project_menus.cpp)
@@ -939,7 +939,7 @@ public:
     /// The selected transformation object's axis markers in view coordinates.
     kyn::ObjectMarkers objectMarkers;
     /// Face code of the last project, scale, rotate, shear or move.
-    std::int32_t lastFaceCode = 0;
+    kyn::FaceCode lastFaceCode = kyn::FaceCode::Axonometric;
     bool lastCopyFlag = false;
     double lastMoveDistance = 0.0;
     double lastScaleH = 0.0;
@@ -949,6 +949,35 @@ public:
     double lastShearAmount = 0.0;
     double lastShearAxisAngle = 0.0;
     hdi::core::Angle lastDirectionAngle;
+    /// The last move, turn, shear and scale as each was made. The members above are shared:
+    /// projections, face buttons, panels and the other operations write them too, so Transform
+    /// Again repeats each operation from these, as it was made and recorded.
+    struct MoveSettings {
+        hdi::core::ArtboardPoint start;
+        hdi::core::ArtboardPoint end;
+        bool copy = false;
+    };
+    struct RotationSettings {
+        kyn::FaceCode face = kyn::FaceCode::Axonometric;
+        double angle = 0.0;
+        bool copy = false;
+    };
+    struct ShearSettings {
+        kyn::FaceCode face = kyn::FaceCode::Axonometric;
+        double amount = 0.0;
+        double axis = 0.0;
+        bool copy = false;
+    };
+    struct ScaleSettings {
+        kyn::FaceCode face = kyn::FaceCode::Axonometric;
+        double horizontal = 1.0;
+        double vertical = 1.0;
+        bool copy = false;
+    };
+    std::optional<MoveSettings> lastMove;
+    std::optional<RotationSettings> lastRotation;
+    std::optional<ShearSettings> lastShear;
+    std::optional<ScaleSettings> lastScale;
 
     // Tools members -----------------------------------------------------------------------
 
@@ -1019,7 +1048,7 @@ public:
     bool extrudeProjectFirst = false;
     /// What an extrusion was made with: face code, distance, direction and foreshortening.
     struct ExtrusionSettings {
-        std::int32_t faceCode = 0;
+        kyn::FaceCode faceCode = kyn::FaceCode::Axonometric;
         double distance = 0.0;
         hdi::core::Angle direction;
         bool foreshorten = false;

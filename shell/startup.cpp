@@ -417,7 +417,7 @@ void Plugin::startup() {
     lastDirectionAngle = gGlobals.currentProjection.zAxisAngle;
     lastCopyFlag = false;
     lastForeshorten = false;
-    lastFaceCode = 9;
+    lastFaceCode = FaceCode::ProjectLeft;
     lastEllipseSize = {100.0, 100.0, 0.0};
     lastRectSize = {100.0, 100.0, 0.0};
 

@@ -1,4 +1,5 @@
 #include "projection/art_dictionary_io.h"
+#include "projection/face_code.h"
 #include "projection/face_projection.h"
 #include "projection/selection.h"
 #include "projection/unset_point.h"
@@ -18,8 +19,6 @@ namespace kyn {
 
 namespace {
 
-constexpr int kFirstProjectFace = 7;
-constexpr int kLastProjectFace = 12;
 constexpr double kZeroScaler = 0.0001;
 
 } // namespace
@@ -37,8 +36,8 @@ void Plugin::extrudeSelection(hdi::core::ArtboardPoint reference) {
     }
     const ProjectionRecord& base =
         gGlobals.useAuxForTools ? gGlobals.auxProjection : gGlobals.currentProjection;
-    const bool onFace = lastFaceCode >= kFirstProjectFace && lastFaceCode <= kLastProjectFace;
-    const FaceCode face = onFace ? static_cast<FaceCode>(lastFaceCode) : FaceCode::Freeform;
+    const bool onFace = isProjectFace(lastFaceCode);
+    const FaceCode face = onFace ? lastFaceCode : FaceCode::Freeform;
     const hdi::core::Angle direction = onFace ? hdi::core::Angle() : lastDirectionAngle;
     setActiveFaceProjection(base, face, direction);
     double distance = lastExtrudeDistance;
@@ -46,7 +45,7 @@ void Plugin::extrudeSelection(hdi::core::ArtboardPoint reference) {
         const double z = gGlobals.activeFaceProjection.zScaler;
         distance *= z == 0.0 ? kZeroScaler : z;
     }
-    const std::int32_t keptFace = lastFaceCode;
+    const FaceCode keptFace = lastFaceCode;
     if (extrudeProjectFirst) {
         projectSelection(FaceCode::ProjectLeft, false, reference, gGlobals.activeFaceProjection);
     }

@@ -76,19 +76,23 @@ CompassIcon compassIcon(int icon, const ProjectionRecord& projection) {
     const Angle y = projection.yAxisAngle;
     const Angle z = projection.zAxisAngle;
     const bool above = projection.tilt >= 0.0;
+    constexpr FaceCode onX = FaceCode::ProjectRight;
+    constexpr FaceCode onZ = FaceCode::ProjectLeft;
+    constexpr FaceCode onTop = FaceCode::ProjectTopRight;
+    constexpr FaceCode onBottom = FaceCode::ProjectBottomRight;
     switch (icon) {
     case 1:
-        return above ? CompassIcon{x + half, 10, x + half} : CompassIcon{z + half, 9, z + half};
+        return above ? CompassIcon{x + half, onX, x + half} : CompassIcon{z + half, onZ, z + half};
     case 2:
-        return {Angle::fromDegrees(90), above ? 12 : 8, y + half};
+        return {Angle::fromDegrees(90), above ? onBottom : onTop, y + half};
     case 3:
-        return above ? CompassIcon{z, 9, z} : CompassIcon{x, 10, x};
+        return above ? CompassIcon{z, onZ, z} : CompassIcon{x, onX, x};
     case 4:
-        return above ? CompassIcon{z + half, 9, z + half} : CompassIcon{x + half, 10, x + half};
+        return above ? CompassIcon{z + half, onZ, z + half} : CompassIcon{x + half, onX, x + half};
     case 5:
-        return {Angle::fromDegrees(-90), above ? 8 : 12, y};
+        return {Angle::fromDegrees(-90), above ? onTop : onBottom, y};
     default:
-        return above ? CompassIcon{x, 10, x} : CompassIcon{z, 9, z};
+        return above ? CompassIcon{x, onX, x} : CompassIcon{z, onZ, z};
     }
 }
 
@@ -232,22 +236,22 @@ void Plugin::extrudePanelExtrudeClick() {
     const ProjectionRecord& p = gGlobals.currentProjection;
     Angle a = Angle::fromDegrees(degrees);
     if (onAxis(a, p.yAxisAngle)) {
-        lastFaceCode = seenFromAbove() ? 7 : 11;
+        lastFaceCode = seenFromAbove() ? FaceCode::ProjectTopLeft : FaceCode::ProjectBottomLeft;
         if (!pointsDown(a)) {
             distance = -distance;
         }
     } else if (onAxis(a, p.xAxisAngle)) {
-        lastFaceCode = 10;
+        lastFaceCode = FaceCode::ProjectRight;
         if (seenFromAbove() == pointsDown(a)) {
             distance = -distance;
         }
     } else if (onAxis(a, p.zAxisAngle)) {
-        lastFaceCode = 9;
+        lastFaceCode = FaceCode::ProjectLeft;
         if (pointsDown(a)) {
             distance = -distance;
         }
     } else {
-        lastFaceCode = -1;
+        lastFaceCode = FaceCode::Freeform;
         if (pointsDown(a)) {
             distance = -distance;
             a = a + Angle::pi();
@@ -281,7 +285,7 @@ void Plugin::extrudePanelMoveClick() {
     const bool alt = (hdi::core::currentModifierKeys() & hdi::core::kAltModifier) != 0;
     lastMoveDistance = distance;
     lastDirectionAngle = Angle::fromDegrees(a);
-    lastFaceCode = -1;
+    lastFaceCode = FaceCode::Freeform;
     lastCopyFlag = alt;
     moveSelection(alt);
     recordAction(ActionKind::Move);

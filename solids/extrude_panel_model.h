@@ -4,6 +4,7 @@
 // counter-clockwise on screen, so direction angle a is the artboard vector (cos a, -sin a).
 // hdi::core::Angle holds radians; the projection record's tilt, turn and spin are degrees.
 
+#include "projection/face_code.h"
 #include "projection/projection_record.h"
 
 #include "kit/angle.h"
@@ -17,7 +18,7 @@ namespace kyn {
 /// face it picks and the angle at which it shows highlighted.
 struct CompassIcon {
     hdi::core::Angle direction;
-    std::int32_t face = 9;
+    FaceCode face = FaceCode::ProjectLeft;
     hdi::core::Angle highlight;
 };
 

@@ -311,7 +311,7 @@ bool Plugin::buildArcFromDialog(double startDegrees, double extentDegrees, doubl
     if (made) {
         const FaceCode face = planeDialogFace(currentPlane);
         projectArtWithCurrent(arc, face, p0);
-        lastFaceCode = static_cast<std::int32_t>(face);
+        lastFaceCode = face;
         gGlobals.arcState.art = arc.artHandle();
         Art(arc).setCenterPointVisible(false);
         if (const hdi::core::CurrentDocument* doc = hdi::core::app->currentDocument()) {

@@ -36,7 +36,7 @@ bool pointsRight(Angle a) {
 struct ReferenceStep {
     Angle direction;
     double factor = 1.0;
-    std::int32_t face = 9;
+    FaceCode face = FaceCode::ProjectLeft;
 };
 
 // The drag in a top, left or right view, by its right-angle direction (0, 90, 180 or 270).
@@ -46,30 +46,34 @@ ReferenceStep referenceStep(std::int32_t view, int rightAngle, const ProjectionR
     const Angle y = r.yAxisAngle;
     const Angle z = r.zAxisAngle;
     const int column = rightAngle / 90;
+    // The face a drag along each axis extrudes on.
+    constexpr FaceCode onX = FaceCode::ProjectRight;
+    constexpr FaceCode onY = FaceCode::ProjectTopRight;
+    constexpr FaceCode onZ = FaceCode::ProjectLeft;
     switch (view) {
     case 1: {
         const ReferenceStep cells[] = {
-            {x, -r.xScaler, 10}, {z, r.zScaler, 9}, {x, r.xScaler, 10}, {z, -r.zScaler, 9}};
+            {x, -r.xScaler, onX}, {z, r.zScaler, onZ}, {x, r.xScaler, onX}, {z, -r.zScaler, onZ}};
         return cells[column];
     }
     case 2: {
         const ReferenceStep cells[] = {
-            {z, r.zScaler, 9}, {x, r.xScaler, 10}, {z, -r.zScaler, 9}, {x, -r.xScaler, 10}};
+            {z, r.zScaler, onZ}, {x, r.xScaler, onX}, {z, -r.zScaler, onZ}, {x, -r.xScaler, onX}};
         return cells[column];
     }
     case 3: {
         // Straight right runs along X, as straight left runs along X + 180.
-        const ReferenceStep cells[] = {{x, -r.xScaler, 10},
-                                       {y + half, -r.yScaler, 8},
-                                       {x + half, r.xScaler, 10},
-                                       {y, r.yScaler, 8}};
+        const ReferenceStep cells[] = {{x, -r.xScaler, onX},
+                                       {y + half, -r.yScaler, onY},
+                                       {x + half, r.xScaler, onX},
+                                       {y, r.yScaler, onY}};
         return cells[column];
     }
     default: {
-        const ReferenceStep cells[] = {{z, r.zScaler, 9},
-                                       {y + half, -r.yScaler, 8},
-                                       {z + half, -r.zScaler, 9},
-                                       {y, r.yScaler, 8}};
+        const ReferenceStep cells[] = {{z, r.zScaler, onZ},
+                                       {y + half, -r.yScaler, onY},
+                                       {z + half, -r.zScaler, onZ},
+                                       {y, r.yScaler, onY}};
         return cells[column];
     }
     }
@@ -77,13 +81,13 @@ ReferenceStep referenceStep(std::int32_t view, int rightAngle, const ProjectionR
 
 // The face of an axis-snapped drag a (drag direction b) and whether its distance turns
 // negative, in a projection of the given tilt.
-std::int32_t axisFace(Angle a, Angle b, const ProjectionRecord& r, double tilt, bool& negate) {
+FaceCode axisFace(Angle a, Angle b, const ProjectionRecord& r, double tilt, bool& negate) {
     if (sameDirection(a.lineDirectionPiTo2Pi(), r.yAxisAngle.normalized())) {
         negate = tilt >= 0.0 ? pointsUp(a) : pointsDown(a);
         if (pointsRight(b)) {
-            return tilt >= 0.0 ? 8 : 12;
+            return tilt >= 0.0 ? FaceCode::ProjectTopRight : FaceCode::ProjectBottomRight;
         }
-        return tilt >= 0.0 ? 7 : 11;
+        return tilt >= 0.0 ? FaceCode::ProjectTopLeft : FaceCode::ProjectBottomLeft;
     }
     if (sameDirection(a, r.xAxisAngle) || sameDirection(a, r.xAxisAngle + Angle::pi())) {
         if (tilt == 0.0) {
@@ -93,10 +97,10 @@ std::int32_t axisFace(Angle a, Angle b, const ProjectionRecord& r, double tilt, 
         } else {
             negate = b.isInFirstQuadrant();
         }
-        return 10;
+        return FaceCode::ProjectRight;
     }
     negate = tilt >= 0.0 ? b.isInThirdQuadrant() : b.isInSecondQuadrant();
-    return 9;
+    return FaceCode::ProjectLeft;
 }
 
 } // namespace
@@ -124,7 +128,7 @@ ExtrudeDragDecision decideExtrudeDrag(const ExtrudeDragInput& in) noexcept {
         a = step.direction;
         dist *= step.factor;
         out.face = step.face;
-        out.faceRecord = faceProjection(r, static_cast<FaceCode>(step.face), Angle(), in.current);
+        out.faceRecord = faceProjection(r, step.face, Angle(), in.current);
     }
     if (axonometric) {
         if (in.useAux) {
@@ -145,29 +149,29 @@ ExtrudeDragDecision decideExtrudeDrag(const ExtrudeDragInput& in) noexcept {
         out.faceRecord = faceProjection(r, FaceCode::Freeform, a, in.current);
         out.projectFace = FaceCode::ProjectLeft;
         out.projectRecord = out.faceRecord;
-        out.face = -1;
+        out.face = FaceCode::Freeform;
     } else if (!in.free && axonometric && in.useAux) {
         out.faceRecord = faceProjection(r, FaceCode::ProjectLeft, Angle(), in.current);
         if (in.alt) {
             out.projectFace = FaceCode::ProjectLeft;
             out.projectRecord = out.faceRecord;
         }
-        out.face = 9;
+        out.face = FaceCode::ProjectLeft;
         if (!sameDirection(a, r.zAxisAngle)) {
             dist = -dist;
         }
     } else if (!in.free && axonometric) {
         bool negate = false;
-        const std::int32_t face = axisFace(a, b, r, tilt, negate);
+        const FaceCode face = axisFace(a, b, r, tilt, negate);
         if (negate) {
             dist = -dist;
         }
         if (in.alt) {
-            out.projectFace = static_cast<FaceCode>(face);
+            out.projectFace = face;
             out.projectRecord = in.current;
         }
         out.face = face;
-        out.faceRecord = faceProjection(r, static_cast<FaceCode>(face), Angle(), in.current);
+        out.faceRecord = faceProjection(r, face, Angle(), in.current);
     }
 
     out.direction = a;

@@ -36,7 +36,7 @@ struct ExtrudeDragInput {
 struct ExtrudeDragDecision {
     /// The face code to store; none keeps the stored one (free with the auxiliary projection,
     /// and the two bottom reference views).
-    std::optional<std::int32_t> face;
+    std::optional<FaceCode> face;
     /// The page direction of the extrusion, and the signed page distance along the face's
     /// depth axis.
     hdi::core::Angle direction;

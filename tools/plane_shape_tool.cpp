@@ -170,7 +170,7 @@ bool Plugin::buildShapeFromDialog(ShapeKind kind, const ShapeSize& size) {
     // clicked point.
     const FaceCode face = planeDialogFace(currentPlane);
     projectArtWithCurrent(art, face, kUnsetPoint);
-    lastFaceCode = static_cast<std::int32_t>(face);
+    lastFaceCode = face;
     setActiveFaceProjection(gGlobals.currentProjection, face, Angle());
 
     if (d > 0.0) {

@@ -112,8 +112,8 @@ void Plugin::scaleToolDrag() {
                                                  flat->current, gGlobals.shiftKey);
         currentPlane = step.plane;
         helpText += factorLines(step.plane, step.horizontal, step.vertical);
-        scaleSelection(static_cast<std::int32_t>(anchorApplyFace(step.plane)), step.horizontal,
-                       step.vertical, gGlobals.altKey, projection);
+        scaleSelection(anchorApplyFace(step.plane), step.horizontal, step.vertical, gGlobals.altKey,
+                       projection);
     }
     if (gGlobals.useAuxForTools) {
         planeIndicatorImage = 0;

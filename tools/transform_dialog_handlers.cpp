@@ -37,19 +37,19 @@ void showAnchorDialogPlane(ToolDialogWidgets& w, std::int32_t plane) {
 // The face and plane of the checked face radio of the scale, rotate or shear dialog. The top
 // radio takes the top face even while it reads "Bottom".
 struct CheckedFace {
-    std::int32_t face;
+    FaceCode face;
     std::int32_t plane;
 };
 
 std::optional<CheckedFace> checkedFace(const ToolDialogWidgets& w) {
     if (w.leftRadio.isChecked()) {
-        return CheckedFace{9, 4};
+        return CheckedFace{FaceCode::ProjectLeft, 4};
     }
     if (w.rightRadio.isChecked()) {
-        return CheckedFace{10, 1};
+        return CheckedFace{FaceCode::ProjectRight, 1};
     }
     if (w.topRadio.isChecked()) {
-        return CheckedFace{8, 7};
+        return CheckedFace{FaceCode::ProjectTopRight, 7};
     }
     return std::nullopt;
 }
@@ -68,11 +68,11 @@ std::optional<double> readScaleFactor(const std::string& text) {
 }
 
 // The plane a recorded face is scaled, turned or sheared on.
-std::int32_t planeOfFace(std::int32_t face) {
+std::int32_t planeOfFace(FaceCode face) {
     switch (face) {
-    case 9:
+    case FaceCode::ProjectLeft:
         return static_cast<std::int32_t>(PlaneCode::Left);
-    case 10:
+    case FaceCode::ProjectRight:
         return static_cast<std::int32_t>(PlaneCode::Right);
     default:
         return static_cast<std::int32_t>(PlaneCode::Top);
@@ -170,7 +170,7 @@ void Plugin::rotateDialogOk() {
         hdi::core::alerts::warning("Cannot determine which axis to rotate on.");
         return;
     }
-    rotateSelection(static_cast<FaceCode>(face->face), angle, copy, gGlobals.currentProjection);
+    rotateSelection(face->face, angle, copy, gGlobals.currentProjection);
     currentPlane = face->plane;
     lastFaceCode = face->face;
     gGlobals.anchorPoint = kUnsetPoint;
@@ -219,7 +219,7 @@ void Plugin::shearDialogOk() {
         hdi::core::alerts::warning("Cannot determine which axis to shear on.");
         return;
     }
-    shearSelection(static_cast<FaceCode>(face->face), amount, axis, copy);
+    shearSelection(face->face, amount, axis, copy);
     lastFaceCode = face->face;
     lastShearAmount = amount;
     lastShearAxisAngle = axis;

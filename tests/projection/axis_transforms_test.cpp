@@ -135,7 +135,7 @@ TEST_F(AxisTransformsTest, RotateAndShearTurnArtWithinEachPlaneAboutTheAnchor) {
                     });
                 EXPECT_TRUE(isNear(got[i], want, kExact)) << "sheared corner " << i;
             }
-            EXPECT_EQ(kyn::gPlugin->lastFaceCode, static_cast<int>(face));
+            EXPECT_EQ(kyn::gPlugin->lastFaceCode, face);
             path.dispose();
         }
     }
@@ -157,8 +157,7 @@ TEST_F(AxisTransformsTest, ScaleScalesArtWithinEachPlaneAboutTheAnchor) {
             path.path().setSegPoints(0, points);
             selectOnly({path});
             gGlobals.anchorPoint = pivot;
-            kyn::gPlugin->scaleSelection(static_cast<std::int32_t>(face), 1.5, 0.4, true,
-                                         proj.record);
+            kyn::gPlugin->scaleSelection(face, 1.5, 0.4, true, proj.record);
             const std::vector<ArtboardPoint> got = anchors(path);
             for (std::size_t i = 0; i < shape.size(); ++i) {
                 const ArtboardPoint want =
@@ -169,7 +168,7 @@ TEST_F(AxisTransformsTest, ScaleScalesArtWithinEachPlaneAboutTheAnchor) {
             }
             // The copy stays unscaled below the scaled art.
             EXPECT_EQ(anchors(path.nextSibling()), shape);
-            EXPECT_EQ(kyn::gPlugin->lastFaceCode, static_cast<std::int32_t>(face));
+            EXPECT_EQ(kyn::gPlugin->lastFaceCode, face);
         }
     }
 }
@@ -179,13 +178,16 @@ TEST_F(AxisTransformsTest, ScaleOnAnyOtherFaceChangesNothing) {
     Art path = hdi::core::newLineArt({10, 10}, {60, 30});
     selectOnly({path});
     gGlobals.anchorPoint = {0, 0};
-    kyn::gPlugin->lastFaceCode = 8;
-    for (const std::int32_t face : {0, 2, 4, 7, 11, -1, 13}) {
+    kyn::gPlugin->lastFaceCode = FaceCode::ProjectTopRight;
+    for (const FaceCode face :
+         {FaceCode::Axonometric, FaceCode::FlattenTopRight, FaceCode::FlattenRight,
+          FaceCode::ProjectTopLeft, FaceCode::ProjectBottomLeft, FaceCode::Freeform}) {
         kyn::gPlugin->scaleSelection(face, 2, 2, true, gGlobals.currentProjection);
-        EXPECT_EQ(anchors(path), (std::vector<ArtboardPoint>{{10, 10}, {60, 30}})) << face;
+        EXPECT_EQ(anchors(path), (std::vector<ArtboardPoint>{{10, 10}, {60, 30}}))
+            << static_cast<int>(face);
     }
     EXPECT_EQ(path.parent().childCount(), 1U);
-    EXPECT_EQ(kyn::gPlugin->lastFaceCode, 8);
+    EXPECT_EQ(kyn::gPlugin->lastFaceCode, FaceCode::ProjectTopRight);
 }
 
 TEST_F(AxisTransformsTest, TheSelectionsCentreIsThePivotWhenNoAnchorIsSet) {
@@ -239,7 +241,7 @@ TEST_F(AxisTransformsTest, RefusedShearsAndEdgeOnPlanesChangeNothing) {
     selectOnly({rect});
     const std::vector<ArtboardPoint> before = anchors(rect);
     kyn::gPlugin->lastShearAmount = 7;
-    kyn::gPlugin->lastFaceCode = 8;
+    kyn::gPlugin->lastFaceCode = FaceCode::ProjectTopRight;
     for (const double amount : {90.0, -90.0, 0.0, 120.0}) {
         kyn::gPlugin->shearSelection(FaceCode::ProjectLeft, amount, 0, true);
     }
@@ -252,7 +254,7 @@ TEST_F(AxisTransformsTest, RefusedShearsAndEdgeOnPlanesChangeNothing) {
     EXPECT_EQ(rect.parent().childCount(), 1U) << "no copy";
     EXPECT_TRUE(app->servedSuites().undo.texts.empty());
     EXPECT_EQ(kyn::gPlugin->lastShearAmount, 7);
-    EXPECT_EQ(kyn::gPlugin->lastFaceCode, 8);
+    EXPECT_EQ(kyn::gPlugin->lastFaceCode, FaceCode::ProjectTopRight);
 }
 
 TEST_F(AxisTransformsTest, CommonPointsAndAlwaysCopyAreBackOnAfterATurn) {

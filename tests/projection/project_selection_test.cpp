@@ -217,7 +217,7 @@ TEST_F(ProjectSelectionTest, SeparateShapesTurnAboutTheCentreOfTheWholeSelection
         }
     }
     EXPECT_EQ(lastUndo(), "Undo Kyn Project");
-    EXPECT_EQ(kyn::gPlugin->lastFaceCode, 9);
+    EXPECT_EQ(kyn::gPlugin->lastFaceCode, FaceCode::ProjectLeft);
     EXPECT_FALSE(kyn::gPlugin->lastCopyFlag);
 }
 
@@ -488,7 +488,7 @@ TEST_F(ProjectSelectionTest, AFreeformFaceProjectsOntoTheLeftPlaneWithTheActiveF
         anchors(line)[1],
         *kyn::projectPoint({30, 0}, {0, 0}, FaceCode::ProjectLeft, gGlobals.activeFaceProjection),
         kExact));
-    EXPECT_EQ(kyn::gPlugin->lastFaceCode, -1);
+    EXPECT_EQ(kyn::gPlugin->lastFaceCode, FaceCode::Freeform);
 }
 
 TEST_F(ProjectSelectionTest, CommonPointsBeyondTheCanvasLeaveFiniteArtThatSaves) {
@@ -517,13 +517,13 @@ TEST_F(ProjectSelectionTest, CommonPointsBeyondTheCanvasLeaveFiniteArtThatSaves)
 }
 
 TEST_F(ProjectSelectionTest, NothingSelectedChangesNothing) {
-    kyn::gPlugin->lastFaceCode = 3;
+    kyn::gPlugin->lastFaceCode = FaceCode::FlattenLeft;
     Art line = hdi::core::newLineArt({0, 0}, {30, 0});
     app->currentDocument()->deselectAll();
     const auto steps = app->currentDocument()->undo().steps().size();
     ASSERT_TRUE(choose(FaceCode::ProjectLeft));
     EXPECT_EQ(app->currentDocument()->undo().steps().size(), steps);
-    EXPECT_EQ(kyn::gPlugin->lastFaceCode, 3);
+    EXPECT_EQ(kyn::gPlugin->lastFaceCode, FaceCode::FlattenLeft);
     EXPECT_EQ(anchors(line), (std::vector<ArtboardPoint>{{0, 0}, {30, 0}}));
 }
 

@@ -145,6 +145,32 @@ TEST_F(RecordableActionsTest, StartUpRegistersTheEightEventsWithTheirParameters)
     EXPECT_EQ(events[7].parameters.size(), 11U);
 }
 
+// Script lines that pick the tool, queue the answers (one a line) to the numeric dialog that a
+// double-click at the point opens, and confirm it.
+std::string toolDialog(const std::string& tool, const std::string& title,
+                       const std::string& answers, ArtboardPoint at) {
+    std::string lines = "clock 1\ntool \"" + tool + "\"\n";
+    std::istringstream in(answers);
+    for (std::string answer; std::getline(in, answer);) {
+        lines += "answer dialog \"" + title + "\" " + answer + "\n";
+    }
+    std::ostringstream point;
+    point << at.x << ',' << at.y;
+    return lines + "answer dialog \"" + title + "\" ok\ndouble-click " + point.str() + "\n";
+}
+
+std::string rotateDialog(const std::string& answers, ArtboardPoint at) {
+    return toolDialog("Kyn Rotate Tool", "Rotate Art on Axis", answers, at);
+}
+
+std::string shearDialog(const std::string& answers, ArtboardPoint at) {
+    return toolDialog("Kyn Shear Tool", "Shear Art on Axis", answers, at);
+}
+
+std::string scaleDialog(const std::string& answers, ArtboardPoint at) {
+    return toolDialog("Kyn Scale Tool", "Scale Art on Axis", answers, at);
+}
+
 // A recording session, with a drawing scale of 1:2 in points.
 class RecordingSessionTest : public kyn::test::ScriptSessionTest {
 protected:
@@ -332,25 +358,11 @@ TEST_F(RecordableActionsTest, NothingIsRecordedDuringADragOrWhileTheHostIsNotRec
 // numeric dialogs open with their copy box as the last operation left it; a row clicks it where
 // that differs from what the row wants.
 TEST_F(RecordingSessionTest, PlayingARecordedStepRepeatsItsOperationExactly) {
-    const auto dialog = [](const std::string& tool, const std::string& title,
-                           const std::string& answers) {
-        std::string lines = "clock 1\ntool \"" + tool + "\"\n";
-        std::istringstream in(answers);
-        for (std::string answer; std::getline(in, answer);) {
-            lines += "answer dialog \"" + title + "\" " + answer + "\n";
-        }
-        // At the square's centre, about which playback turns, scales and shears.
-        return lines + "answer dialog \"" + title + "\" ok\ndouble-click 130,120\n";
-    };
-    const auto rotate = [&](const std::string& answers) {
-        return dialog("Kyn Rotate Tool", "Rotate Art on Axis", answers);
-    };
-    const auto shear = [&](const std::string& answers) {
-        return dialog("Kyn Shear Tool", "Shear Art on Axis", answers);
-    };
-    const auto scale = [&](const std::string& answers) {
-        return dialog("Kyn Scale Tool", "Scale Art on Axis", answers);
-    };
+    // At the square's centre, about which playback turns, scales and shears.
+    const ArtboardPoint centre{130, 120};
+    const auto rotate = [&](const std::string& answers) { return rotateDialog(answers, centre); };
+    const auto shear = [&](const std::string& answers) { return shearDialog(answers, centre); };
+    const auto scale = [&](const std::string& answers) { return scaleDialog(answers, centre); };
     const auto panel = [](const std::string& lines) {
         std::string out;
         std::istringstream in(lines);
@@ -439,6 +451,121 @@ TEST_F(RecordingSessionTest, PlayingARecordedStepRepeatsItsOperationExactly) {
     }
 }
 
+// Transform Again repeats each tool's last operation as it was made, on every plane, and records
+// it so: a projection from the menu or a face button on other art in between, which writes its
+// own face and copy flag, changes neither the art nor the step recorded. Each run starts the
+// plug-in afresh, so the dialogs open alike; the row's operation works on a, the repeat on c.
+TEST_F(RecordingSessionTest, TransformAgainAfterAProjectionRepeatsTheOperationAsMade) {
+    const ArtboardPoint onA{120, 120};
+    const auto rotate = [&](const std::string& answers) { return rotateDialog(answers, onA); };
+    const auto shear = [&](const std::string& answers) { return shearDialog(answers, onA); };
+    const auto scale = [&](const std::string& answers) { return scaleDialog(answers, onA); };
+    const auto projectTo = [](const std::string& face) {
+        return "menu \"Arrange Transform/Axonometric/Project to " + face + "\"\n";
+    };
+    const auto faceButton = [](const std::string& button) {
+        return "menu \"Tool Palettes/Kynetra/Kynetra Projection\"\n"
+               "widget click \"Kynetra Projection\" " +
+               button + "\n";
+    };
+    struct Row {
+        const char* name;
+        std::string operation;
+        std::string between;
+    };
+    const Row rows[] = {
+        {"rotate on the left plane", rotate("click Left\ntype \"Rotation angle:\" 30"),
+         projectTo("Top (Right)")},
+        {"rotate a copy on the top plane",
+         rotate("click Top\ntype \"Rotation angle:\" -50\nclick \"Rotate a copy\""),
+         faceButton("projLeftButton")},
+        {"rotate on the right plane", rotate("click Right\ntype \"Rotation angle:\" 75"),
+         projectTo("Bottom (Left)")},
+        {"scale on the left plane",
+         scale("click Left\ntype \"Horizontal scale:\" 150\ntype \"Vertical scale:\" 150"),
+         projectTo("Top (Left)")},
+        {"scale a copy on the right plane",
+         scale("click Right\ntype \"Horizontal scale:\" 50\ntype \"Vertical scale:\" 200\n"
+               "click \"Scale a copy\""),
+         faceButton("projTopLeftButton")},
+        {"scale on the top plane",
+         scale("click Top\ntype \"Horizontal scale:\" 125\ntype \"Vertical scale:\" 80"),
+         projectTo("Right")},
+        {"shear on the right plane",
+         shear("click Right\ntype \"Shear amount:\" 28\ntype \"Shear axis:\" 90"),
+         projectTo("Left")},
+        {"shear a copy on the top plane",
+         shear("click Top\ntype \"Shear amount:\" -41\ntype \"Shear axis:\" 0\n"
+               "click \"Shear a copy\""),
+         projectTo("Bottom (Right)")},
+        {"shear on the left plane",
+         shear("click Left\ntype \"Shear amount:\" 15\ntype \"Shear axis:\" 30"),
+         faceButton("projRightButton")},
+        {"move a copy with the Kyn Tool",
+         "tool \"Kyn Tool\"\npress 120,120 alt\ndrag 200,160 steps 4 alt\nrelease 200,160 alt\n",
+         projectTo("Left")},
+        {"move with a line drawn in between",
+         "tool \"Kyn Tool\"\npress 120,120\ndrag 60,150 steps 4\nrelease 60,150\n",
+         "tool \"Kyn Line Tool\"\npress 500,500\ndrag 560,520 steps 3\nrelease 560,520\n"
+         "tool \"Kyn Tool\"\n"},
+    };
+    const std::string squares = "projection 20 30\n"
+                                "path a closed 100,100 140,100 140,140 100,140\n"
+                                "path b closed 400,100 440,100 440,140 400,140\n"
+                                "path c closed 200,400 240,400 240,440 200,440\n"
+                                "select c\n" +
+                                projectTo("Left") + "select a\n";
+    host::Application& app = session->app();
+    // Every path named c, top first, by its anchors.
+    const auto pathsOfC = [&] {
+        std::vector<std::vector<host::Vec2>> out;
+        const host::Document& doc = *app.currentDocument();
+        for (const host::ArtHandle c : doc.artsNamed("c")) {
+            out.emplace_back();
+            for (const host::SegPoint& s : doc.segPoints(c)) {
+                out.back().push_back(s.p);
+            }
+        }
+        return out;
+    };
+    // The paths c and the steps recorded after a repeat, with or without the art in between.
+    struct Repeat {
+        std::vector<std::vector<host::Vec2>> before;
+        std::vector<std::vector<host::Vec2>> after;
+        std::vector<host::RecordedAction> recorded;
+    };
+    int documents = 0;
+    const auto repeat = [&](const Row& row, bool between) {
+        Repeat out;
+        EXPECT_EQ(run("stop\nstart\nnew d" + std::to_string(++documents) + "\n" + squares +
+                      row.operation + (between ? "select b\n" + row.between : "") + "select c\n"),
+                  "");
+        out.before = pathsOfC();
+        EXPECT_EQ(run("record start\ntransform-again\nrecord stop\n"), "");
+        out.after = pathsOfC();
+        out.recorded = recorded();
+        return out;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Repeat plain = repeat(row, false);
+        const Repeat got = repeat(row, true);
+        ASSERT_EQ(plain.before, got.before);
+        ASSERT_NE(plain.after, plain.before) << "the repeat changed c";
+        ASSERT_EQ(got.after.size(), plain.after.size()) << "copies";
+        for (std::size_t p = 0; p < got.after.size(); ++p) {
+            ASSERT_EQ(got.after[p].size(), plain.after[p].size());
+            for (std::size_t i = 0; i < got.after[p].size(); ++i) {
+                EXPECT_TRUE(isNear(got.after[p][i], plain.after[p][i], kExact))
+                    << "path " << p << " point " << i;
+            }
+        }
+        // The Kyn Tool's repeat records nothing; the others one step each.
+        EXPECT_EQ(got.recorded, plain.recorded);
+        EXPECT_EQ(plain.recorded.size(), row.operation.find("Kyn Tool\"") == std::string::npos);
+    }
+}
+
 TEST_F(RecordableActionsTest, TransformAgainRepeatsTheLastOperationOfTheCurrentTool) {
     const kyn::ProjectionRecord& r = gGlobals.currentProjection;
     const ArtboardPoint pivot{130, 120}; // the shape's centre
@@ -490,20 +617,13 @@ TEST_F(RecordableActionsTest, TransformAgainRepeatsTheLastOperationOfTheCurrentT
         restart();
         app->selectTool(plugin.toolNumber(kyn::Plugin::kScaleTool));
         gGlobals.anchorPoint = pivot;
-        plugin.scaleSelection(8, 1.25, 0.5, false, r);
+        plugin.scaleSelection(FaceCode::ProjectTopRight, 1.25, 0.5, false, r);
         ASSERT_TRUE(app->transformAgain());
         expectPoints(turnedTwice(FaceCode::ProjectTopRight, [&](ArtboardPoint p) {
             return pivot + ArtboardPoint{(p.x - pivot.x) * 1.25, (p.y - pivot.y) * 0.5};
         }));
         ASSERT_EQ(actions().recorded.size(), 1U);
         EXPECT_EQ(actions().recorded[0].event, "Brevond_Kynetra_Scale");
-
-        // After a project command the last face is no plane to scale on: nothing changes.
-        restart();
-        plugin.projectSelection(FaceCode::FlattenRight, false, kyn::kUnsetPoint, r);
-        const std::vector<ArtboardPoint> flattened = anchors(shape);
-        ASSERT_TRUE(app->transformAgain());
-        expectPoints(flattened);
     }
     {
         SCOPED_TRACE("shear tool");
@@ -537,7 +657,7 @@ TEST_F(RecordableActionsTest, TransformAgainRepeatsTheLastOperationOfTheCurrentT
         SCOPED_TRACE("extrude tool");
         restart();
         app->selectTool(plugin.toolNumber(kyn::Plugin::kExtrudeTool));
-        plugin.lastFaceCode = static_cast<std::int32_t>(FaceCode::ProjectRight);
+        plugin.lastFaceCode = FaceCode::ProjectRight;
         plugin.lastExtrudeDistance = 20;
         plugin.lastForeshorten = false;
         plugin.extrudeProjectFirst = false;
@@ -559,6 +679,59 @@ TEST_F(RecordableActionsTest, TransformAgainRepeatsTheLastOperationOfTheCurrentT
         app->selectTool(plugin.toolNumber(kyn::Plugin::kLineTool));
         ASSERT_TRUE(app->transformAgain());
         expectPoints(start);
+    }
+}
+
+// A repeat that cannot run changes nothing and records nothing: no operation of the current
+// tool was made since start-up, or its plane is seen edge-on in the projection now current
+// (turn 0 for the left plane).
+TEST_F(RecordableActionsTest, ARepeatThatCannotRunRecordsNothing) {
+    kyn::Plugin& plugin = *kyn::gPlugin;
+    const kyn::ProjectionRecord made = gGlobals.currentProjection;
+    const kyn::ProjectionRecord edgeOn = kyn::projectionFromTiltTurnSpin(30, 0, 0);
+    struct Row {
+        const char* name;
+        kyn::Plugin::ToolIndex tool;
+        std::function<void()> operation;
+    };
+    const Row rows[] = {
+        {"rotate", kyn::Plugin::kRotateTool,
+         [&] { plugin.rotateSelection(FaceCode::ProjectLeft, 20, false, made); }},
+        {"scale", kyn::Plugin::kScaleTool,
+         [&] { plugin.scaleSelection(FaceCode::ProjectLeft, 1.5, 0.5, false, made); }},
+        {"shear", kyn::Plugin::kShearTool,
+         [&] { plugin.shearSelection(FaceCode::ProjectLeft, 15, 0, false); }},
+    };
+    // The Kyn Tool before any move: the drag points another tool left are no move to repeat.
+    app->selectTool(plugin.toolNumber(kyn::Plugin::kKynTool));
+    app->servedSuites().transformAgain.claimedBy = app->pluginRef();
+    gGlobals.dragStartPoint = {0, 0};
+    gGlobals.dragEndPoint = {5, 5};
+    const std::vector<ArtboardPoint> start = anchors(shape);
+    ASSERT_TRUE(app->transformAgain());
+    EXPECT_EQ(anchors(shape), start);
+
+    gGlobals.anchorPoint = {130, 120};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        app->selectTool(plugin.toolNumber(row.tool));
+        // Claimed by an operation of another tool.
+        app->servedSuites().transformAgain.claimedBy = app->pluginRef();
+        actions().recorded.clear();
+        std::vector<ArtboardPoint> before = anchors(shape);
+        ASSERT_TRUE(app->transformAgain());
+        EXPECT_EQ(anchors(shape), before) << "nothing made yet";
+        EXPECT_TRUE(actions().recorded.empty());
+
+        gGlobals.currentProjection = made;
+        row.operation();
+        ASSERT_NE(anchors(shape), before);
+        gGlobals.currentProjection = edgeOn;
+        before = anchors(shape);
+        actions().recorded.clear();
+        ASSERT_TRUE(app->transformAgain());
+        EXPECT_EQ(anchors(shape), before);
+        EXPECT_TRUE(actions().recorded.empty());
     }
 }
 
@@ -627,7 +800,7 @@ TEST_F(RecordableActionsTest, PlaybackWithABadValueChangesNothing) {
     p.lastRotateAngle = 5;
     p.lastScaleH = 0.5;
     p.lastMoveDistance = 3;
-    p.lastFaceCode = 10;
+    p.lastFaceCode = FaceCode::ProjectRight;
     const std::vector<ArtboardPoint> before = anchors(shape);
     for (Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -639,7 +812,7 @@ TEST_F(RecordableActionsTest, PlaybackWithABadValueChangesNothing) {
         EXPECT_EQ(p.lastRotateAngle, 5);
         EXPECT_EQ(p.lastScaleH, 0.5);
         EXPECT_EQ(p.lastMoveDistance, 3);
-        EXPECT_EQ(p.lastFaceCode, 10);
+        EXPECT_EQ(p.lastFaceCode, FaceCode::ProjectRight);
     }
 }
 
@@ -652,14 +825,14 @@ TEST_F(RecordableActionsTest, FaceTextsOfAnyLengthPlayBack) {
                                        .real("rota", 0)
                                        .boolean("dupl", false)
                                        .values);
-    EXPECT_EQ(p.lastFaceCode, -1);
+    EXPECT_EQ(p.lastFaceCode, FaceCode::Freeform);
     play("Brevond_Kynetra_Rotate", Block()
                                        .integer("mode", 4)
                                        .text("face", "Kyn Left")
                                        .real("rota", 0)
                                        .boolean("dupl", false)
                                        .values);
-    EXPECT_EQ(p.lastFaceCode, 9);
+    EXPECT_EQ(p.lastFaceCode, FaceCode::ProjectLeft);
 }
 
 TEST_F(RecordableActionsTest, AShapeStepLeavesItsSizeCentreAndPlane) {

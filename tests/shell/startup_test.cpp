@@ -385,7 +385,7 @@ TEST_F(StartupTest, MembersAndProjectionsTakeTheirFirstValues) {
     EXPECT_EQ(p.lastExtrudeDistance, 18.0);
     EXPECT_EQ(p.primitiveSize, 72.0);
     EXPECT_EQ(p.arcExtentAngle, 90.0);
-    EXPECT_EQ(p.lastFaceCode, 9);
+    EXPECT_EQ(p.lastFaceCode, kyn::FaceCode::ProjectLeft);
     EXPECT_EQ(p.lastRectSize, (std::array<double, 3>{100.0, 100.0, 0.0}));
     EXPECT_EQ(p.lastEllipseSize, (std::array<double, 3>{100.0, 100.0, 0.0}));
     EXPECT_EQ(p.lastDirectionAngle, gGlobals.currentProjection.zAxisAngle);

@@ -15,6 +15,7 @@
 namespace {
 
 using hdi::core::Angle;
+using kyn::FaceCode;
 using kyn::Plugin;
 
 class ExtrudePanelTest : public kyn::test::PanelHostTest {
@@ -61,23 +62,23 @@ TEST_F(ExtrudePanelTest, CompassIconsFollowTheTiltSign) {
         double tilt;
         int icon;
         double direction; // degrees, in the isometric turn 45
-        int face;
+        FaceCode face;
     };
     const kyn::ProjectionRecord above = kyn::projectionFromTiltTurnSpin(35.26439, 45.0, 0.0);
     const kyn::ProjectionRecord below = kyn::projectionFromTiltTurnSpin(-35.26439, 45.0, 0.0);
     const Row rows[] = {
-        {35.26439, 1, above.xAxisAngle.asDegrees() + 180, 10},
-        {35.26439, 2, 90, 12},
-        {35.26439, 3, above.zAxisAngle.asDegrees(), 9},
-        {35.26439, 4, above.zAxisAngle.asDegrees() + 180, 9},
-        {35.26439, 5, -90, 8},
-        {35.26439, 6, above.xAxisAngle.asDegrees(), 10},
-        {-35.26439, 1, below.zAxisAngle.asDegrees() + 180, 9},
-        {-35.26439, 2, 90, 8},
-        {-35.26439, 3, below.xAxisAngle.asDegrees(), 10},
-        {-35.26439, 4, below.xAxisAngle.asDegrees() + 180, 10},
-        {-35.26439, 5, -90, 12},
-        {-35.26439, 6, below.zAxisAngle.asDegrees(), 9},
+        {35.26439, 1, above.xAxisAngle.asDegrees() + 180, FaceCode::ProjectRight},
+        {35.26439, 2, 90, FaceCode::ProjectBottomRight},
+        {35.26439, 3, above.zAxisAngle.asDegrees(), FaceCode::ProjectLeft},
+        {35.26439, 4, above.zAxisAngle.asDegrees() + 180, FaceCode::ProjectLeft},
+        {35.26439, 5, -90, FaceCode::ProjectTopRight},
+        {35.26439, 6, above.xAxisAngle.asDegrees(), FaceCode::ProjectRight},
+        {-35.26439, 1, below.zAxisAngle.asDegrees() + 180, FaceCode::ProjectLeft},
+        {-35.26439, 2, 90, FaceCode::ProjectTopRight},
+        {-35.26439, 3, below.xAxisAngle.asDegrees(), FaceCode::ProjectRight},
+        {-35.26439, 4, below.xAxisAngle.asDegrees() + 180, FaceCode::ProjectRight},
+        {-35.26439, 5, -90, FaceCode::ProjectBottomRight},
+        {-35.26439, 6, below.zAxisAngle.asDegrees(), FaceCode::ProjectLeft},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("tilt " + std::to_string(row.tilt) + " icon " + std::to_string(row.icon));
@@ -121,13 +122,13 @@ TEST_F(ExtrudePanelTest, ExtrudeMatchesTheAngleToAnAxis) {
     type("extrudeDistanceField", "20");
     type("extrudeAngleField", kyn::formatNumber(p.xAxisAngle.asDegrees() + 180.005, 4));
     click("extrudeExtrudeButton");
-    EXPECT_EQ(plugin().lastFaceCode, 10);
+    EXPECT_EQ(plugin().lastFaceCode, FaceCode::ProjectRight);
     EXPECT_DOUBLE_EQ(plugin().lastExtrudeDistance, 20.0);
     EXPECT_EQ(solids(), 1U);
 
     type("extrudeAngleField", "-100");
     click("extrudeExtrudeButton");
-    EXPECT_EQ(plugin().lastFaceCode, -1);
+    EXPECT_EQ(plugin().lastFaceCode, FaceCode::Freeform);
     EXPECT_DOUBLE_EQ(plugin().lastExtrudeDistance, -20.0);
     EXPECT_NEAR(plugin().lastDirectionAngle.normalized().asDegrees(), 80.0, 1e-9);
 }
@@ -176,7 +177,7 @@ TEST_F(ExtrudePanelTest, MoveForeshortensByTheAngle) {
     click("extrudeMoveButton");
     const double yScaler = gGlobals.currentProjection.yScaler;
     EXPECT_NEAR(anchors(square).front().y, 100.0 - 10.0 * yScaler, 1e-9);
-    EXPECT_EQ(plugin().lastFaceCode, -1);
+    EXPECT_EQ(plugin().lastFaceCode, FaceCode::Freeform);
     EXPECT_EQ(document().undo().steps().back().undoText, "Undo Kyn Move");
 }
 

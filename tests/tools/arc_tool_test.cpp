@@ -130,8 +130,7 @@ TEST_F(ArcToolTest, DialogArcIsAQuarterCircleInTheFlatViewProjectedOntoThePlane)
             EXPECT_TRUE(isNear(flatOf(points.front(), click, group), {0, 0}, 1e-9));
             EXPECT_TRUE(
                 isNear(flatOf(points.back(), click, group), {72, clockwise ? 72.0 : -72.0}, 1e-9));
-            EXPECT_EQ(plugin().lastFaceCode,
-                      static_cast<std::int32_t>(kyn::planeDialogFace(plane)));
+            EXPECT_EQ(plugin().lastFaceCode, kyn::planeDialogFace(plane));
             EXPECT_TRUE(hdi::core::Art(arc).dispose());
         }
     }

@@ -13,6 +13,7 @@ namespace {
 using hdi::core::Angle;
 using kyn::ExtrudeDragDecision;
 using kyn::ExtrudeDragInput;
+using kyn::FaceCode;
 using kyn::ProjectionRecord;
 
 enum class Axis { X, Y, Z, Page };
@@ -60,27 +61,27 @@ TEST(ExtrudeDragTest, AxonometricDragsPickFaceAndSenseByAxisAndTilt) {
         double tilt;
         Axis axis;
         double offset; // degrees off the axis direction, the drag still snapping to it
-        int face;
+        FaceCode face;
         double sign;
     };
     const Row rows[] = {
         // From above.
-        {35.26439, Axis::Z, 0, 9, 1},
-        {35.26439, Axis::Z, 180, 9, -1},
-        {35.26439, Axis::X, 0, 10, -1},
-        {35.26439, Axis::X, 180, 10, 1},
-        {35.26439, Axis::Y, 5, 8, 1},
-        {35.26439, Axis::Y, -5, 7, 1},
-        {35.26439, Axis::Y, 175, 8, -1},
-        {35.26439, Axis::Y, 185, 7, -1},
+        {35.26439, Axis::Z, 0, FaceCode::ProjectLeft, 1},
+        {35.26439, Axis::Z, 180, FaceCode::ProjectLeft, -1},
+        {35.26439, Axis::X, 0, FaceCode::ProjectRight, -1},
+        {35.26439, Axis::X, 180, FaceCode::ProjectRight, 1},
+        {35.26439, Axis::Y, 5, FaceCode::ProjectTopRight, 1},
+        {35.26439, Axis::Y, -5, FaceCode::ProjectTopLeft, 1},
+        {35.26439, Axis::Y, 175, FaceCode::ProjectTopRight, -1},
+        {35.26439, Axis::Y, 185, FaceCode::ProjectTopLeft, -1},
         // From below: the bottom faces, the senses mirrored.
-        {-35.26439, Axis::Z, 0, 9, 1},
-        {-35.26439, Axis::Z, 180, 9, -1},
-        {-35.26439, Axis::X, 0, 10, -1},
-        {-35.26439, Axis::X, 180, 10, 1},
-        {-35.26439, Axis::Y, 5, 12, -1},
-        {-35.26439, Axis::Y, -5, 11, -1},
-        {-35.26439, Axis::Y, 180, 11, 1},
+        {-35.26439, Axis::Z, 0, FaceCode::ProjectLeft, 1},
+        {-35.26439, Axis::Z, 180, FaceCode::ProjectLeft, -1},
+        {-35.26439, Axis::X, 0, FaceCode::ProjectRight, -1},
+        {-35.26439, Axis::X, 180, FaceCode::ProjectRight, 1},
+        {-35.26439, Axis::Y, 5, FaceCode::ProjectBottomRight, -1},
+        {-35.26439, Axis::Y, -5, FaceCode::ProjectBottomLeft, -1},
+        {-35.26439, Axis::Y, 180, FaceCode::ProjectBottomLeft, 1},
     };
     for (const Row& row : rows) {
         const ProjectionRecord r = kyn::projectionFromTiltTurnSpin(row.tilt, 45.0, 0.0);
@@ -94,8 +95,7 @@ TEST(ExtrudeDragTest, AxonometricDragsPickFaceAndSenseByAxisAndTilt) {
             EXPECT_DOUBLE_EQ(d.pageDistance, 100.0 * row.sign);
             EXPECT_FALSE(d.projectFace.has_value());
             EXPECT_FALSE(d.projectFirst);
-            EXPECT_EQ(d.faceRecord,
-                      kyn::faceProjection(r, static_cast<kyn::FaceCode>(row.face), Angle(), r));
+            EXPECT_EQ(d.faceRecord, kyn::faceProjection(r, row.face, Angle(), r));
             EXPECT_DOUBLE_EQ(d.storedDistance, d.pageDistance / d.faceRecord.zScaler);
             expectSameDirection(d.shownAngle, d.direction);
         }
@@ -115,7 +115,7 @@ TEST(ExtrudeDragTest, QuadrantBoundariesAtZeroAndFullTurn) {
     const Angle x = level.xAxisAngle;
     for (const Angle drag : {x, x + Angle::pi()}) {
         const ExtrudeDragDecision d = decide(level, 7, drag);
-        ASSERT_EQ(d.face, 10);
+        ASSERT_EQ(d.face, FaceCode::ProjectRight);
         const bool turns = d.direction.isInFirstQuadrant() || drag.isInFourthQuadrant();
         EXPECT_DOUBLE_EQ(d.pageDistance, turns ? -100.0 : 100.0) << drag.asDegrees();
     }
@@ -131,15 +131,25 @@ TEST(ExtrudeDragTest, ReferenceViewsFollowTheirTable) {
         Axis axis;
         double turn; // added to the axis direction
         double factorSign;
-        int face;
+        FaceCode face;
     };
     const Row rows[] = {
-        {1, 0, Axis::X, 0, -1, 10},   {1, 90, Axis::Z, 0, 1, 9},     {1, 180, Axis::X, 0, 1, 10},
-        {1, 270, Axis::Z, 0, -1, 9},  {2, 0, Axis::Z, 0, 1, 9},      {2, 90, Axis::X, 0, 1, 10},
-        {2, 180, Axis::Z, 0, -1, 9},  {2, 270, Axis::X, 0, -1, 10},  {3, 0, Axis::X, 0, -1, 10},
-        {3, 90, Axis::Y, 180, -1, 8}, {3, 180, Axis::X, 180, 1, 10}, {3, 270, Axis::Y, 0, 1, 8},
-        {4, 0, Axis::Z, 0, 1, 9},     {4, 90, Axis::Y, 180, -1, 8},  {4, 180, Axis::Z, 180, -1, 9},
-        {4, 270, Axis::Y, 0, 1, 8},
+        {1, 0, Axis::X, 0, -1, FaceCode::ProjectRight},
+        {1, 90, Axis::Z, 0, 1, FaceCode::ProjectLeft},
+        {1, 180, Axis::X, 0, 1, FaceCode::ProjectRight},
+        {1, 270, Axis::Z, 0, -1, FaceCode::ProjectLeft},
+        {2, 0, Axis::Z, 0, 1, FaceCode::ProjectLeft},
+        {2, 90, Axis::X, 0, 1, FaceCode::ProjectRight},
+        {2, 180, Axis::Z, 0, -1, FaceCode::ProjectLeft},
+        {2, 270, Axis::X, 0, -1, FaceCode::ProjectRight},
+        {3, 0, Axis::X, 0, -1, FaceCode::ProjectRight},
+        {3, 90, Axis::Y, 180, -1, FaceCode::ProjectTopRight},
+        {3, 180, Axis::X, 180, 1, FaceCode::ProjectRight},
+        {3, 270, Axis::Y, 0, 1, FaceCode::ProjectTopRight},
+        {4, 0, Axis::Z, 0, 1, FaceCode::ProjectLeft},
+        {4, 90, Axis::Y, 180, -1, FaceCode::ProjectTopRight},
+        {4, 180, Axis::Z, 180, -1, FaceCode::ProjectLeft},
+        {4, 270, Axis::Y, 0, 1, FaceCode::ProjectTopRight},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("view " + std::to_string(row.view) + " drag " + std::to_string(row.drag));
@@ -148,8 +158,7 @@ TEST(ExtrudeDragTest, ReferenceViewsFollowTheirTable) {
         EXPECT_EQ(d.face, row.face);
         expectSameDirection(d.direction, axisAngle(r, row.axis) + Angle::fromDegrees(row.turn));
         EXPECT_NEAR(d.pageDistance, 100.0 * row.factorSign * scalerOf(r, row.axis), 1e-9);
-        EXPECT_EQ(d.faceRecord,
-                  kyn::faceProjection(r, static_cast<kyn::FaceCode>(row.face), Angle(), r));
+        EXPECT_EQ(d.faceRecord, kyn::faceProjection(r, row.face, Angle(), r));
         EXPECT_FALSE(d.projectFirst);
     }
     // The bottom views keep the stored face and the working projection.
@@ -163,7 +172,7 @@ TEST(ExtrudeDragTest, ReferenceViewsFollowTheirTable) {
 TEST(ExtrudeDragTest, FreeDirectionGivesFaceMinusOneAndProjectsFirst) {
     const ProjectionRecord r = kyn::test::isometricRecord();
     const ExtrudeDragDecision up = decide(r, 7, Angle::fromDegrees(70), true);
-    EXPECT_EQ(up.face, -1);
+    EXPECT_EQ(up.face, FaceCode::Freeform);
     expectSameDirection(up.direction, Angle::fromDegrees(70));
     EXPECT_DOUBLE_EQ(up.pageDistance, 100.0);
     EXPECT_TRUE(up.projectFirst);
@@ -194,7 +203,7 @@ TEST(ExtrudeDragTest, AuxiliaryProjectionRunsAlongItsDepthAxis) {
     in.current = current;
     in.direction = aux.zAxisAngle + Angle::fromDegrees(10);
     ExtrudeDragDecision d = decideExtrudeDrag(in);
-    EXPECT_EQ(d.face, 9);
+    EXPECT_EQ(d.face, FaceCode::ProjectLeft);
     expectSameDirection(d.direction, aux.zAxisAngle);
     EXPECT_DOUBLE_EQ(d.pageDistance, 100.0);
     in.direction = aux.zAxisAngle + Angle::fromDegrees(170);

@@ -13,6 +13,7 @@
 namespace {
 
 using host::Vec2;
+using kyn::FaceCode;
 using kyn::Plugin;
 
 class ExtrudeToolTest : public kyn::test::ToolHostTest {
@@ -39,7 +40,7 @@ TEST_F(ExtrudeToolTest, ClickWithoutDragExtrudesWithTheStoredSettings) {
     addSelectedSquare();
     ASSERT_TRUE(click({300, 300}));
     EXPECT_EQ(solids(), 1U);
-    EXPECT_EQ(plugin().lastFaceCode, 9);
+    EXPECT_EQ(plugin().lastFaceCode, FaceCode::ProjectLeft);
     EXPECT_DOUBLE_EQ(plugin().lastExtrudeDistance, 18.0);
     EXPECT_EQ(document().undo().steps().back().undoText, "Undo Extrude");
     ASSERT_EQ(actions().recorded.size(), 1U);
@@ -61,19 +62,19 @@ TEST_F(ExtrudeToolTest, TransformAgainAfterAProjectionRepeatsTheExtrusion) {
     ASSERT_EQ(actions().recorded.size(), 1U);
     const host::RecordedAction extrusion = actions().recorded.front();
     const kyn::ProjectionRecord along = gGlobals.activeFaceProjection;
-    ASSERT_EQ(plugin().lastFaceCode, 9);
+    ASSERT_EQ(plugin().lastFaceCode, FaceCode::ProjectLeft);
 
     std::string error;
     ASSERT_TRUE(
         app->chooseMenuItem("Arrange Transform/Axonometric/Project to Bottom (Left)", error))
         << error;
-    ASSERT_EQ(plugin().lastFaceCode, 11);
+    ASSERT_EQ(plugin().lastFaceCode, FaceCode::ProjectBottomLeft);
     actions().recorded.clear();
     const std::size_t before = solids();
     ASSERT_TRUE(app->transformAgain());
     EXPECT_GT(solids(), before);
     EXPECT_EQ(gGlobals.activeFaceProjection, along);
-    EXPECT_EQ(plugin().lastFaceCode, 9);
+    EXPECT_EQ(plugin().lastFaceCode, FaceCode::ProjectLeft);
     ASSERT_EQ(actions().recorded.size(), 1U);
     EXPECT_EQ(actions().recorded.front(), extrusion);
 }
@@ -92,7 +93,7 @@ TEST_F(ExtrudeToolTest, ReleaseThatExtrudesNothingClaimsNothing) {
 // (no solids), and the release builds the solid along the dragged axis.
 TEST_F(ExtrudeToolTest, DragPreviewsThenExtrudesAlongTheAxis) {
     addSelectedSquare();
-    plugin().lastFaceCode = 10;
+    plugin().lastFaceCode = FaceCode::ProjectRight;
     // The panel shows lengths in the drawing scale.
     gGlobals.scaleFactor = 2.0;
     const kyn::ProjectionRecord& p = gGlobals.currentProjection;
@@ -101,10 +102,11 @@ TEST_F(ExtrudeToolTest, DragPreviewsThenExtrudesAlongTheAxis) {
     const std::size_t artBefore = document().artCount();
     ASSERT_TRUE(app->mouseDown({press.x, press.y}, 0));
     ASSERT_TRUE(app->mouseDrag({end.x, end.y}, 0));
-    EXPECT_EQ(plugin().lastFaceCode, 10) << "the first event changes no setting";
+    EXPECT_EQ(plugin().lastFaceCode, FaceCode::ProjectRight)
+        << "the first event changes no setting";
     EXPECT_EQ(document().artCount(), artBefore) << "and shows no preview";
     ASSERT_TRUE(app->mouseDrag({end.x, end.y}, 0));
-    EXPECT_EQ(plugin().lastFaceCode, 9);
+    EXPECT_EQ(plugin().lastFaceCode, FaceCode::ProjectLeft);
     EXPECT_TRUE(plugin().lastForeshorten);
     EXPECT_NEAR(plugin().lastExtrudeDistance * gGlobals.activeFaceProjection.zScaler, 100.0, 1e-6);
     EXPECT_GT(document().artCount(), artBefore);

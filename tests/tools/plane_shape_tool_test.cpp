@@ -280,8 +280,7 @@ TEST_F(ShapeDialogTest, OkBuildsTheTypedSquareCentredAtTheClick) {
             EXPECT_TRUE(isNear(box.top, -50, 1e-6));
             EXPECT_TRUE(isNear(box.right, 50, 1e-6));
             EXPECT_TRUE(isNear(box.bottom, 50, 1e-6));
-            EXPECT_EQ(plugin().lastFaceCode,
-                      static_cast<std::int32_t>(kyn::planeDialogFace(plane)));
+            EXPECT_EQ(plugin().lastFaceCode, kyn::planeDialogFace(plane));
             ASSERT_FALSE(document().undo().steps().empty());
             EXPECT_EQ(document().undo().steps().back().undoText,
                       tool == Plugin::kRectTool ? "Undo Kyn Rectangle" : "Undo Kyn Ellipse");

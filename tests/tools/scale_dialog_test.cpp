@@ -110,7 +110,7 @@ TEST_F(ScaleDialogTest, OkScalesOnTheCheckedFaceByTheTypedPercentages) {
             EXPECT_TRUE(isNear(got[i], *kyn::projectPoint(scaled, anchor, row.face, r), 1e-9)) << i;
         }
         EXPECT_EQ(plugin().currentPlane, row.plane);
-        EXPECT_EQ(plugin().lastFaceCode, static_cast<std::int32_t>(row.face));
+        EXPECT_EQ(plugin().lastFaceCode, row.face);
         EXPECT_DOUBLE_EQ(plugin().lastScaleH, 0.5);
         EXPECT_DOUBLE_EQ(plugin().lastScaleV, 2.5);
         EXPECT_TRUE(kyn::isUnset(gGlobals.anchorPoint));
