@@ -41,6 +41,7 @@ Document::Document() {
     current.layers = std::make_shared<std::vector<Layer>>();
     current.gradients = std::make_shared<std::vector<std::shared_ptr<const Gradient>>>();
     current.swatchGroups = std::make_shared<std::vector<SwatchGroup>>();
+    current.currentStyle = newDocumentStyle();
     insertLayer(0, std::string(kFirstLayerName));
     isModified = false;
 }

@@ -267,7 +267,7 @@ public:
     /// none. Valid until the document next changes.
     [[nodiscard]] const PathStyle* findStyle(ArtHandle art) const;
     bool setStyle(ArtHandle art, const PathStyle& style);
-    /// The style new paths and compound paths get.
+    /// The style new paths and compound paths get; a new document's is newDocumentStyle().
     [[nodiscard]] const PathStyle& currentStyle() const noexcept;
     void setCurrentStyle(const PathStyle& style);
 

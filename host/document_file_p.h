@@ -20,7 +20,9 @@
 // dictionaries, the colour none, a gradient paint's null gradient and its zero origin, angles
 // and lengths with the identity matrix, the style a new path has (no fill, no stroke, width 1,
 // no dashes, butt caps, miter joins, miter limit 4), a stop's midpoint 50 and opacity 1, the
-// first layer current, a view of zoom 1 about 400,300 in an 800x600 window. "format",
+// first layer current, a view of zoom 1 about 400,300 in an 800x600 window. "currentStyle" is
+// left out when it is a new document's (newDocumentStyle()); any other is written, as {} when
+// it paints nothing, and its members are left out against the style a new path has. "format",
 // "version", "kind", a gradient's "name" and a dictionary entry's "key", "type" and "value"
 // are always written.
 //

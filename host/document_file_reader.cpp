@@ -174,13 +174,15 @@ public:
         if (!gradients(root) || !layers(root)) {
             return false;
         }
+        // A file without a current style opens with a new document's.
+        const bool holdsStyle = !leftOut(find(root, "currentStyle"));
         PathStyle current;
         Dictionary dict;
-        if (!readStyle(root, "", "currentStyle", current) ||
+        if ((holdsStyle && !readStyle(root, "", "currentStyle", current)) ||
             !readDictionary(root, "", "dictionary", dict) || !swatchGroups(root) || !view(root)) {
             return false;
         }
-        doc.setCurrentStyle(current);
+        doc.setCurrentStyle(holdsStyle ? current : newDocumentStyle());
         doc.setDictionary(std::move(dict));
         applySelection();
         for (std::size_t i = 0; i < layerFlags.size(); ++i) {

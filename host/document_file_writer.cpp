@@ -66,8 +66,11 @@ public:
         }
         out.close();
         put("currentLayer", static_cast<std::int64_t>(doc.currentLayer()), 0);
-        out.key("currentStyle");
-        style(doc.currentStyle());
+        // Any other style is written whole, even the one that paints nothing.
+        if (doc.currentStyle() != newDocumentStyle()) {
+            out.key("currentStyle");
+            style(doc.currentStyle(), Empty::Keep);
+        }
         out.key("dictionary");
         dictionary(doc.dictionary(), Empty::Drop);
         out.key("gradients");
@@ -316,9 +319,9 @@ private:
     }
 
     // Left out for the style a new path has.
-    void style(const PathStyle& s) {
+    void style(const PathStyle& s, Empty empty = Empty::Drop) {
         const PathStyle fresh;
-        out.openObject(Empty::Drop);
+        out.openObject(empty);
         out.key("fill");
         out.openObject(Empty::Drop);
         put("painted", s.fill.painted, fresh.fill.painted);

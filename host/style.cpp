@@ -15,6 +15,16 @@ std::optional<ColorKind> colorKindFromInt(int value) noexcept {
     }
 }
 
+PathStyle newDocumentStyle() {
+    PathStyle style;
+    style.fill.painted = true;
+    style.fill.color = Color::gray(0.0);
+    style.stroke.painted = true;
+    style.stroke.color = Color::gray(1.0);
+    style.stroke.width = 1.0;
+    return style;
+}
+
 std::optional<std::array<double, 3>> toRgb(const Color& c) noexcept {
     const auto& ch = c.channels;
     switch (c.kind) {

@@ -105,4 +105,8 @@ struct PathStyle {
     bool operator==(const PathStyle&) const = default;
 };
 
+/// The current style a new document starts with, as a host's does: a white fill and a 1 pt
+/// black stroke. Art drawn with no style of its own gets it.
+[[nodiscard]] PathStyle newDocumentStyle();
+
 } // namespace host

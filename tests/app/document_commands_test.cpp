@@ -99,7 +99,9 @@ TEST_F(DocumentCommandsTest, LockedArtRefusesSelectionAndPaint) {
         SCOPED_TRACE(line);
         EXPECT_EQ(run(std::string(line) + "\n"), "test.kyn:1: the art \"a\" is locked\n");
     }
-    EXPECT_EQ(run("expect art a selected no\nexpect art a stroke none\n"), "");
+    EXPECT_EQ(run("expect art a selected no\nexpect art a stroke rgb 0 0 0 1\n"
+                  "expect art a fill rgb 1 1 1\n"),
+              "");
 }
 
 TEST_F(DocumentCommandsTest, SelectionReplacesTheSelectedArt) {

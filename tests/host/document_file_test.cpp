@@ -501,8 +501,36 @@ TEST_F(DocumentFileTest, MembersLeftOutReadAsTheirDefaults) {
     EXPECT_EQ(d.childCount(d.nextSibling(p)), 2u) << "a plug-in group has its two groups";
     EXPECT_EQ(d.view().zoom(), 1.0);
     EXPECT_EQ(d.currentLayer(), 0u);
+    EXPECT_EQ(d.currentStyle(), host::newDocumentStyle()) << "a file without one gets the default";
     // Written again, the file says the same in the same words.
     EXPECT_EQ(savedText(d), text + "\n");
+}
+
+// The current style is left out only when it is a new document's; any other, the one that
+// paints nothing included, comes back as it was.
+TEST_F(DocumentFileTest, CurrentStyleIsKeptUnlessItIsANewDocuments) {
+    host::PathStyle red = host::newDocumentStyle();
+    red.fill.color = Color::rgb(1.0, 0.0, 0.0);
+    struct Row {
+        const char* name;
+        host::PathStyle style;
+        const char* written;
+    };
+    // The default leaves nothing after the layers.
+    const Row rows[] = {
+        {"a new document's", host::newDocumentStyle(), "[{\"name\":\"Layer 1\"}]}\n"},
+        {"no paint", host::PathStyle{}, "\"currentStyle\":{}"},
+        {"red fill", red, "\"currentStyle\":{\"fill\""}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Document doc;
+        doc.setCurrentStyle(row.style);
+        const std::string text = savedText(doc);
+        EXPECT_NE(text.find(row.written), text.npos) << text;
+        const auto opened = host::openDocument(folder / "doc.json", error);
+        ASSERT_TRUE(opened) << error;
+        EXPECT_EQ(opened->currentStyle(), row.style);
+    }
 }
 
 // Files of the first format keep every check they had: every member present, points as

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -71,6 +72,8 @@ protected:
 
 TEST_F(SvgExportTest, DrawsLayersBottomFirstWithGradientsAndStrokes) {
     Document doc;
+    // Art without a style of its own paints nothing, so only the box's stroke widens the bounds.
+    doc.setCurrentStyle(host::PathStyle{});
     doc.setLayerName(0, "Top");
     doc.insertLayer(1, "Bottom");
     doc.insertLayer(2, "Hidden layer");
@@ -165,6 +168,21 @@ TEST_F(SvgExportTest, ANestedMemberOfACompoundPathIsAHole) {
     doc.setStyle(compound, host::PathStyle{{true, Color::gray(0.5)}, {}});
     at(exported(doc), "<path d=\"M40 60 L60 60 L60 40 L40 40 Z M0 0 L100 0 L100 100 L0 100 Z\" "
                       "fill=\"#808080\" fill-rule=\"nonzero\"/>");
+}
+
+// A new document starts, as a host does, with a white fill and a 1 pt black stroke, and art drawn
+// with no style of its own shows them.
+TEST_F(SvgExportTest, ArtWithoutAStyleOfItsOwnShowsTheNewDocumentsStyle) {
+    Document doc;
+    const host::PathStyle& current = doc.currentStyle();
+    EXPECT_TRUE(current.fill.painted);
+    EXPECT_EQ(host::toRgb(current.fill.color), (std::array{1.0, 1.0, 1.0}));
+    EXPECT_TRUE(current.stroke.painted);
+    EXPECT_EQ(host::toRgb(current.stroke.color), (std::array{0.0, 0.0, 0.0}));
+    EXPECT_EQ(current.stroke.width, 1.0);
+    addPath(doc, doc.layer(0)->group, "drawn", polyline({{0, 0}, {10, 0}, {10, 10}}));
+    at(exported(doc), "<path d=\"M0 0 L10 0 L10 10 Z\" fill=\"#ffffff\" stroke=\"#000000\" "
+                      "stroke-width=\"1\"");
 }
 
 TEST_F(SvgExportTest, OverlayIsDrawnOnTopAndCountsInTheBounds) {

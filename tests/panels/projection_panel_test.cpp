@@ -308,6 +308,7 @@ TEST_F(ProjectionPanelTest, StylizedProjectionShadesEachFaceWithItsOwnLight) {
         const host::ArtHandle square =
             addPolyline("square", {{0, 0}, {40, 0}, {40, 40}, {0, 40}, {0, 0}});
         ASSERT_TRUE(document().setClosed(square, true));
+        ASSERT_TRUE(document().setStyle(square, host::PathStyle{}));
         document().setSelected(square, true);
         click(row.button);
         const std::optional<host::PathStyle> style = document().style(square);

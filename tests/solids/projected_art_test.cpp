@@ -98,6 +98,9 @@ TEST_F(ProjectedArtTest, AClosedPathIsGroupedWithItsEdgeLines) {
 TEST_F(ProjectedArtTest, ShadingAnUnfilledPathUsesTenPercentBlack) {
     gGlobals.extrudeFillMode = 3;
     Art rect = hdi::core::newRectArt(hdi::core::ArtboardPoint{0, 0}, 30, 30);
+    hdi::core::PathStyle unfilled = rect.path().style();
+    unfilled.fill.painted = false;
+    rect.path().setStyle(unfilled);
     (void)kyn::buildProjectedArt(rect, depth(), false, record);
     EXPECT_TRUE(rect.path().style().fill.painted);
     const host::Document* doc = app->currentDocument();

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -153,19 +154,20 @@ TEST_F(ShadingTest, RampsAreNamedKeptAndReusedByCmykPercent) {
 TEST_F(ShadingTest, RebuildingRewritesTheRampThatArtAlreadyUses) {
     const ArtColor base = ArtColor::fromRgb(0.2, 0.5, 0.9);
     const std::uint64_t g = makeRamp(base, true, false);
+    const std::size_t gradients = app->currentDocument()->gradientCount();
     const std::vector<double> before = stopLightness(g);
     gGlobals.lightIntensity = 1.0;
     EXPECT_EQ(makeRamp(base, true, true), g);
     const std::vector<double> after = stopLightness(g);
     EXPECT_TRUE(isNear(after[0], 1.0, 1e-9));
     EXPECT_FALSE(isNear(before[0], 1.0, 1e-3));
-    EXPECT_EQ(app->currentDocument()->gradientCount(), 1u);
+    EXPECT_EQ(app->currentDocument()->gradientCount(), gradients);
 }
 
 TEST_F(ShadingTest, FacesTakeTheRampAtTheirInclination) {
     const ArtColor base = ArtColor::fromGray(0.4);
-    // Before any ramp there is nothing to read: the base colour stands.
-    EXPECT_EQ(kyn::shadedColor(base, faceLight(), 0, 0, 0), base);
+    // Without a ramp there is nothing to read: the base colour stands.
+    EXPECT_EQ(kyn::shadedColor(base, {gGlobals.lightProjection, 0}, 0, 0, 0), base);
     const std::uint64_t g = makeRamp(base, false, false);
     const host::Gradient ramp = *app->currentDocument()->gradient(g);
     struct Row {
@@ -192,9 +194,13 @@ TEST_F(ShadingTest, FacesTakeTheRampAtTheirInclination) {
     // A ramp that is gone leaves the base colour.
     app->currentDocument()->deleteGradient(g);
     EXPECT_EQ(kyn::shadedColor(base, faceLight(), 0, 0, 0), base);
-    // Another document has no use for this ramp.
+    // Another document has no use for this ramp: it comes to the front with a ramp of its own
+    // current fill.
     app->newDocument("other");
-    EXPECT_EQ(gGlobals.shadingGradient, 0u);
+    const std::optional<host::Gradient> own =
+        app->currentDocument()->gradient(gGlobals.shadingGradient);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->name, kyn::rampName(ArtColor::white()));
 }
 
 TEST_F(ShadingTest, ASurfaceGradientFollowsTheLightAlongACurve) {

@@ -331,7 +331,7 @@ TEST_F(LineToolTest, TrackWithAltLooksForAStrokedPath) {
     EXPECT_EQ(app->lastDrawList().front().text, "Find a stroked path to pick up its style");
     ASSERT_EQ(app->lastCursor()->builtinCode, 190);
 
-    addPolyline("unstroked", {{0, 0}, {100, 0}});
+    ASSERT_TRUE(document().setStyle(addPolyline("unstroked", {{0, 0}, {100, 0}}), {}));
     ASSERT_TRUE(app->trackCursor({50, 0}, host::kAltKey));
     for (const host::DrawRecord& record : app->lastDrawList()) {
         EXPECT_NE(record.primitive, host::DrawPrimitive::Text) << record.text;

@@ -509,6 +509,9 @@ TEST_F(ShapeDialogTest, StylizedShapesTakeTheShadeOfTheirPlane) {
     gGlobals.stylizeProjection = true;
     gGlobals.extrudeFillMode = 3;
     plugin().setProjectionFromTiltTurn(35.26439, 45.0);
+    host::PathStyle strokeOnly = document().currentStyle();
+    strokeOnly.fill.painted = false;
+    document().setCurrentStyle(strokeOnly);
     struct Row {
         std::int32_t plane;
         double shade;
