@@ -2,7 +2,6 @@
 
 // Lengths are points. Artboard x grows right, y grows down. Positive angles turn
 // counter-clockwise on screen, so direction angle a is the artboard vector (cos a, -sin a).
-// hdi::core::Angle holds radians; the projection record's tilt, turn and spin are degrees.
 //
 // The host's own geometry values. The host does not depend on kit/: the kit wraps these.
 // Host angles are radians.

@@ -2,7 +2,7 @@
 
 // Lengths are points. Artboard x grows right, y grows down. Positive angles turn
 // counter-clockwise on screen, so direction angle a is the artboard vector (cos a, -sin a).
-// hdi::core::Angle holds radians; the projection record's tilt, turn and spin are degrees.
+// Angles are radians where no other unit is named.
 
 #include "host/geometry.h"
 
