@@ -14,19 +14,6 @@ std::string fourCharText(sdk::FourCharCode code) {
     return text;
 }
 
-sdk::FourCharCode actionTypeOf(const ActionValue& value) noexcept {
-    switch (value.index()) {
-    case 0:
-        return sdk::kActionTypeInteger;
-    case 1:
-        return sdk::kActionTypeReal;
-    case 2:
-        return sdk::kActionTypeString;
-    default:
-        return sdk::kActionTypeBoolean;
-    }
-}
-
 void ActionValues::set(sdk::FourCharCode key, ActionValue value) {
     for (Entry& e : all) {
         if (e.key == key) {

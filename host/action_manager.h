@@ -18,9 +18,6 @@ namespace host {
 /// One typed value of an action's value block.
 using ActionValue = std::variant<std::int32_t, double, std::string, bool>;
 
-/// The type code of a value ("long", "real", "strn" or "bool").
-[[nodiscard]] sdk::FourCharCode actionTypeOf(const ActionValue& value) noexcept;
-
 /// A block of action values: one value per key, kept in the order the keys were first set.
 class ActionValues {
 public:

@@ -62,11 +62,6 @@ void BackgroundWork::stop() {
     completions.clear();
 }
 
-std::size_t BackgroundWork::runningCount() const {
-    std::lock_guard<std::mutex> guard(lock);
-    return running;
-}
-
 // Threads whose job has ended are joined once nothing runs, so that they do not pile up.
 void BackgroundWork::reapFinished() {
     std::vector<std::thread> done;

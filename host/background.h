@@ -53,7 +53,6 @@ public:
     bool waitIdle(double maxSeconds);
     /// Ends every job, waits for their threads and drops the completions not yet delivered.
     void stop();
-    [[nodiscard]] std::size_t runningCount() const;
 
 private:
     void reapFinished();

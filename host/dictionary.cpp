@@ -40,9 +40,6 @@ DictValue* DictArray::atForEdit(std::size_t i) {
     return i < size() ? &ownItems()[i] : nullptr;
 }
 
-std::optional<bool> DictArray::getBool(std::size_t i) const {
-    return valueAs<bool>(at(i));
-}
 std::optional<std::int64_t> DictArray::getInteger(std::size_t i) const {
     return valueAs<std::int64_t>(at(i));
 }
@@ -51,9 +48,6 @@ std::optional<double> DictArray::getReal(std::size_t i) const {
 }
 std::optional<std::string> DictArray::getString(std::size_t i) const {
     return valueAs<std::string>(at(i));
-}
-std::optional<DictArray> DictArray::getArray(std::size_t i) const {
-    return valueAs<DictArray>(at(i));
 }
 std::optional<Dictionary> DictArray::getDictionary(std::size_t i) const {
     return valueAs<Dictionary>(at(i));
@@ -73,9 +67,6 @@ void DictArray::append(DictValue value) {
     ownItems().push_back(std::move(value));
 }
 
-void DictArray::appendBool(bool value) {
-    append(DictValue{value});
-}
 void DictArray::appendInteger(std::int64_t value) {
     append(DictValue{value});
 }
@@ -83,9 +74,6 @@ void DictArray::appendReal(double value) {
     append(DictValue{value});
 }
 void DictArray::appendString(std::string value) {
-    append(DictValue{std::move(value)});
-}
-void DictArray::appendArray(DictArray value) {
     append(DictValue{std::move(value)});
 }
 void DictArray::appendDictionary(Dictionary value) {

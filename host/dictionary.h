@@ -50,19 +50,15 @@ public:
     /// copies keep theirs. Null when out of range.
     [[nodiscard]] DictValue* atForEdit(std::size_t i);
 
-    [[nodiscard]] std::optional<bool> getBool(std::size_t i) const;
     [[nodiscard]] std::optional<std::int64_t> getInteger(std::size_t i) const;
     [[nodiscard]] std::optional<double> getReal(std::size_t i) const;
     [[nodiscard]] std::optional<std::string> getString(std::size_t i) const;
-    [[nodiscard]] std::optional<DictArray> getArray(std::size_t i) const;
     [[nodiscard]] std::optional<Dictionary> getDictionary(std::size_t i) const;
 
     void append(DictValue value);
-    void appendBool(bool value);
     void appendInteger(std::int64_t value);
     void appendReal(double value);
     void appendString(std::string value);
-    void appendArray(DictArray value);
     void appendDictionary(Dictionary value);
     void clear() noexcept;
 

@@ -107,27 +107,17 @@ struct Affine {
     double e = 0.0;
     double f = 0.0;
 
-    [[nodiscard]] static constexpr Affine identity() noexcept { return {}; }
     [[nodiscard]] static constexpr Affine translation(double dx, double dy) noexcept {
         return {1.0, 0.0, 0.0, 1.0, dx, dy};
     }
     [[nodiscard]] static constexpr Affine scaling(double sx, double sy) noexcept {
         return {sx, 0.0, 0.0, sy, 0.0, 0.0};
     }
-    /// Turns by radians counter-clockwise on screen about the origin.
-    [[nodiscard]] static Affine rotation(double radians) noexcept;
 
     /// The image of point p.
     [[nodiscard]] constexpr Vec2 apply(Vec2 p) const noexcept {
         return {a * p.x + c * p.y + e, b * p.x + d * p.y + f};
     }
-    /// The image of vector v (translation ignored).
-    [[nodiscard]] constexpr Vec2 applyVector(Vec2 v) const noexcept {
-        return {a * v.x + c * v.y, b * v.x + d * v.y};
-    }
-    [[nodiscard]] constexpr double determinant() const noexcept { return a * d - b * c; }
-    /// The inverse map; absent when the map is singular.
-    [[nodiscard]] std::optional<Affine> inverse() const noexcept;
 
     /// This map followed by o.
     [[nodiscard]] constexpr Affine operator*(const Affine& o) const noexcept {

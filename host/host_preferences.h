@@ -25,7 +25,6 @@ public:
 
     /// Empty when the file loaded (or did not exist yet).
     [[nodiscard]] const std::string& loadError() const noexcept { return error; }
-    [[nodiscard]] const std::filesystem::path& file() const noexcept { return path; }
 
     [[nodiscard]] std::optional<std::int32_t> getInteger(std::string_view section,
                                                          std::string_view key) const;

@@ -209,13 +209,4 @@ std::optional<MenuModel::Id> MenuModel::resolve(std::string_view path, std::stri
     }
 }
 
-std::string MenuModel::pathOf(Id id) const {
-    std::string path;
-    for (const MenuEntry* e = find(id); e != nullptr; e = find(e->parent)) {
-        const std::string title = e->kind == MenuEntry::Kind::Separator ? "-" : e->text;
-        path = path.empty() ? title : title + "/" + path;
-    }
-    return path;
-}
-
 } // namespace host

@@ -58,8 +58,6 @@ public:
     bool setChecked(Id id, bool checked);
 
     [[nodiscard]] const MenuEntry* find(Id id) const noexcept;
-    /// Every entry in order.
-    [[nodiscard]] const std::vector<MenuEntry>& entries() const noexcept { return all; }
     /// The entries directly inside group parent (0: the built-in groups), in order.
     [[nodiscard]] std::vector<const MenuEntry*> children(Id parent) const;
     /// Every group, built-in ones first, in order.
@@ -68,8 +66,6 @@ public:
     /// The entry a path of titles names, "Built-in group/Sub group/Item", or the reason there
     /// is none: the title that was not found and what exists at that level.
     [[nodiscard]] std::optional<Id> resolve(std::string_view path, std::string& error) const;
-    /// The titles from the built-in group down to the entry, joined by "/".
-    [[nodiscard]] std::string pathOf(Id id) const;
 
 private:
     Id add(MenuEntry entry);

@@ -26,14 +26,6 @@ bool PartnerPlugins::load(const std::filesystem::path& file, std::string& error)
     return true;
 }
 
-bool PartnerPlugins::add(sdk::PluginMainFn entry, std::string& error) {
-    if (entry == nullptr) {
-        error = "no plug-in entry point";
-        return false;
-    }
-    return describe(entry, nullptr, error);
-}
-
 bool PartnerPlugins::describe(sdk::PluginMainFn entry, std::shared_ptr<PluginModule> module,
                               std::string& error) {
     sdk::PartnerDescription description;

@@ -23,8 +23,6 @@ class PartnerPlugins {
 public:
     /// Loads a module and asks its name; false with the reason in error.
     bool load(const std::filesystem::path& file, std::string& error);
-    /// The same for an entry point linked into this process.
-    bool add(sdk::PluginMainFn entry, std::string& error);
     void clear() noexcept;
 
     [[nodiscard]] std::vector<std::string> names() const;

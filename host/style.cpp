@@ -2,19 +2,6 @@
 
 namespace host {
 
-std::optional<ColorKind> colorKindFromInt(int value) noexcept {
-    switch (value) {
-    case 0:
-    case 1:
-    case 4:
-    case 5:
-    case 6:
-        return static_cast<ColorKind>(value);
-    default:
-        return std::nullopt;
-    }
-}
-
 PathStyle newDocumentStyle() {
     PathStyle style;
     style.fill.painted = true;

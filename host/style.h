@@ -19,9 +19,6 @@ using GradientId = std::uint64_t;
 /// The host colour record's kinds (the numbers the host suites exchange).
 enum class ColorKind : std::uint8_t { Gray = 0, Cmyk = 1, Gradient = 4, Rgb = 5, None = 6 };
 
-/// A colour's kind from a stored number; absent for a number that is no kind.
-[[nodiscard]] std::optional<ColorKind> colorKindFromInt(int value) noexcept;
-
 /// A gradient applied as a fill. The matrix maps the gradient's own space onto the artboard;
 /// origin, angle and length are given in that space. Angles are degrees, counter-clockwise
 /// on screen.

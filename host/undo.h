@@ -33,7 +33,6 @@ public:
     /// beginStep.
     void continueStep(std::uint64_t step);
     void endStep();
-    [[nodiscard]] bool inStep() const noexcept { return depth > 0; }
     /// The number of the open bracket; 0 outside any.
     [[nodiscard]] std::uint64_t openStep() const noexcept { return depth > 0 ? openNumber : 0; }
 

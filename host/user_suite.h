@@ -22,7 +22,6 @@ public:
 
     /// The text written in place of the decimal point, "." or "," in practice.
     void setDecimalSeparator(std::string text) { separator = std::move(text); }
-    [[nodiscard]] const std::string& decimalSeparator() const noexcept { return separator; }
 
     [[nodiscard]] const std::string& progressText() const noexcept { return progress; }
     [[nodiscard]] long progressCurrent() const noexcept { return current; }

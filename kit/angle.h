@@ -100,15 +100,9 @@ public:
         radians += o.radians;
         return *this;
     }
-    constexpr Angle& operator-=(Angle o) noexcept {
-        radians -= o.radians;
-        return *this;
-    }
     constexpr bool operator==(const Angle&) const noexcept = default;
     constexpr bool operator<(Angle o) const noexcept { return radians < o.radians; }
     constexpr bool operator>(Angle o) const noexcept { return radians > o.radians; }
-    constexpr bool operator<=(Angle o) const noexcept { return radians <= o.radians; }
-    constexpr bool operator>=(Angle o) const noexcept { return radians >= o.radians; }
 
 private:
     static constexpr double toRadians(double value, AngleUnit unit) noexcept {

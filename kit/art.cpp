@@ -99,19 +99,9 @@ bool Art::hidden() const {
     return r && r->doc().hidden(r->art);
 }
 
-bool Art::setHidden(bool value) {
-    const auto r = resolveArt(handle);
-    return r && r->doc().setHidden(r->art, value);
-}
-
 bool Art::locked() const {
     const auto r = resolveArt(handle);
     return r && r->doc().locked(r->art);
-}
-
-bool Art::setLocked(bool value) {
-    const auto r = resolveArt(handle);
-    return r && r->doc().setLocked(r->art, value);
 }
 
 bool Art::editable() const {

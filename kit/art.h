@@ -89,9 +89,7 @@ public:
 
     // Flags
     [[nodiscard]] bool hidden() const;
-    bool setHidden(bool hidden);
     [[nodiscard]] bool locked() const;
-    bool setLocked(bool locked);
     /// Neither the art, a container above it, nor its layer is locked.
     [[nodiscard]] bool editable() const;
     [[nodiscard]] bool clipping() const;
@@ -198,7 +196,6 @@ public:
         : current(first) {}
 
     [[nodiscard]] bool atEnd() const { return !current.valid(); }
-    [[nodiscard]] Art art() const noexcept { return current; }
     [[nodiscard]] Art operator*() const noexcept { return current; }
     ArtIterator& operator++() {
         current = current.nextSibling();

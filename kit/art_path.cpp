@@ -227,11 +227,6 @@ bool ArtPath::setStyle(const PathStyle& value) {
     return r && r->doc().setStyle(r->art, toHost(value));
 }
 
-int ArtPath::winding() const {
-    const auto r = resolvePath(art);
-    return r ? r->doc().winding(r->art) : 0;
-}
-
 bool ArtPath::setWinding(int value) {
     const auto r = resolvePath(art);
     return r && r->doc().setWinding(r->art, value);

@@ -86,7 +86,6 @@ public:
     /// of every object in a selection.
     [[nodiscard]] FillStyle fillStyle() const;
     bool setStyle(const PathStyle& style);
-    [[nodiscard]] int winding() const;
     bool setWinding(int winding);
     /// Makes point i the first of a closed path.
     bool setStartSegPoint(std::size_t i);

@@ -10,7 +10,6 @@ class ClipboardData {
 public:
     explicit ClipboardData(std::string_view text);
 
-    [[nodiscard]] const std::string& text() const noexcept { return content; }
     /// Puts the text on the system clipboard; false when there is no host to take it.
     bool copyToSystemClipboard() const;
 

@@ -121,8 +121,6 @@ public:
     [[nodiscard]] constexpr ColorType colorType() const noexcept { return type; }
     /// The gradient style of a gradient colour; the default style for any other.
     [[nodiscard]] constexpr const GradientStyle& gradient() const noexcept { return gradientStyle; }
-    /// The pattern handle of a pattern colour; 0 for any other.
-    [[nodiscard]] constexpr std::uint64_t pattern() const noexcept { return patternHandle; }
 
     /// The colour's values in every model.
     [[nodiscard]] ColorChannels channels() const noexcept;

@@ -17,7 +17,6 @@ public:
 
     void apply() const;
     [[nodiscard]] bool isEmpty() const noexcept { return code == 0 && images[0] == 0; }
-    void destroy() noexcept { *this = Cursor(); }
 
     [[nodiscard]] std::int32_t builtinCode() const noexcept { return code; }
     [[nodiscard]] const std::array<std::int32_t, 3>& imageIds() const noexcept { return images; }

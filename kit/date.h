@@ -48,10 +48,6 @@ public:
     /// leading zero below 10; other characters are copied. "Y-m-d" gives "2023-08-25".
     [[nodiscard]] std::string format(std::string_view format = "Y-m-d") const;
 
-    [[nodiscard]] constexpr int year() const noexcept { return y; }
-    [[nodiscard]] constexpr int month() const noexcept { return m; }
-    [[nodiscard]] constexpr int day() const noexcept { return d; }
-
     friend constexpr auto operator<=>(const Date&, const Date&) noexcept = default;
 
     /// The date the given number of whole days later (earlier for a negative duration).

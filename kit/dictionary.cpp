@@ -261,14 +261,6 @@ Dictionary::Dictionary()
 Dictionary::Dictionary(detail::DictLocation location)
     : where(std::move(location)) {}
 
-Dictionary Dictionary::copy() const {
-    const host::Dictionary* dict = resolve(where).dict;
-    if (dict == nullptr) {
-        return Dictionary();
-    }
-    return Dictionary(ownValue(host::DictValue{*dict}));
-}
-
 bool Dictionary::isValid() const {
     return resolve(where).dict != nullptr;
 }
@@ -413,10 +405,6 @@ Array::Array()
 
 Array::Array(detail::DictLocation location)
     : where(std::move(location)) {}
-
-bool Array::isValid() const {
-    return resolve(where).array != nullptr;
-}
 
 std::size_t Array::size() const {
     const host::DictArray* array = resolve(where).array;

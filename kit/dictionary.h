@@ -57,10 +57,6 @@ public:
     /// A new, empty dictionary of its own.
     Dictionary();
 
-    /// A dictionary of its own holding what this one holds now (empty when the handle reaches
-    /// none): changes to it stay with it until it is stored with setDictionary.
-    [[nodiscard]] Dictionary copy() const;
-
     /// True while the handle reaches a dictionary.
     [[nodiscard]] bool isValid() const;
     [[nodiscard]] bool containsKey(std::string_view key) const;
@@ -111,8 +107,6 @@ public:
     /// A new, empty array of its own.
     Array();
 
-    /// True while the handle reaches an array.
-    [[nodiscard]] bool isValid() const;
     /// The element count; 0 when the handle reaches no array.
     [[nodiscard]] std::size_t size() const;
     [[nodiscard]] std::optional<EntryType> elementType(std::size_t index) const;

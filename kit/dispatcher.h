@@ -54,9 +54,6 @@ public:
     /// Removes a key callback; an unknown or already removed id (or 0) does nothing.
     void removeKeyCallback(std::uint32_t id);
 
-    [[nodiscard]] std::size_t notifierCount() const noexcept { return notifiers.size(); }
-    [[nodiscard]] std::size_t messageCallbackCount() const noexcept { return messages.size(); }
-    [[nodiscard]] bool hasAnnotator() const noexcept { return !annotator.isEmpty(); }
     [[nodiscard]] std::size_t scheduledCount() const noexcept { return scheduled.size(); }
     [[nodiscard]] std::size_t keyCallbackCount() const noexcept { return keys.size(); }
 

@@ -17,7 +17,6 @@ class ThirdPartyPlugin {
 public:
     explicit ThirdPartyPlugin(std::string name)
         : pluginName(std::move(name)) {}
-    [[nodiscard]] const std::string& name() const noexcept { return pluginName; }
     /// Writes the host's message header into block (bytes 16 to 23 are kept); true on success.
     bool setupMessageData(void* block) const;
     /// Sends the message: 0 when delivered, with the receiver's own result in result.

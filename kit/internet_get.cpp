@@ -222,8 +222,4 @@ const std::string& InternetGET::errorText() const noexcept {
     return state->error;
 }
 
-const std::string& InternetGET::address() const noexcept {
-    return state->address;
-}
-
 } // namespace hdi::core

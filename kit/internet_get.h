@@ -29,7 +29,6 @@ public:
     /// Why the request failed, once the failure callback runs. A host that cannot be reached
     /// gives a text containing "Internet appears to be offline.".
     [[nodiscard]] const std::string& errorText() const noexcept;
-    [[nodiscard]] const std::string& address() const noexcept;
 
     struct State;
 

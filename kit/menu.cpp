@@ -139,16 +139,6 @@ void MenuItem::setChecked(bool checked) {
     }
 }
 
-bool MenuItem::isEnabled() const noexcept {
-    const host::MenuEntry* entry = hostEntry(state);
-    return entry != nullptr && entry->enabled;
-}
-
-bool MenuItem::isChecked() const noexcept {
-    const host::MenuEntry* entry = hostEntry(state);
-    return entry != nullptr && entry->checked;
-}
-
 std::string MenuItem::text() const {
     const host::MenuEntry* entry = hostEntry(state);
     return entry != nullptr ? entry->text : std::string();

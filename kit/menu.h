@@ -68,8 +68,6 @@ public:
     [[nodiscard]] const Callback* callback() const noexcept;
     void setEnabled(bool enabled);
     void setChecked(bool checked);
-    [[nodiscard]] bool isEnabled() const noexcept;
-    [[nodiscard]] bool isChecked() const noexcept;
     [[nodiscard]] std::string text() const;
     /// Removes the item from its group and makes every copy empty.
     void destroy() noexcept;

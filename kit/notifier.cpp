@@ -10,9 +10,4 @@ void Notifier::setEnabled(bool enabled) noexcept {
     *disabled = !enabled;
 }
 
-void Notifier::destroy() noexcept {
-    notifierCode = 0;
-    handler.reset();
-}
-
 } // namespace hdi::core

@@ -23,8 +23,6 @@ public:
     /// state. A new notifier is enabled.
     void setEnabled(bool enabled) noexcept;
     [[nodiscard]] bool isEnabled() const noexcept { return handler != nullptr && !*disabled; }
-    /// Makes this wrapper empty; harmless on an empty one. Unregistering is the dispatcher's.
-    void destroy() noexcept;
 
 private:
     friend class Dispatcher;

@@ -7,8 +7,6 @@
 #include "kit/angle.h"
 #include "kit/artboard_point.h"
 
-#include <optional>
-
 namespace hdi::core {
 
 /// An affine transformation of the artboard. Points are row vectors multiplied on the left:
@@ -53,8 +51,6 @@ struct TransformMatrix {
     [[nodiscard]] constexpr ArtboardPoint apply(ArtboardPoint p) const noexcept {
         return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty};
     }
-    /// The transformation that undoes this one; none when this one is singular.
-    [[nodiscard]] std::optional<TransformMatrix> inverse() const noexcept;
 
     /// This transformation followed by n.
     [[nodiscard]] constexpr TransformMatrix operator*(const TransformMatrix& n) const noexcept {

@@ -22,7 +22,6 @@ public:
     [[nodiscard]] constexpr bool isEmpty() const noexcept { return value == 0; }
     /// True while the UID names art the host knows.
     [[nodiscard]] bool isValid() const;
-    [[nodiscard]] constexpr std::uint64_t id() const noexcept { return value; }
 
     /// Names the art; false when the UID names nothing.
     bool setName(std::string_view name) const;

@@ -199,20 +199,10 @@ void Label::setImageState(bool on) {
     }
 }
 
-bool Label::imageState() const {
-    const WidgetRecord* r = record(widgetId);
-    return r != nullptr && r->imageState;
-}
-
 void Label::setImageIDs(const ImageWithRolloverIDs& images) {
     if (WidgetRecord* r = record(widgetId)) {
         r->images = images.ids;
     }
-}
-
-ImageIDs Label::imageIDs() const {
-    const WidgetRecord* r = record(widgetId);
-    return r != nullptr ? ImageIDs(r->images) : ImageIDs();
 }
 
 void Label::linkTextField(const Widget& field) {
@@ -271,11 +261,6 @@ void Button::setImageIDs(const ImageIDs& images) {
     if (WidgetRecord* r = record(widgetId)) {
         r->images = images.ids;
     }
-}
-
-ImageIDs Button::imageIDs() const {
-    const WidgetRecord* r = record(widgetId);
-    return r != nullptr ? ImageIDs(r->images) : ImageIDs();
 }
 
 void Button::setOptionFlag(bool on) {
@@ -880,10 +865,6 @@ void WidgetGroup::moveTo(Point to) {
             member.setOrigin(Point{f.left() + dx, f.top() + dy});
         }
     }
-}
-
-const std::vector<Widget>& WidgetGroup::members() const {
-    return group->members;
 }
 
 void TabOrder::append(const Widget& widget) {

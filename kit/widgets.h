@@ -15,9 +15,6 @@
 namespace hdi::core {
 
 class Callback;
-namespace internal {
-struct WidgetAccess;
-} // namespace internal
 
 /// Image resource ids in the kit's order: light theme 1x, 1.5x, 2x, 3x, 4x, then the dark
 /// theme; a set with rollover images adds them after, light then dark. Ids are opaque.
@@ -92,7 +89,6 @@ public:
     bool operator==(const Widget& other) const noexcept { return widgetId == other.widgetId; }
 
 protected:
-    friend struct internal::WidgetAccess;
     /// Binds one event (a host::UiEvent code) of this widget; a copy of callback is kept.
     void bind(std::int64_t event, const Callback& callback);
     std::uint64_t widgetId = 0;
@@ -109,9 +105,7 @@ public:
     void setBold(bool bold);
     /// On shows the images; off shows nothing.
     void setImageState(bool on);
-    [[nodiscard]] bool imageState() const;
     void setImageIDs(const ImageWithRolloverIDs& images);
-    [[nodiscard]] ImageIDs imageIDs() const;
     /// Makes this label the caption of field: clicking it focuses the field.
     void linkTextField(const Widget& field);
     void setClickCallback(const Callback& callback);
@@ -139,7 +133,6 @@ public:
     Button(const Rect& frame, const ImageIDs& images);
 
     void setImageIDs(const ImageIDs& images);
-    [[nodiscard]] ImageIDs imageIDs() const;
     /// The kit's button option; the stand-in only records it.
     void setOptionFlag(bool on);
     void setClickCallback(const Callback& callback);
@@ -386,7 +379,6 @@ public:
     [[nodiscard]] Point topLeft() const;
     /// Shifts every member by (to - topLeft()).
     void moveTo(Point to);
-    [[nodiscard]] const std::vector<Widget>& members() const;
 
 private:
     struct State {

@@ -15,16 +15,4 @@ namespace hdi::core::internal {
 [[nodiscard]] host::WidgetRecord* widgetRecord(std::uint64_t id) noexcept;
 [[nodiscard]] host::WindowRecord* windowRecord(std::uint64_t id) noexcept;
 
-/// Wraps a host widget id in a kit wrapper.
-struct WidgetAccess {
-    static void set(Widget& widget, std::uint64_t id) noexcept { widget.widgetId = id; }
-};
-
-template <class T>
-[[nodiscard]] T wrapWidget(std::uint64_t id) {
-    T widget;
-    WidgetAccess::set(widget, id);
-    return widget;
-}
-
 } // namespace hdi::core::internal

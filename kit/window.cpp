@@ -100,11 +100,6 @@ void Window::setSize(Size size) {
     }
 }
 
-std::string Window::title() const {
-    const host::WindowRecord* record = internal::windowRecord(windowId);
-    return record != nullptr ? record->title : std::string();
-}
-
 bool Window::isVisible() const {
     const host::WindowRecord* record = internal::windowRecord(windowId);
     return record != nullptr && record->visible;
@@ -226,16 +221,6 @@ void ModalDialog::close() {
         record->modalOpen = false;
         record->visible = false;
     }
-}
-
-Button ModalDialog::defaultButton() const {
-    const host::WindowRecord* record = internal::windowRecord(windowId);
-    return internal::wrapWidget<Button>(record != nullptr ? record->defaultButton : 0);
-}
-
-Button ModalDialog::cancelButton() const {
-    const host::WindowRecord* record = internal::windowRecord(windowId);
-    return internal::wrapWidget<Button>(record != nullptr ? record->cancelButton : 0);
 }
 
 FloatingDialog::FloatingDialog(std::string_view name, Size size) {

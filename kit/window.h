@@ -25,7 +25,6 @@ public:
     void addWidget(const Widget& widget);
     [[nodiscard]] Size size() const;
     void setSize(Size size);
-    [[nodiscard]] std::string title() const;
     [[nodiscard]] bool isVisible() const;
     /// The window's own device scale factor; 1.0 when the kit has none.
     [[nodiscard]] double scaleFactor() const;
@@ -77,9 +76,6 @@ public:
     void show();
     /// Dismisses the dialog while it is shown; harmless otherwise.
     void close();
-    /// The kit's own default and cancel buttons, empty when it has none.
-    [[nodiscard]] Button defaultButton() const;
-    [[nodiscard]] Button cancelButton() const;
 };
 
 /// A floating, non-modal window.

@@ -58,17 +58,6 @@ ArtRecordEntries artRecordEntries(const ArtProjectionRecord& record) noexcept {
     return out;
 }
 
-void encodeArtRecord(const ArtProjectionRecord& record, DictionaryView& dict) {
-    const ArtRecordEntries entries = artRecordEntries(record);
-    for (const ArtRecordEntry& entry : entries.entries()) {
-        if (const bool* flag = std::get_if<bool>(&entry.value)) {
-            dict.setBool(entry.key, *flag);
-        } else {
-            dict.setReal(entry.key, std::get<double>(entry.value));
-        }
-    }
-}
-
 ArtRecordReading decodeArtRecord(const DictionaryView* dict, const ProjectionRecord& current,
                                  std::optional<double> currentPathLength) noexcept {
     ArtRecordReading out;

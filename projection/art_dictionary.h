@@ -87,12 +87,8 @@ struct ArtRecordEntries {
     void add(ArtRecordEntry entry) noexcept { items[count++] = entry; }
 };
 
-/// The entries encodeArtRecord writes, in the same order.
+/// The record's entries in key order; "qvPathLength" only when the record has a length.
 [[nodiscard]] ArtRecordEntries artRecordEntries(const ArtProjectionRecord& record) noexcept;
-
-/// Writes or updates the entries in the sub-dictionary, in key order; "qvPathLength" only when
-/// the record has a length. Other entries of the sub-dictionary are left alone.
-void encodeArtRecord(const ArtProjectionRecord& record, DictionaryView& dict);
 
 /// How one read of a record came out.
 enum class ArtRecordStatus : std::uint8_t {

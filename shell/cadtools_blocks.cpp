@@ -5,36 +5,13 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <string>
-#include <string_view>
 
 namespace kyn {
 
 namespace {
 
 using Block = std::span<const std::uint8_t>;
-
-// Field offsets of the scale block.
-constexpr std::size_t kScaleFlag = 48;
-constexpr std::size_t kScaleName = 49;
-constexpr std::size_t kScaleFactor = 1080;
-constexpr std::size_t kScaleValue1 = 1088;
-constexpr std::size_t kScaleUnit1 = 1096;
-constexpr std::size_t kScaleSeparator = 1160;
-constexpr std::size_t kScaleValue2 = 1168;
-constexpr std::size_t kScaleUnit2 = 1176;
-// Field offsets of the view block.
-constexpr std::size_t kViewFlag = 40;
-constexpr std::size_t kViewName = 41;
-constexpr std::size_t kViewRotation = 1072;
-constexpr std::size_t kViewTilt = 1080;
-constexpr std::size_t kViewAxis1 = 1088;
-constexpr std::size_t kViewAxis2 = 1096;
-constexpr std::size_t kViewShown = 1104;
-constexpr std::size_t kViewScaler3 = 1112;
-constexpr std::size_t kViewScaler1 = 1120;
-constexpr std::size_t kViewScaler2 = 1128;
 
 // A view is taken only with a tilt and turn the Projection panel accepts when typed; the
 // comparisons also refuse a value that is not a number.
@@ -59,25 +36,6 @@ std::string readText(Block block, std::size_t at, std::size_t end) {
     const auto first = block.begin() + static_cast<std::ptrdiff_t>(at);
     const auto last = block.begin() + static_cast<std::ptrdiff_t>(end);
     return std::string(first, std::find(first, last, std::uint8_t{0}));
-}
-
-void writeInt16(std::vector<std::uint8_t>& block, std::size_t at, int value) {
-    block[at] = static_cast<std::uint8_t>(value & 0xFF);
-    block[at + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
-}
-
-void writeDouble(std::vector<std::uint8_t>& block, std::size_t at, double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    for (std::size_t i = 0; i < 8; ++i) {
-        block[at + i] = static_cast<std::uint8_t>(bits >> (8 * i));
-    }
-}
-
-// The text stays within its field, keeping room for the NUL.
-void writeText(std::vector<std::uint8_t>& block, std::size_t at, std::size_t end,
-               std::string_view text) {
-    const std::size_t count = std::min(text.size(), end - at - 1);
-    std::memcpy(block.data() + at, text.data(), count);
 }
 
 } // namespace
@@ -132,44 +90,6 @@ bool decodeViewBlock(Block block, std::int32_t version, CadToolsSettings& settin
         settings.viewScaler2 = readDouble(block, kViewScaler2);
     }
     return true;
-}
-
-std::vector<std::uint8_t> encodeVersionBlock(bool canExport, int major, int minor, int patch) {
-    std::vector<std::uint8_t> block(kVersionBlockSize, 0);
-    block[40] = canExport ? 1 : 0;
-    writeInt16(block, 42, major);
-    writeInt16(block, 44, minor);
-    writeInt16(block, 46, patch);
-    return block;
-}
-
-std::vector<std::uint8_t> encodeScaleBlock(const CadToolsSettings& settings) {
-    std::vector<std::uint8_t> block(kScaleBlockSize, 0);
-    block[kScaleFlag] = 1;
-    writeText(block, kScaleName, kScaleFactor, settings.scaleName);
-    writeDouble(block, kScaleFactor, settings.cadScaleFactor);
-    writeDouble(block, kScaleValue1, settings.scaleValue1);
-    writeText(block, kScaleUnit1, kScaleSeparator, settings.scaleUnit1);
-    block[kScaleSeparator] =
-        settings.scaleSeparator.empty() ? 0 : static_cast<std::uint8_t>(settings.scaleSeparator[0]);
-    writeDouble(block, kScaleValue2, settings.scaleValue2);
-    writeText(block, kScaleUnit2, kScaleBlockSize, settings.scaleUnit2);
-    return block;
-}
-
-std::vector<std::uint8_t> encodeViewBlock(const CadToolsSettings& settings) {
-    std::vector<std::uint8_t> block(kViewBlockSize, 0);
-    block[kViewFlag] = 1;
-    writeText(block, kViewName, kViewRotation, settings.viewName);
-    writeDouble(block, kViewRotation, settings.viewRotation);
-    writeDouble(block, kViewTilt, settings.viewTilt);
-    writeDouble(block, kViewAxis1, settings.viewAxisAngle1);
-    writeDouble(block, kViewAxis2, settings.viewAxisAngle2);
-    block[kViewShown] = settings.viewFlag ? 1 : 0;
-    writeDouble(block, kViewScaler3, settings.viewScaler3);
-    writeDouble(block, kViewScaler1, settings.viewScaler1);
-    writeDouble(block, kViewScaler2, settings.viewScaler2);
-    return block;
 }
 
 } // namespace kyn

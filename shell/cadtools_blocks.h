@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <vector>
 
 namespace kyn {
 
@@ -14,6 +13,26 @@ namespace kyn {
 inline constexpr std::size_t kVersionBlockSize = 48;
 inline constexpr std::size_t kScaleBlockSize = 1240;
 inline constexpr std::size_t kViewBlockSize = 1136;
+/// Field offsets of the scale block.
+inline constexpr std::size_t kScaleFlag = 48;
+inline constexpr std::size_t kScaleName = 49;
+inline constexpr std::size_t kScaleFactor = 1080;
+inline constexpr std::size_t kScaleValue1 = 1088;
+inline constexpr std::size_t kScaleUnit1 = 1096;
+inline constexpr std::size_t kScaleSeparator = 1160;
+inline constexpr std::size_t kScaleValue2 = 1168;
+inline constexpr std::size_t kScaleUnit2 = 1176;
+/// Field offsets of the view block.
+inline constexpr std::size_t kViewFlag = 40;
+inline constexpr std::size_t kViewName = 41;
+inline constexpr std::size_t kViewRotation = 1072;
+inline constexpr std::size_t kViewTilt = 1080;
+inline constexpr std::size_t kViewAxis1 = 1088;
+inline constexpr std::size_t kViewAxis2 = 1096;
+inline constexpr std::size_t kViewShown = 1104;
+inline constexpr std::size_t kViewScaler3 = 1112;
+inline constexpr std::size_t kViewScaler1 = 1120;
+inline constexpr std::size_t kViewScaler2 = 1128;
 /// The oldest CADtools that exports its settings, and the first that sends view scalers.
 inline constexpr std::int32_t kOldestExportingVersion = 110102;
 inline constexpr std::int32_t kFirstVersionWithScalers = 110106;
@@ -38,11 +57,5 @@ bool decodeViewBlock(std::span<const std::uint8_t> block, std::int32_t version,
 /// Reads the partner's copy of its view kept in the current document; false, changing
 /// nothing, when there is none.
 bool readCADtoolsDocumentView();
-
-/// The blocks as CADtools fills them (the header bytes left 0).
-[[nodiscard]] std::vector<std::uint8_t> encodeVersionBlock(bool canExport, int major, int minor,
-                                                           int patch);
-[[nodiscard]] std::vector<std::uint8_t> encodeScaleBlock(const CadToolsSettings& settings);
-[[nodiscard]] std::vector<std::uint8_t> encodeViewBlock(const CadToolsSettings& settings);
 
 } // namespace kyn

@@ -586,8 +586,6 @@ public:
     [[nodiscard]] kyn::TransformationObject readTransformationObject(const hdi::core::Art& art);
     /// Stores the record into the object's dictionary and marks the object changed.
     bool writeTransformationObject(kyn::TransformationObject record, hdi::core::ArtHandle art);
-    /// A single object is selected and the art is a plug-in group carrying a record.
-    [[nodiscard]] bool hasTransformationObjectDict(const hdi::core::Art& art);
     void setObjectAnchorOffset(hdi::core::ArtboardPoint offset);
     /// Writes the selected object's move offset; marks the object changed only when the stored
     /// offset changes and markChanged is set.

@@ -110,9 +110,6 @@ public:
     std::uint64_t scheduleCallback(const hdi::core::Callback& callback, double delaySeconds);
     /// Withdraws every one-shot scheduled through scheduleCallback that has not run yet.
     void cancelPendingCallbacks();
-    [[nodiscard]] const std::vector<std::uint64_t>& pendingCallbacks() const noexcept {
-        return pendingCallbackIds;
-    }
 
     bool newPrefsFile = false;
     bool messagesShown = false;

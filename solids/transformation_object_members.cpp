@@ -52,11 +52,6 @@ bool Plugin::writeTransformationObject(TransformationObject record, hdi::core::A
     return true;
 }
 
-bool Plugin::hasTransformationObjectDict(const Art& art) {
-    return editedObject.art != hdi::core::kNoArt && isPluginGroup(art) &&
-           art.dictionary().containsKey(kTransformationObjectDictKey);
-}
-
 void Plugin::setObjectAnchorOffset(hdi::core::ArtboardPoint offset) {
     const Art object = Art::Art_handle(editedObject.art);
     Dictionary record;

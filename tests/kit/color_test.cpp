@@ -141,7 +141,6 @@ TEST(ArtColorTest, ConversionsKeepKindsWithoutValues) {
         EXPECT_EQ(c.channels(), ColorChannels{});
     }
     EXPECT_EQ(ArtColor::fromGradient(style).gradient().gradient, 42u);
-    EXPECT_EQ(ArtColor::fromPattern(7).pattern(), 7u);
     EXPECT_NE(ArtColor::fromPattern(7), ArtColor::fromPattern(8));
 }
 

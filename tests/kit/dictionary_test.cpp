@@ -225,8 +225,8 @@ TEST_F(DictionaryTest, ArtDictionariesLiveWithTheirArt) {
 
 // Edits change the stored dictionaries in place, so a snapshot taken before them must still
 // hold the old values at every level (art and document dictionaries, nested dictionaries and
-// arrays), and a detached copy must not follow the art.
-TEST_F(DictionaryTest, EditsInPlaceLeaveSnapshotsAndCopiesAsTheyWere) {
+// arrays).
+TEST_F(DictionaryTest, EditsInPlaceLeaveSnapshotsAsTheyWere) {
     const host::ArtHandle art = document->newArt(host::ArtKind::Path, host::PaintOrder::InsideOnTop,
                                                  document->layer(0)->group);
     ASSERT_FALSE(art.isNull());
@@ -244,18 +244,13 @@ TEST_F(DictionaryTest, EditsInPlaceLeaveSnapshotsAndCopiesAsTheyWere) {
     ASSERT_TRUE(root.getArray("qvKynViews", storedViews));
 
     const host::Document::Snapshot before = document->snapshot();
-    const Dictionary detached = record.copy();
     ASSERT_TRUE(record.setReal("qvTilt", 45.0));
     ASSERT_TRUE(record.setBool("qvForeshorten", false));
     ASSERT_TRUE(storedViews.appendInteger(2));
     ASSERT_TRUE(root.setReal("qvScale", 2.0));
 
-    double tilt = 0.0;
-    EXPECT_TRUE(detached.getReal("qvTilt", tilt));
-    EXPECT_EQ(tilt, 30.0);
-    EXPECT_FALSE(detached.containsKey("qvForeshorten"));
-
     ASSERT_TRUE(document->restore(before));
+    double tilt = 0.0;
     EXPECT_TRUE(record.getReal("qvTilt", tilt));
     EXPECT_EQ(tilt, 30.0);
     EXPECT_FALSE(record.containsKey("qvForeshorten"));

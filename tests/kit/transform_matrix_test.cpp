@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
 namespace {
 
 using hdi::core::Angle;
@@ -71,19 +69,6 @@ TEST(TransformMatrixTest, AppendsApplyInOrder) {
     }
 }
 
-TEST(TransformMatrixTest, InverseUndoesTheChain) {
-    for (const Chain& ch : kChains) {
-        SCOPED_TRACE(ch.name);
-        const TransformMatrix m = buildByAppends(ch);
-        const auto inv = m.inverse();
-        ASSERT_TRUE(inv.has_value());
-        for (const ArtboardPoint& p : kSamples) {
-            EXPECT_TRUE(isNear(inv->apply(m.apply(p)), p, 1e-9));
-            EXPECT_TRUE(isNear(m.apply(inv->apply(p)), p, 1e-9));
-        }
-    }
-}
-
 TEST(TransformMatrixTest, ProductAppliesLeftFirst) {
     const TransformMatrix move = TransformMatrix::translation(10, 0);
     const TransformMatrix turn = TransformMatrix::rotation(deg(90));
@@ -120,31 +105,6 @@ TEST(TransformMatrixTest, SetIdentityClears) {
     m.setIdentity();
     EXPECT_EQ(m, TransformMatrix::identity());
     EXPECT_EQ(m.apply({3, 4}), ArtboardPoint(3, 4));
-}
-
-TEST(TransformMatrixTest, SingularHasNoInverse) {
-    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-    constexpr double kInf = std::numeric_limits<double>::infinity();
-    struct Row {
-        const char* name;
-        TransformMatrix m;
-    };
-    const Row rows[] = {
-        {"zero scale x", TransformMatrix::scaling(0, 1)},
-        {"all zero", {0, 0, 0, 0, 5, 5}},
-        {"dependent rows", {1, 2, 2, 4, 0, 0}},
-        {"not a number", {kNaN, 0, 0, 1, 0, 0}},
-        {"infinite", {kInf, 0, 0, 1, 0, 0}},
-        {"inverse overflows", {1e-200, 0, 0, 1e-200, 1e200, 0}},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_FALSE(row.m.inverse().has_value());
-    }
-    // A tiny but regular scale still inverts.
-    const auto inv = TransformMatrix::scaling(1e-6, 1e-6).inverse();
-    ASSERT_TRUE(inv.has_value());
-    EXPECT_TRUE(isNear(inv->apply({1e-6, 2e-6}), {1, 2}, 1e-12));
 }
 
 } // namespace

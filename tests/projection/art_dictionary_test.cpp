@@ -8,6 +8,7 @@
 
 #include <limits>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -35,9 +36,22 @@ kyn::ProjectionRecord current() {
     return r;
 }
 
+// Writes or updates the record's entries in the dictionary, in key order, as the plug-in stores
+// them in one go; other entries are left alone.
+void encodeArtRecord(const kyn::ArtProjectionRecord& record, kyn::DictionaryView& dict) {
+    const kyn::ArtRecordEntries entries = kyn::artRecordEntries(record);
+    for (const kyn::ArtRecordEntry& entry : entries.entries()) {
+        if (const bool* flag = std::get_if<bool>(&entry.value)) {
+            dict.setBool(entry.key, *flag);
+        } else {
+            dict.setReal(entry.key, std::get<double>(entry.value));
+        }
+    }
+}
+
 TEST(ArtDictionary, WritesTheEntriesInFileOrder) {
     MapDictionary group;
-    kyn::encodeArtRecord(kyn::makeArtRecord(madeWith(), 12.5, true, std::nullopt), group);
+    encodeArtRecord(kyn::makeArtRecord(madeWith(), 12.5, true, std::nullopt), group);
     const std::vector<std::string> eleven = {"qvTilt",    "qvTurn",    "qvSpin",       "qvXaxis",
                                              "qvYaxis",   "qvZaxis",   "qvXscaler",    "qvYscaler",
                                              "qvZscaler", "qvExtrude", "qvForeshorten"};
@@ -48,7 +62,7 @@ TEST(ArtDictionary, WritesTheEntriesInFileOrder) {
     EXPECT_EQ(group.getBool("qvForeshorten"), true);
 
     MapDictionary path;
-    kyn::encodeArtRecord(kyn::makeArtRecord(madeWith(), 0.0, true, 250.0), path);
+    encodeArtRecord(kyn::makeArtRecord(madeWith(), 0.0, true, 250.0), path);
     ASSERT_EQ(path.keys().size(), 12U);
     EXPECT_EQ(path.keys().back(), "qvPathLength");
     EXPECT_EQ(path.getReal("qvPathLength"), 250.0);
@@ -57,10 +71,10 @@ TEST(ArtDictionary, WritesTheEntriesInFileOrder) {
 TEST(ArtDictionary, RewriteUpdatesEntriesAndKeepsOthers) {
     MapDictionary dict;
     dict.setString("someoneElse", "kept");
-    kyn::encodeArtRecord(kyn::makeArtRecord(madeWith(), 0.0, true, 100.0), dict);
+    encodeArtRecord(kyn::makeArtRecord(madeWith(), 0.0, true, 100.0), dict);
     kyn::ProjectionRecord again = madeWith();
     again.tilt = 40.0;
-    kyn::encodeArtRecord(kyn::makeArtRecord(again, 3.0, false, 120.0), dict);
+    encodeArtRecord(kyn::makeArtRecord(again, 3.0, false, 120.0), dict);
     EXPECT_EQ(dict.keys().size(), 13U);
     EXPECT_EQ(dict.getString("someoneElse"), "kept");
     EXPECT_EQ(dict.getReal("qvTilt"), 40.0);
@@ -69,7 +83,7 @@ TEST(ArtDictionary, RewriteUpdatesEntriesAndKeepsOthers) {
 
 TEST(ArtDictionary, ReadsBackWhatWasWritten) {
     MapDictionary dict;
-    kyn::encodeArtRecord(kyn::makeArtRecord(madeWith(), 7.0, false, 250.0), dict);
+    encodeArtRecord(kyn::makeArtRecord(madeWith(), 7.0, false, 250.0), dict);
     const kyn::ArtRecordReading r = kyn::decodeArtRecord(&dict, current(), 250.0);
     EXPECT_EQ(r, (kyn::ArtRecordReading{ArtRecordStatus::Valid, 20.0, 30.0, 5.0, 7.0, false}));
 }
@@ -95,7 +109,7 @@ TEST(ArtDictionary, IncompleteRecordKeepsWhatWasReadBeforeTheGap) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         MapDictionary dict;
-        kyn::encodeArtRecord(kyn::makeArtRecord(madeWith(), 7.0, false, 100.0), dict);
+        encodeArtRecord(kyn::makeArtRecord(madeWith(), 7.0, false, 100.0), dict);
         row.spoil(dict);
         // Even a changed length does not make an incomplete record stale.
         const kyn::ArtRecordReading r = kyn::decodeArtRecord(&dict, current(), 999.0);
@@ -106,7 +120,7 @@ TEST(ArtDictionary, IncompleteRecordKeepsWhatWasReadBeforeTheGap) {
 
 TEST(ArtDictionary, UnreadableExtrusionAndForeshortenKeepTheirDefaults) {
     MapDictionary dict;
-    kyn::encodeArtRecord(kyn::makeArtRecord(madeWith(), 7.0, false, std::nullopt), dict);
+    encodeArtRecord(kyn::makeArtRecord(madeWith(), 7.0, false, std::nullopt), dict);
     dict.setReal("qvExtrude", kNaN);
     dict.setInteger("qvForeshorten", 0);
     const kyn::ArtRecordReading r = kyn::decodeArtRecord(&dict, current(), std::nullopt);
@@ -138,7 +152,7 @@ TEST(ArtDictionary, LengthGuardsThePathsRecord) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         MapDictionary dict;
-        kyn::encodeArtRecord(kyn::makeArtRecord(madeWith(), 0.0, true, row.stored), dict);
+        encodeArtRecord(kyn::makeArtRecord(madeWith(), 0.0, true, row.stored), dict);
         EXPECT_EQ(kyn::decodeArtRecord(&dict, current(), row.currentLength).status, row.want);
     }
 }
