@@ -486,6 +486,7 @@ void WidgetDriver::runModal(WindowRecord& dialog) {
     dialog.visible = true;
     dialog.modalOpen = true;
     ++dialog.timesShown;
+    int stepsTaken = 0;
     for (int round = 0; round < kModalRoundLimit; ++round) {
         WindowRecord* d = model.window(id);
         if (d == nullptr || !d->modalOpen) {
@@ -494,6 +495,7 @@ void WidgetDriver::runModal(WindowRecord& dialog) {
         if (!model.modalSteps.empty() && model.modalSteps.front().dialog == d->title) {
             const ModalStep step = model.modalSteps.front();
             model.modalSteps.pop_front();
+            ++stepsTaken;
             std::string error;
             if (!performStep(*d, step, error)) {
                 app.reportError("answering \"" + step.dialog + "\": " + error);
@@ -502,9 +504,14 @@ void WidgetDriver::runModal(WindowRecord& dialog) {
         }
         // Nothing scripted for it: Enter takes the default button; a dialog that stays open
         // after that is dismissed with Escape.
+        UnansweredModal unanswered{d->title, stepsTaken > 0, false};
         answerModal(*d, true);
         if (WindowRecord* still = model.window(id); still != nullptr && still->modalOpen) {
+            unanswered.escaped = true;
             answerModal(*still, false);
+        }
+        if (model.pressedUnanswered) {
+            model.pressedUnanswered(unanswered);
         }
     }
     if (WindowRecord* d = model.window(id)) {

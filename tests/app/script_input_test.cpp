@@ -70,6 +70,35 @@ TEST_F(ScriptInputTest, AnswersNoAlertOrDialogTookFailTheRunWithTheirLines) {
     EXPECT_EQ(session->app().alerts().records().back().answer, host::kAlertCancel);
 }
 
+// The host confirms a dialog that opens with no answer queued by pressing Enter, and the run
+// says so; an answer whose dialog never opened names the dialogs that got Enter instead.
+TEST_F(ScriptInputTest, ADialogThatOpensUnansweredIsNamedWithItsLine) {
+    const std::string square = "new d\n"
+                               "path sq closed 0,0 40,0 40,40 0,40\n"
+                               "select sq\n";
+    const std::string turn =
+        "play-action dialog Brevond_Kynetra_Rotate mode 4 face \"Kyn Left\" rota 90 dupl false\n";
+    EXPECT_EQ(run(square + turn),
+              "test.kyn:4: no answer queued for the dialog \"Rotate Art on Axis\": pressed "
+              "Enter\n");
+    EXPECT_EQ(exitCode, 0) << "Enter is still pressed and the run goes on";
+    EXPECT_EQ(session->app().currentDocument()->undo().steps().back().undoText, "Undo Kyn Rotate");
+
+    EXPECT_EQ(run(square +
+                  "answer dialog \"Axonometric Move\" type \"Distance:\" \"80\"\n"
+                  "answer dialog \"Rotate Art on Axes\" ok\n"
+                  "menu \"Arrange Transform/Axonometric/Axonometric Move...\"\n" +
+                  turn),
+              "test.kyn:6: no ok or cancel queued for the dialog \"Axonometric Move\": pressed "
+              "Enter\n"
+              "test.kyn:7: no answer queued for the dialog \"Rotate Art on Axis\": pressed "
+              "Enter\n"
+              "test.kyn:5: the answer was never used: the dialog \"Rotate Art on Axes\" did not "
+              "open; the dialogs that got Enter for want of an answer: \"Axonometric Move\" "
+              "(line 6) and \"Rotate Art on Axis\" (line 7)\n");
+    EXPECT_EQ(exitCode, 1);
+}
+
 TEST_F(ScriptInputTest, OpeningAnythingButARegularFileIsRefused) {
     ::mkfifo((dir.path() / "pipe.json").c_str(), 0600);
     const std::string folder = dir.path().string();
