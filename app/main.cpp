@@ -104,10 +104,18 @@ int main(int argc, char** argv) {
     if (script.empty()) {
         return refuse("no script given");
     }
+    std::string dataSource = "--data";
     if (!dataGiven) {
         const char* env = std::getenv("KYN_USER_DATA");
-        options.dataFolder =
-            env && *env ? std::filesystem::path(env) : options.outputFolder / "data";
+        const bool fromEnv = env != nullptr && *env != '\0';
+        options.dataFolder = fromEnv ? std::filesystem::path(env) : options.outputFolder / "data";
+        dataSource = fromEnv ? "$KYN_USER_DATA" : "the data folder";
+    }
+    // The host would keep nothing in a data folder that is a file: nothing could be saved.
+    std::error_code dataError;
+    if (std::filesystem::exists(options.dataFolder, dataError) &&
+        !std::filesystem::is_directory(options.dataFolder, dataError)) {
+        return refuse(dataSource + " \"" + options.dataFolder.string() + "\" is not a folder");
     }
     std::string text;
     std::string readError;
