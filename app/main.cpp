@@ -40,8 +40,11 @@ constexpr std::string_view kHelp =
     "name, then its text (a caption linked to a field stands for the field), then #N, as\n"
     "print widgets lists them. play-action takes an action event and its KEY VALUE pairs as\n"
     "print actions lists the steps recorded between record start and record stop; an event\n"
-    "or key it does not know is answered with the ones registered. Answers queued with\n"
-    "answer or answer dialog that no alert or dialog took fail the run at its end.\n";
+    "or key it does not know is answered with the ones registered. Art is named as print\n"
+    "art lists it: NAME is the first art of that name from the top, NAME#N the N-th, and\n"
+    "\"\" and \"#N\" reach art without a name. A modal dialog that opens with no answer\n"
+    "queued gets Enter, and a line names it. Answers queued with answer or answer dialog\n"
+    "that no alert or dialog took fail the run at its end.\n";
 
 // The host's progress display as a bar on one line of the terminal, cleared when it closes.
 void showProgress(const host::UserSuiteImpl& user) {
