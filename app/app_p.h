@@ -46,6 +46,10 @@ inline host::Document* requireDocument(Session& session, WordReader& words) {
 // Words for art, points and paint that the drawing commands and their checks both read
 // (app/document_commands.cpp).
 
+/// Every art of that name, in the order print art lists them (the empty name is art left
+/// unnamed); a layer's own group is no art to scripts.
+std::vector<host::ArtHandle> namedArt(const host::Document& doc, std::string_view name);
+
 /// The art a script names: NAME is the first art of that name from the top (as print art lists
 /// them), NAME#N the N-th. Null after refusing the line when there is none.
 host::ArtHandle requireArt(const host::Document& doc, std::string_view name, WordReader& words);

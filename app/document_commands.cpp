@@ -19,6 +19,14 @@ using host::Document;
 
 } // namespace
 
+std::vector<ArtHandle> namedArt(const Document& doc, std::string_view name) {
+    // The document finds a name through its index, in the order print art lists art: layers
+    // from the top, each container's art from the top down, containers before what they hold.
+    std::vector<ArtHandle> named = doc.artsNamed(name);
+    std::erase_if(named, [&](ArtHandle h) { return doc.isLayerGroup(h); });
+    return named;
+}
+
 // The art a script names: NAME is the first art of that name from the top (as print art
 // lists them), NAME#N the N-th, so that copies can be told apart.
 ArtHandle requireArt(const Document& doc, std::string_view name, WordReader& words) {
@@ -33,10 +41,7 @@ ArtHandle requireArt(const Document& doc, std::string_view name, WordReader& wor
             nth = std::min<std::size_t>(nth * 10 + static_cast<std::size_t>(c - '0'), 1000000);
         }
     }
-    // The document finds a name through its index, in the order print art lists art: layers
-    // from the top, each container's art from the top down, containers before what they hold.
-    std::vector<ArtHandle> named = doc.artsNamed(base);
-    std::erase_if(named, [&](ArtHandle h) { return doc.isLayerGroup(h); });
+    const std::vector<ArtHandle> named = namedArt(doc, base);
     if (nth == 0 || nth > named.size()) {
         words.fail(named.empty() || base == name
                        ? "no art named " + inQuotes(base)

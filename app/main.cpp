@@ -40,8 +40,11 @@ constexpr std::string_view kHelp =
     "name, then its text (a caption linked to a field stands for the field), then #N, as\n"
     "print widgets lists them. play-action takes an action event and its KEY VALUE pairs as\n"
     "print actions lists the steps recorded between record start and record stop; an event\n"
-    "or key it does not know is answered with the ones registered. Answers queued with\n"
-    "answer or answer dialog that no alert or dialog took fail the run at its end.\n";
+    "or key it does not know is answered with the ones registered. Art is named as print\n"
+    "art lists it: NAME is the first art of that name from the top, NAME#N the N-th, and\n"
+    "\"\" and \"#N\" reach art without a name. A modal dialog that opens with no answer\n"
+    "queued gets Enter, and a line names it. Answers queued with answer or answer dialog\n"
+    "that no alert or dialog took fail the run at its end.\n";
 
 // The host's progress display as a bar on one line of the terminal, cleared when it closes.
 void showProgress(const host::UserSuiteImpl& user) {
@@ -104,10 +107,18 @@ int main(int argc, char** argv) {
     if (script.empty()) {
         return refuse("no script given");
     }
+    std::string dataSource = "--data";
     if (!dataGiven) {
         const char* env = std::getenv("KYN_USER_DATA");
-        options.dataFolder =
-            env && *env ? std::filesystem::path(env) : options.outputFolder / "data";
+        const bool fromEnv = env != nullptr && *env != '\0';
+        options.dataFolder = fromEnv ? std::filesystem::path(env) : options.outputFolder / "data";
+        dataSource = fromEnv ? "$KYN_USER_DATA" : "the data folder";
+    }
+    // The host would keep nothing in a data folder that is a file: nothing could be saved.
+    std::error_code dataError;
+    if (std::filesystem::exists(options.dataFolder, dataError) &&
+        !std::filesystem::is_directory(options.dataFolder, dataError)) {
+        return refuse(dataSource + " \"" + options.dataFolder.string() + "\" is not a folder");
     }
     std::string text;
     std::string readError;

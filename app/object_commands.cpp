@@ -26,21 +26,18 @@ constexpr int kAltKey = host::kAltKey;
 
 constexpr double kTolerance = 1e-6;
 
-ArtHandle requireArt(Session& session, WordReader& words, Document*& doc) {
+// The art the next word names, in the document in front.
+ArtHandle readArt(Session& session, WordReader& words, Document*& doc) {
     const auto name = words.text("an art name");
     doc = name ? requireDocument(session, words) : nullptr;
     if (!doc) {
         return {};
     }
-    const ArtHandle art = doc->artNamed(*name);
-    if (art.isNull()) {
-        words.fail("no art named " + inQuotes(*name));
-    }
-    return art;
+    return requireArt(*doc, *name, words);
 }
 
 ArtHandle requireObject(Session& session, WordReader& words, Document*& doc) {
-    const ArtHandle art = requireArt(session, words, doc);
+    const ArtHandle art = readArt(session, words, doc);
     if (!art.isNull() && doc->kind(art) != host::ArtKind::PluginGroup) {
         words.fail("the art " + inQuotes(doc->name(art)) + " is not a plug-in group");
         return {};
@@ -222,7 +219,7 @@ bool objectOpCommand(Session& session, WordReader& words) {
 
 bool isolateCommand(Session& session, WordReader& words) {
     Document* doc = nullptr;
-    const ArtHandle art = requireArt(session, words, doc);
+    const ArtHandle art = readArt(session, words, doc);
     if (art.isNull() || !words.finish()) {
         return false;
     }
@@ -256,7 +253,7 @@ ArtHandle objectHolding(const Document& doc, ArtHandle art) {
 // edit-in-object NAME dx,dy: moves art inside an object's original contents.
 bool editInObjectCommand(Session& session, WordReader& words) {
     Document* doc = nullptr;
-    const ArtHandle art = requireArt(session, words, doc);
+    const ArtHandle art = readArt(session, words, doc);
     const auto by = art.isNull() ? std::nullopt : words.point("a move dx,dy");
     if (!by || !words.finish()) {
         return false;

@@ -62,16 +62,52 @@ int reportUnusedAnswers(Session& session, std::string_view scriptName, std::ostr
     for (std::size_t i = alertLines.size() - alertsLeft; i < alertLines.size(); ++i) {
         report(alertLines[i], "the answer was never used: no alert asked for it");
     }
+    // A dialog answer goes unused when its title is mistyped: the dialogs that got Enter for
+    // want of an answer are the ones it was likely meant for.
+    std::vector<std::string> unanswered;
+    for (const Session::UnansweredDialog& d : session.unansweredDialogs) {
+        unanswered.push_back(inQuotes(d.title) + " (line " + std::to_string(d.line) + ")");
+    }
+    const std::string gotEnter =
+        unanswered.empty()
+            ? ""
+            : "; the dialogs that got Enter for want of an answer: " + listed(unanswered);
     const std::vector<int>& dialogLines = session.dialogAnswerLines;
     const auto& steps = session.app().windows().modalSteps;
     const std::size_t stepsLeft = std::min(steps.size(), dialogLines.size());
     for (std::size_t k = 0; k < stepsLeft; ++k) {
         report(dialogLines[dialogLines.size() - stepsLeft + k],
-               "the answer was never used: the dialog \"" +
-                   steps[steps.size() - stepsLeft + k].dialog + "\" did not open");
+               "the answer was never used: the dialog " +
+                   inQuotes(steps[steps.size() - stepsLeft + k].dialog) + " did not open" +
+                   gotEnter);
     }
     return alertsLeft + stepsLeft > 0 ? 1 : 0;
 }
+
+// While a script runs, a dialog the host answers with Enter for want of a queued answer is
+// named with the line that opened it, and noted for the end of the run.
+class UnansweredDialogNotes {
+public:
+    UnansweredDialogNotes(Session& runSession, std::string_view scriptName, const int& line,
+                          std::ostream& err)
+        : session(runSession) {
+        session.unansweredDialogs.clear();
+        session.app().windows().pressedUnanswered = [this, scriptName, &line,
+                                                     &err](const host::UnansweredModal& dialog) {
+            session.unansweredDialogs.push_back({dialog.dialog, line});
+            err << scriptName << ':' << line << ": no "
+                << (dialog.partlyAnswered ? "ok or cancel" : "answer") << " queued for the dialog "
+                << inQuotes(dialog.dialog) << ": pressed Enter"
+                << (dialog.escaped ? ", then Escape as it stayed open" : "") << '\n';
+        };
+    }
+    ~UnansweredDialogNotes() { session.app().windows().pressedUnanswered = nullptr; }
+    UnansweredDialogNotes(const UnansweredDialogNotes&) = delete;
+    UnansweredDialogNotes& operator=(const UnansweredDialogNotes&) = delete;
+
+private:
+    Session& session;
+};
 
 } // namespace
 
@@ -132,6 +168,7 @@ int runScript(std::istream& in, std::string_view scriptName, Session& session,
     };
     session.alertAnswerLines.clear();
     session.dialogAnswerLines.clear();
+    const UnansweredDialogNotes notes(session, scriptName, number, err);
     while (std::getline(in, line)) {
         ++number;
         session.currentLine = number;

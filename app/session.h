@@ -57,6 +57,13 @@ public:
     /// last ones.
     std::vector<int> alertAnswerLines;
     std::vector<int> dialogAnswerLines;
+    /// The modal dialogs the host pressed Enter on as no answer was queued for them, each with
+    /// the line that opened it, in the order they opened.
+    struct UnansweredDialog {
+        std::string title;
+        int line = 0;
+    };
+    std::vector<UnansweredDialog> unansweredDialogs;
 
     /// The path of an output file named by a script: relative, inside the output folder.
     [[nodiscard]] std::optional<std::filesystem::path> outputPath(std::string_view name,

@@ -141,9 +141,12 @@ bool compoundCommand(Session& session, WordReader& words) {
     std::vector<ArtHandle> members;
     while (!words.atEnd()) {
         const auto member = words.text("a path name");
-        const ArtHandle art = doc->artNamed(*member);
-        if (art.isNull() || doc->kind(art) != host::ArtKind::Path) {
-            return words.fail("no path named " + inQuotes(*member));
+        const ArtHandle art = requireArt(*doc, *member, words);
+        if (art.isNull()) {
+            return false;
+        }
+        if (doc->kind(art) != host::ArtKind::Path) {
+            return words.fail("the art " + inQuotes(*member) + " is not a path");
         }
         members.push_back(art);
     }
@@ -184,10 +187,13 @@ bool expectFillCommand(Session& session, WordReader& words) {
     if (doc == nullptr) {
         return false;
     }
-    const ArtHandle art = doc->artNamed(*name);
-    const auto style = art.isNull() ? std::nullopt : doc->style(art);
+    const ArtHandle art = requireArt(*doc, *name, words);
+    if (art.isNull()) {
+        return false;
+    }
+    const auto style = doc->style(art);
     if (!style) {
-        return words.fail("no painted art named " + inQuotes(*name));
+        return words.fail("the art " + inQuotes(*name) + " is not a path");
     }
     const host::Color fill = style->fill.painted ? style->fill.color : host::Color::none();
     bool same = describe(fill).rfind(*kind, 0) == 0;
@@ -196,14 +202,6 @@ bool expectFillCommand(Session& session, WordReader& words) {
     }
     return same || words.fail("the art " + inQuotes(*name) + ": expected fill " + *kind + ", got " +
                               describe(fill));
-}
-
-std::size_t countNamed(const Document& doc, ArtHandle parent, std::string_view name) {
-    std::size_t n = 0;
-    for (ArtHandle c = doc.firstChild(parent); !c.isNull(); c = doc.nextSibling(c)) {
-        n += (doc.name(c) == name ? 1 : 0) + countNamed(doc, c, name);
-    }
-    return n;
 }
 
 bool expectNamedCommand(Session& session, WordReader& words) {
@@ -216,10 +214,7 @@ bool expectNamedCommand(Session& session, WordReader& words) {
     if (doc == nullptr) {
         return false;
     }
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < doc->layerCount(); ++i) {
-        n += countNamed(*doc, doc->layer(i)->group, *name);
-    }
+    const std::size_t n = namedArt(*doc, *name).size();
     return static_cast<long long>(n) == *count ||
            words.fail("expected " + std::to_string(*count) + " art named " + inQuotes(*name) +
                       ", got " + std::to_string(n));

@@ -44,7 +44,7 @@ host::WidgetRecord* readWidget(Session& session, WordReader& words) {
     }
     host::WidgetRecord* widget = session.app().windows().findWidget(*window, *name);
     if (widget == nullptr) {
-        words.fail("\"" + window->title + "\" has no widget \"" + *name + "\"");
+        words.fail(host::WidgetDriver(session.app()).noWidget(*window, *name));
     }
     return widget;
 }

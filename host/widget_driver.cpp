@@ -61,16 +61,26 @@ std::string WidgetDriver::named(const WidgetRecord& widget) {
 
 std::string WidgetDriver::widgetsOfKind(const WidgetRecord& widget,
                                         std::initializer_list<WidgetKind> kinds) {
+    return widgetNames(app.windows().window(widget.window), kinds);
+}
+
+std::string WidgetDriver::widgetNames(const WindowRecord* window,
+                                      std::initializer_list<WidgetKind> kinds) {
     WindowModel& model = app.windows();
-    const WindowRecord* window = model.window(widget.window);
     std::vector<std::string> names;
     for (std::size_t i = 0; window != nullptr && i < window->widgets.size(); ++i) {
         const WidgetRecord* w = model.widget(window->widgets[i]);
-        if (w != nullptr && std::find(kinds.begin(), kinds.end(), w->kind) != kinds.end()) {
+        if (w != nullptr &&
+            (kinds.size() == 0 || std::find(kinds.begin(), kinds.end(), w->kind) != kinds.end())) {
             names.push_back(w->name.empty() ? "#" + std::to_string(i + 1) : w->name);
         }
     }
     return names.empty() ? "none" : listed(names);
+}
+
+std::string WidgetDriver::noWidget(const WindowRecord& window, std::string_view word) {
+    return inQuotes(window.title) + " has no widget " + inQuotes(word) + "; its widgets are " +
+           widgetNames(&window, {});
 }
 
 bool WidgetDriver::reachable(const WidgetRecord& widget, std::string& error) {
@@ -455,7 +465,7 @@ bool WidgetDriver::performStep(WindowRecord& dialog, const ModalStep& step, std:
     }
     WidgetRecord* widget = app.windows().findWidget(dialog, step.widget);
     if (widget == nullptr) {
-        error = "\"" + dialog.title + "\" has no widget \"" + step.widget + "\"";
+        error = noWidget(dialog, step.widget);
         return false;
     }
     switch (step.action) {
@@ -476,6 +486,7 @@ void WidgetDriver::runModal(WindowRecord& dialog) {
     dialog.visible = true;
     dialog.modalOpen = true;
     ++dialog.timesShown;
+    int stepsTaken = 0;
     for (int round = 0; round < kModalRoundLimit; ++round) {
         WindowRecord* d = model.window(id);
         if (d == nullptr || !d->modalOpen) {
@@ -484,6 +495,7 @@ void WidgetDriver::runModal(WindowRecord& dialog) {
         if (!model.modalSteps.empty() && model.modalSteps.front().dialog == d->title) {
             const ModalStep step = model.modalSteps.front();
             model.modalSteps.pop_front();
+            ++stepsTaken;
             std::string error;
             if (!performStep(*d, step, error)) {
                 app.reportError("answering \"" + step.dialog + "\": " + error);
@@ -492,9 +504,14 @@ void WidgetDriver::runModal(WindowRecord& dialog) {
         }
         // Nothing scripted for it: Enter takes the default button; a dialog that stays open
         // after that is dismissed with Escape.
+        UnansweredModal unanswered{d->title, stepsTaken > 0, false};
         answerModal(*d, true);
         if (WindowRecord* still = model.window(id); still != nullptr && still->modalOpen) {
+            unanswered.escaped = true;
             answerModal(*still, false);
+        }
+        if (model.pressedUnanswered) {
+            model.pressedUnanswered(unanswered);
         }
     }
     if (WindowRecord* d = model.window(id)) {

@@ -59,12 +59,16 @@ public:
     /// Closes a modal dialog with its default (ok) or cancel button: the kit's buttons run
     /// their callback, then close.
     void answerModal(WindowRecord& dialog, bool ok);
+    /// Why a word reaches no widget of window, with the widgets it has by name (or #N).
+    std::string noWidget(const WindowRecord& window, std::string_view word);
 
 private:
     /// How messages name a widget: its kind, name (or #N) and text, and its window's title.
     std::string named(const WidgetRecord& widget);
     /// The names (or #N) of the widgets of these kinds in the widget's window.
     std::string widgetsOfKind(const WidgetRecord& widget, std::initializer_list<WidgetKind> kinds);
+    /// The names (or #N) of the window's widgets of these kinds, of every kind for no kinds.
+    std::string widgetNames(const WindowRecord* window, std::initializer_list<WidgetKind> kinds);
     bool reachable(const WidgetRecord& widget, std::string& error);
     /// Reaches and focuses widget: nothing (with error) when the user cannot, else the widget
     /// as it stands after the focus change (null when a commit that caused removed it).

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -189,6 +190,15 @@ struct ModalStep {
     std::string text;
 };
 
+/// A modal dialog the host answered for the user as no scripted step was next for it: it
+/// pressed Enter, and Escape when the dialog stayed open after that.
+struct UnansweredModal {
+    std::string dialog;
+    /// Scripted steps for the dialog ran before, none of which closed it.
+    bool partlyAnswered = false;
+    bool escaped = false;
+};
+
 /// The host's windows: the plug-in's panels, dialogs and floating windows with their widgets,
 /// flyouts, all addressed by id (one id space; 0 is none). The model is plain
 /// data; WidgetDriver plays the user's part on it and sends the plug-in its events.
@@ -229,6 +239,9 @@ public:
 
     /// Scripted answers to modal dialogs, consumed in order as dialogs open.
     std::deque<ModalStep> modalSteps;
+    /// Told, once a showing, when the host pressed Enter on a modal dialog as no scripted step
+    /// was for it.
+    std::function<void(const UnansweredModal&)> pressedUnanswered;
 
 private:
     std::uint64_t nextId = 1;

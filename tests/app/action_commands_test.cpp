@@ -30,7 +30,9 @@ TEST_F(ActionCommandsTest, ARecordingPrintsSavesAndPlaysBackOntoAFreshCopy) {
                   "path sq closed 0,0 40,0 40,40 0,40\n"
                   "select sq\n"
                   "play-actions turn.txt\n"),
-              "");
+              "test.kyn:5: no answer queued for the dialog \"Rotate Art on Axis\": pressed "
+              "Enter\n")
+        << "mode 4 shows the dialog, which Enter confirms";
     EXPECT_EQ(printed.str(),
               "Brevond_Kynetra_Rotate mode 4 face \"Kyn Left\" rota 90 dupl false\n");
     // Both documents hold the square turned the same way, and turned.

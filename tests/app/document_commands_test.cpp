@@ -118,6 +118,56 @@ TEST_F(DocumentCommandsTest, SelectionReplacesTheSelectedArt) {
               "");
 }
 
+// A transformation object made from the panel has no name, nor has the art it holds; copies
+// share a name. Every command that takes art by name reaches it the same way: "" and NAME#N.
+TEST_F(DocumentCommandsTest, EveryCommandReachesArtByOneRule) {
+    const std::string unnamedObject = "new d\n"
+                                      "rect w 0,0 10 10\n"
+                                      "rect w 20,0 10 10\n"
+                                      "rect v 40,0 10 10\n"
+                                      "select w\n"
+                                      "object create\n";
+    // From the top: the object "", its edit group "" holding w#1, its result group "" holding
+    // w#2, then v and the other w (w#3).
+    EXPECT_EQ(run(unnamedObject + "expect art \"\" kind plugin-group\n"
+                                  "object-op \"\" add move x 5\n"
+                                  "expect object \"\" operations 1\n"
+                                  "expect art \"#2\" kind group\n"
+                                  "expect named \"\" 3\n"
+                                  "expect named w 3\n"
+                                  "edit-in-object w#1 0,5\n"
+                                  "expect result \"\" 0 25,5 35,5 35,15 25,15\n"
+                                  "fill w#3 gray 0.5\n"
+                                  "expect fill w#3 gray 0.5\n"
+                                  "compound c w#3 v\n"
+                                  "expect art c count 2\n"
+                                  "isolate \"\"\n"),
+              "");
+    struct Row {
+        const char* line;
+        const char* error;
+    };
+    const Row rows[] = {
+        {"object-op w#4 add rotate x 1", "no art \"w#4\": 3 art objects are named \"w\""},
+        {"expect object w#4 operations 0", "no art \"w#4\": 3 art objects are named \"w\""},
+        {"expect result w#4 0", "no art \"w#4\": 3 art objects are named \"w\""},
+        {"edit-in-object w#4 1,1", "no art \"w#4\": 3 art objects are named \"w\""},
+        {"isolate w#4", "no art \"w#4\": 3 art objects are named \"w\""},
+        {"expect fill w#4 none", "no art \"w#4\": 3 art objects are named \"w\""},
+        {"compound c v w#4", "no art \"w#4\": 3 art objects are named \"w\""},
+        {"object-op \"#4\" add rotate x 1", "no art \"#4\": 3 art objects are named \"\""},
+        {"expect object w#3 operations 0", "the art \"w\" is not a plug-in group"},
+        {"compound c v \"\"", "the art \"\" is not a path"},
+        {"expect fill \"\" none", "the art \"\" is not a path"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        EXPECT_EQ(run(unnamedObject + row.line + "\n"),
+                  "test.kyn:7: " + std::string(row.error) + "\n");
+        session->app().closeDocument();
+    }
+}
+
 TEST_F(DocumentCommandsTest, DocumentsSaveOpenSwitchAndClose) {
     EXPECT_EQ(run("new first\n"
                   "ruler mm\n"

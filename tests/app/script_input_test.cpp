@@ -70,6 +70,35 @@ TEST_F(ScriptInputTest, AnswersNoAlertOrDialogTookFailTheRunWithTheirLines) {
     EXPECT_EQ(session->app().alerts().records().back().answer, host::kAlertCancel);
 }
 
+// The host confirms a dialog that opens with no answer queued by pressing Enter, and the run
+// says so; an answer whose dialog never opened names the dialogs that got Enter instead.
+TEST_F(ScriptInputTest, ADialogThatOpensUnansweredIsNamedWithItsLine) {
+    const std::string square = "new d\n"
+                               "path sq closed 0,0 40,0 40,40 0,40\n"
+                               "select sq\n";
+    const std::string turn =
+        "play-action dialog Brevond_Kynetra_Rotate mode 4 face \"Kyn Left\" rota 90 dupl false\n";
+    EXPECT_EQ(run(square + turn),
+              "test.kyn:4: no answer queued for the dialog \"Rotate Art on Axis\": pressed "
+              "Enter\n");
+    EXPECT_EQ(exitCode, 0) << "Enter is still pressed and the run goes on";
+    EXPECT_EQ(session->app().currentDocument()->undo().steps().back().undoText, "Undo Kyn Rotate");
+
+    EXPECT_EQ(run(square +
+                  "answer dialog \"Axonometric Move\" type \"Distance:\" \"80\"\n"
+                  "answer dialog \"Rotate Art on Axes\" ok\n"
+                  "menu \"Arrange Transform/Axonometric/Axonometric Move...\"\n" +
+                  turn),
+              "test.kyn:6: no ok or cancel queued for the dialog \"Axonometric Move\": pressed "
+              "Enter\n"
+              "test.kyn:7: no answer queued for the dialog \"Rotate Art on Axis\": pressed "
+              "Enter\n"
+              "test.kyn:5: the answer was never used: the dialog \"Rotate Art on Axes\" did not "
+              "open; the dialogs that got Enter for want of an answer: \"Axonometric Move\" "
+              "(line 6) and \"Rotate Art on Axis\" (line 7)\n");
+    EXPECT_EQ(exitCode, 1);
+}
+
 TEST_F(ScriptInputTest, OpeningAnythingButARegularFileIsRefused) {
     ::mkfifo((dir.path() / "pipe.json").c_str(), 0600);
     const std::string folder = dir.path().string();
@@ -123,11 +152,12 @@ constexpr const char* kUiStackKiB = "1024";
 
 // Runs the kynetra program with these arguments (written as a shell would take them) and the
 // stack a user-interface thread has; what it prints goes to out/stdout and out/stderr.
+// environment is put before the program, as VAR=VALUE words.
 int runKynetraWith(const std::string& arguments, const std::filesystem::path& out,
-                   const std::string& stackKiB = kUiStackKiB) {
-    const std::string command = "ulimit -s " + stackKiB + " && \"" KYN_KYNETRA_PATH "\" " +
-                                arguments + " >\"" + (out / "stdout").string() + "\" 2>\"" +
-                                (out / "stderr").string() + "\"";
+                   const std::string& stackKiB = kUiStackKiB, const std::string& environment = "") {
+    const std::string command =
+        "ulimit -s " + stackKiB + " && " + environment + " \"" KYN_KYNETRA_PATH "\" " + arguments +
+        " >\"" + (out / "stdout").string() + "\" 2>\"" + (out / "stderr").string() + "\"";
     std::filesystem::create_directories(out);
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -140,9 +170,16 @@ int runKynetra(const std::filesystem::path& script, const std::filesystem::path&
 
 TEST(KynetraProgramTest, ABadCommandLineIsNamedAboveTheUsage) {
     kyn::test::TempDir dir;
+    // A data folder that is a file would keep nothing the run saves.
+    const std::string file = (dir.path() / "file").string();
+    ASSERT_TRUE(kyn::test::writeFile(file, "x"));
+    std::filesystem::create_directories(dir.path() / "out");
+    ASSERT_TRUE(kyn::test::writeFile(dir.path() / "out" / "data", "x"));
+    const std::string out = (dir.path() / "out").string();
     struct Row {
-        const char* arguments;
-        const char* error;
+        std::string arguments;
+        std::string error;
+        std::string environment = "";
     };
     const Row rows[] = {
         {"s.kyn --ouy x", "unknown option \"--ouy\""},
@@ -150,12 +187,16 @@ TEST(KynetraProgramTest, ABadCommandLineIsNamedAboveTheUsage) {
         {"s.kyn --out", "--out needs a value after it"},
         {"a.kyn b.kyn", "one script at a time: got \"a.kyn\" and \"b.kyn\""},
         {"--data d", "no script given"},
+        {"s.kyn --data " + file, "--data \"" + file + "\" is not a folder"},
+        {"s.kyn", "$KYN_USER_DATA \"" + file + "\" is not a folder", "KYN_USER_DATA=" + file},
+        {"s.kyn --out " + out, "the data folder \"" + out + "/data\" is not a folder",
+         "KYN_USER_DATA="},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.arguments);
-        EXPECT_EQ(runKynetraWith(row.arguments, dir.path()), 2);
+        EXPECT_EQ(runKynetraWith(row.arguments, dir.path(), kUiStackKiB, row.environment), 2);
         const std::string err = kyn::test::readFile(dir.path() / "stderr");
-        EXPECT_EQ(err.substr(0, err.find('\n')), "kynetra: " + std::string(row.error));
+        EXPECT_EQ(err.substr(0, err.find('\n')), "kynetra: " + row.error);
         EXPECT_NE(err.find("\nusage: kynetra SCRIPT"), std::string::npos);
     }
     // -h is --help: the usage and the commands, on standard output.

@@ -51,6 +51,14 @@ TEST_F(WidgetCommandsTest, RefusalsNameTheWindowTheWidgetAndTheChoices) {
          "the label leftAxisCaption \"Left\" of " + panel +
              " is no field; the fields there are projTurnField, projTiltField, "
              "projLeftAxisField and projRightAxisField"},
+        {"unknown widget", "widget type \"Kynetra Projection\" projTitlField \"20\"",
+         panel + " has no widget \"projTitlField\"; its widgets are projPreview, projTiltDial, "
+                 "projTurnDial, faceBox, projTopLeftButton, projTopRightButton, projLeftButton, "
+                 "projRightButton, spatialBox, turnCaption, tiltCaption, projTurnField, "
+                 "projTiltField, axesBox, leftAxisCaption, rightAxisCaption, projLeftAxisField, "
+                 "projRightAxisField, projCompactReadout, optionsBox, projRefPointsToggle, "
+                 "projAlwaysCopyToggle, projRotateEllipsesToggle, projDrawSettingsToggle, "
+                 "projPresetPopup, savePresetIcon and deletePresetIcon"},
         {"no such entry", "widget choose \"Kynetra Projection\" projPresetPopup Nope",
          "the popup menu projPresetPopup of " + panel +
              " has no entry \"Nope\"; its entries are \"Isometric (30°/30°)\", \"Dimetric "

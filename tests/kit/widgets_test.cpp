@@ -314,6 +314,38 @@ TEST_F(WidgetsTest, ADialogWithItsOwnButtonsClosesFromItsHandler) {
     EXPECT_TRUE(dialog.isEmpty());
 }
 
+// The host tells once a showing that it pressed Enter for want of an answer: whether steps
+// for the dialog ran first, and whether Escape had to follow as the dialog stayed open.
+TEST_F(WidgetsTest, AnUnansweredDialogIsToldOnceWithWhatTheHostPressed) {
+    hdi::core::ModalDialog dialog("Define a Common Point", Size{200, 100});
+    rec.field = hdi::core::TextField(Point{10, 10}, "", 60);
+    rec.field.setName("name");
+    hdi::core::Button ok(Point{100, 60}, "OK", 70);
+    ok.setClickCallback(on(&Recorder::ok));
+    dialog.addWidget(rec.field);
+    dialog.addWidget(ok);
+    std::vector<host::UnansweredModal> told;
+    app->windows().pressedUnanswered = [&](const host::UnansweredModal& u) { told.push_back(u); };
+
+    using Action = host::ModalStep::Action;
+    app->windows().modalSteps.push_back({"Define a Common Point", Action::Type, "name", "a"});
+    app->windows().modalSteps.push_back({"Define a Common Point", Action::Type, "nmae", "b"});
+    // Its OK button does not close it, so Escape follows Enter.
+    dialog.show();
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"ok"}));
+    EXPECT_EQ(app->errors().back(),
+              "answering \"Define a Common Point\": \"Define a Common Point\" has no widget "
+              "\"nmae\"; its widgets are name and #2");
+    app->windows().modalSteps.push_back({"Define a Common Point", Action::Cancel, "", ""});
+    dialog.show();
+    dialog.show();
+    ASSERT_EQ(told.size(), 2U);
+    EXPECT_TRUE(told[0].partlyAnswered);
+    EXPECT_TRUE(told[0].escaped);
+    EXPECT_FALSE(told[1].partlyAnswered) << "the second showing took nothing of the first's";
+    EXPECT_EQ(told[1].dialog, "Define a Common Point");
+}
+
 TEST_F(WidgetsTest, TabFollowsTheAppendOrderAndGroupsMoveTogether) {
     hdi::core::TextField turn(Point{92, 34}, "", 65);
     hdi::core::TextField tilt(Point{162, 34}, "", 65);

@@ -27,15 +27,17 @@ protected:
         ASSERT_TRUE(session->start(error)) << error;
     }
 
-    /// The script's result: empty when every line ran, else the first error.
+    /// What the script wrote to its error output: empty when every line ran without a note,
+    /// else the notes and the first error. The exit code is left in exitCode.
     std::string run(const std::string& script) {
         std::istringstream in(script);
         std::ostringstream err;
-        app::runScript(in, "test.kyn", *session, app::standardCommands(), err);
+        exitCode = app::runScript(in, "test.kyn", *session, app::standardCommands(), err);
         return err.str();
     }
 
     TempDir dir;
+    int exitCode = 0;
     std::ostringstream printed;
     std::unique_ptr<app::Session> session;
 };
