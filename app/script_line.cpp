@@ -200,17 +200,6 @@ std::optional<std::pair<double, double>> WordReader::point(std::string_view what
     return std::pair{*x, *y};
 }
 
-std::string WordReader::rest() {
-    std::string joined;
-    for (; next < words.size(); ++next) {
-        if (!joined.empty()) {
-            joined.push_back(' ');
-        }
-        joined += words[next].text;
-    }
-    return joined;
-}
-
 bool WordReader::finish() {
     if (!failure.empty()) {
         return false;

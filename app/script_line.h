@@ -45,8 +45,6 @@ public:
     std::optional<long long> integer(std::string_view what);
     /// A point written "x,y".
     std::optional<std::pair<double, double>> point(std::string_view what);
-    /// Everything not read yet, joined by single blanks.
-    std::string rest();
 
     /// The first refusal, empty while every read succeeded.
     [[nodiscard]] const std::string& error() const noexcept { return failure; }
