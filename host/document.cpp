@@ -39,6 +39,7 @@ std::optional<PaintOrder> paintOrderFromInt(int value) noexcept {
 
 Document::Document() {
     current.layers = std::make_shared<LayerList>();
+    current.selectedLayers = std::make_shared<std::set<ArtId>>();
     current.gradients = std::make_shared<std::vector<std::shared_ptr<const Gradient>>>();
     current.swatchGroups = std::make_shared<std::vector<SwatchGroup>>();
     insertLayer(0, std::string(kFirstLayerName));
@@ -443,6 +444,7 @@ bool Document::removeLayer(std::size_t index) {
         return false;
     }
     const ArtId group = (*current.layers)[index].group.id;
+    noteLayerSelected(group, false);
     eraseSubtree(group);
     editLayers([&](LayerList& layers) {
         layers.erase(layers.begin() + static_cast<std::ptrdiff_t>(index));

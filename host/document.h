@@ -17,6 +17,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -61,11 +62,11 @@ enum TransformOption : unsigned {
 ///
 /// The document is a value. Its state lives in structurally shared, immutable nodes: art
 /// records in a persistent array indexed by art id, and shared pointers for the layer list,
-/// gradients and swatches. A change copies only the records it touches and the array nodes
-/// on their paths, never anything proportional to the document. snapshot() and restore()
-/// are O(1); restore works in place: art that existed at the snapshot keeps its handle and
-/// UID, art made later tests invalid, art disposed later is back. The id counters, the
-/// view, the undo history and the tag-removal record are not part of the snapshot.
+/// the layers holding selected art, gradients and swatches. A change copies only the records it
+/// touches and the array nodes on their paths, never anything proportional to the document.
+/// snapshot() and restore() are O(1); restore works in place: art that existed at the snapshot
+/// keeps its handle and UID, art made later tests invalid, art disposed later is back. The id
+/// counters, the view, the undo history and the tag-removal record are not part of the snapshot.
 ///
 /// Every operation taking an ArtHandle accepts an invalid one and then does nothing (and
 /// returns false, a null handle, nullopt or an empty list). Art on a locked layer is refused
@@ -356,6 +357,8 @@ private:
     struct State {
         PersistentArray<std::shared_ptr<const ArtRecord>> art;
         std::shared_ptr<const LayerList> layers;
+        // The groups of the layers whose group is selected, that is, that hold selected art.
+        std::shared_ptr<const std::set<ArtId>> selectedLayers;
         std::size_t currentLayer = 0;
         std::size_t artCount = 0;
         Dictionary dictionary;
@@ -418,6 +421,9 @@ private:
     // Selection helpers (document_selection.cpp).
     void applySubtreeSelection(ArtId id, bool selected, bool isRoot);
     void markSelected(ArtId id, bool selected);
+    void noteLayerSelected(ArtId group, bool selected);
+    // The groups of the layers that hold selected art, from the top layer down.
+    [[nodiscard]] std::vector<ArtId> selectedLayerGroups() const;
 
     template <class F>
     bool editGradient(GradientId id, F&& change);
