@@ -33,6 +33,24 @@ bool failed(benchmark::State& state, const Session& session) {
     return false;
 }
 
+// Runs each script in turn; false, with the benchmark skipped, on the first that fails.
+bool runEach(benchmark::State& state, Session& session, const std::vector<std::string>& scripts) {
+    for (const std::string& script : scripts) {
+        if (!session.run(script)) {
+            return failed(state, session);
+        }
+    }
+    return true;
+}
+
+// Runs a script outside the timing; false, with the benchmark skipped, when it fails.
+bool runUntimed(benchmark::State& state, Session& session, const std::string& script) {
+    state.PauseTiming();
+    const bool ran = session.run(script);
+    state.ResumeTiming();
+    return ran || failed(state, session);
+}
+
 // "Save gradient swatch" n times on a fresh document, each time with another base colour, so
 // that every save makes a gradient and a swatch of its own.
 void BM_SaveGradientSwatches(benchmark::State& state) {
@@ -51,17 +69,8 @@ void BM_SaveGradientSwatches(benchmark::State& state) {
                         "widget click \"Kynetra Lighting\" lightSaveSwatchButton\n");
     }
     for (auto _ : state) {
-        state.PauseTiming();
-        if (!session.run("close\nnew drawing")) {
-            failed(state, session);
+        if (!runUntimed(state, session, "close\nnew drawing") || !runEach(state, session, lines)) {
             return;
-        }
-        state.ResumeTiming();
-        for (const std::string& line : lines) {
-            if (!session.run(line)) {
-                failed(state, session);
-                return;
-            }
         }
     }
     if (!session.run("expect swatch-group \"Kyn Gradients\" " + std::to_string(saves))) {
@@ -165,18 +174,9 @@ void BM_MeasureRepeatedly(benchmark::State& state) {
                               "answer dialog \"Measurement History\" ok\n"
                               "flyout \"Kynetra Information\" showMeasureHistory\n";
     for (auto _ : state) {
-        for (const std::string& line : lines) {
-            if (!session.run(line)) {
-                failed(state, session);
-                return;
-            }
-        }
-        state.PauseTiming();
-        if (!session.run(clear)) {
-            failed(state, session);
+        if (!runEach(state, session, lines) || !runUntimed(state, session, clear)) {
             return;
         }
-        state.ResumeTiming();
     }
     perElement(state, measurements);
 }
@@ -200,17 +200,8 @@ void BM_BuildLayers(benchmark::State& state) {
                         std::to_string(y + 5) + "\nselect p" + id + "\n");
     }
     for (auto _ : state) {
-        state.PauseTiming();
-        if (!session.run("close\nnew drawing")) {
-            failed(state, session);
+        if (!runUntimed(state, session, "close\nnew drawing") || !runEach(state, session, lines)) {
             return;
-        }
-        state.ResumeTiming();
-        for (const std::string& line : lines) {
-            if (!session.run(line)) {
-                failed(state, session);
-                return;
-            }
         }
     }
     perElement(state, layers);
