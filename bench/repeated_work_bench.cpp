@@ -1,7 +1,8 @@
 // Work repeated over a growing document, through kynetra as a script runs it: saving gradient
-// swatches one after another, finding art among many that share its name, and opening a
-// document of transformation objects. Each runs at n and 10 n; the time per element
-// (s_per_element) should stay within 2 times between the two.
+// swatches one after another, finding art among many that share its name, opening a document
+// of transformation objects, measuring many times over and building a document of many layers.
+// Each runs at n and 10 n; the time per element (s_per_element) should stay within 2 times
+// between the two, and within 1.5 times for the measurements and the layers.
 
 #include "bench/script_session.h"
 
@@ -32,6 +33,24 @@ bool failed(benchmark::State& state, const Session& session) {
     return false;
 }
 
+// Runs each script in turn; false, with the benchmark skipped, on the first that fails.
+bool runEach(benchmark::State& state, Session& session, const std::vector<std::string>& scripts) {
+    for (const std::string& script : scripts) {
+        if (!session.run(script)) {
+            return failed(state, session);
+        }
+    }
+    return true;
+}
+
+// Runs a script outside the timing; false, with the benchmark skipped, when it fails.
+bool runUntimed(benchmark::State& state, Session& session, const std::string& script) {
+    state.PauseTiming();
+    const bool ran = session.run(script);
+    state.ResumeTiming();
+    return ran || failed(state, session);
+}
+
 // "Save gradient swatch" n times on a fresh document, each time with another base colour, so
 // that every save makes a gradient and a swatch of its own.
 void BM_SaveGradientSwatches(benchmark::State& state) {
@@ -50,17 +69,8 @@ void BM_SaveGradientSwatches(benchmark::State& state) {
                         "widget click \"Kynetra Lighting\" lightSaveSwatchButton\n");
     }
     for (auto _ : state) {
-        state.PauseTiming();
-        if (!session.run("close\nnew drawing")) {
-            failed(state, session);
+        if (!runUntimed(state, session, "close\nnew drawing") || !runEach(state, session, lines)) {
             return;
-        }
-        state.ResumeTiming();
-        for (const std::string& line : lines) {
-            if (!session.run(line)) {
-                failed(state, session);
-                return;
-            }
         }
     }
     if (!session.run("expect swatch-group \"Kyn Gradients\" " + std::to_string(saves))) {
@@ -145,8 +155,62 @@ void BM_OpenTransformationObjects(benchmark::State& state) {
     perElement(state, objects);
 }
 
+// n distance drags of the Measure tool, each adding its block to the measurement history; the
+// history is emptied through its dialog, untimed, before each round.
+void BM_MeasureRepeatedly(benchmark::State& state) {
+    const auto measurements = static_cast<std::size_t>(state.range(0));
+    Session session("kyn-repeated-bench");
+    if (!session.ready || !session.run("menu \"Tool Palettes/Kynetra/Kynetra Information\"\n"
+                                       "tool \"Kyn Measure Tool\"")) {
+        failed(state, session);
+        return;
+    }
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < measurements; ++i) {
+        const std::string y = std::to_string(100 + i % 300);
+        lines.push_back("press 100," + y + "\ndrag 172," + y + "\nrelease 172," + y + "\n");
+    }
+    const std::string clear = "answer dialog \"Measurement History\" type historyTextView \"\"\n"
+                              "answer dialog \"Measurement History\" ok\n"
+                              "flyout \"Kynetra Information\" showMeasureHistory\n";
+    for (auto _ : state) {
+        if (!runEach(state, session, lines) || !runUntimed(state, session, clear)) {
+            return;
+        }
+    }
+    perElement(state, measurements);
+}
+
+// A fresh document built of n layers, each added on top and given one path, which is then
+// selected alone.
+void BM_BuildLayers(benchmark::State& state) {
+    const auto layers = static_cast<std::size_t>(state.range(0));
+    Session session("kyn-repeated-bench");
+    if (!session.ready) {
+        failed(state, session);
+        return;
+    }
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < layers; ++i) {
+        const std::string id = std::to_string(i);
+        const std::size_t x = i % 100 * 20;
+        const std::size_t y = i / 100 * 20;
+        lines.push_back("layer L" + id + "\npath p" + id + " " + std::to_string(x) + "," +
+                        std::to_string(y) + " " + std::to_string(x + 10) + "," +
+                        std::to_string(y + 5) + "\nselect p" + id + "\n");
+    }
+    for (auto _ : state) {
+        if (!runUntimed(state, session, "close\nnew drawing") || !runEach(state, session, lines)) {
+            return;
+        }
+    }
+    perElement(state, layers);
+}
+
 BENCHMARK(BM_SaveGradientSwatches)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LookUpSharedName)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenTransformationObjects)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeasureRepeatedly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildLayers)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -38,7 +38,8 @@ std::optional<PaintOrder> paintOrderFromInt(int value) noexcept {
 }
 
 Document::Document() {
-    current.layers = std::make_shared<std::vector<Layer>>();
+    current.layers = std::make_shared<LayerList>();
+    current.selectedLayers = std::make_shared<std::set<ArtId>>();
     current.gradients = std::make_shared<std::vector<std::shared_ptr<const Gradient>>>();
     current.swatchGroups = std::make_shared<std::vector<SwatchGroup>>();
     current.currentStyle = newDocumentStyle();
@@ -71,9 +72,12 @@ bool Document::restore(const Snapshot& s) {
                                           }
                                       });
     }
+    // A list a snapshot holds is never changed in place, so the same list is the same layers.
+    if (current.layers != s.state->layers) {
+        layerIndexStale = true;
+    }
     current = *s.state;
     forgetLookup();
-    layerIndexStale = true;
     gradientNamesStale = true;
     return true;
 }
@@ -112,21 +116,44 @@ bool Document::visible(ArtHandle art) const {
     if (r == nullptr || r->hidden) {
         return false;
     }
-    const auto& index = layerIndex();
-    const auto found = index.find(id);
-    return found != index.end() && !(*current.layers)[found->second].hidden;
+    const auto position = layerPosition(id);
+    return position && !(*current.layers)[*position].hidden;
 }
 
-const std::unordered_map<ArtId, std::size_t>& Document::layerIndex() const {
+std::optional<std::size_t> Document::layerPosition(ArtId group) const {
     if (layerIndexStale) {
-        layerIndexCache.clear();
-        const auto& layers = *current.layers;
+        layerKeys.clear();
+        layerKeyBase = 0;
+        const LayerList& layers = *current.layers;
         for (std::size_t i = 0; i < layers.size(); ++i) {
-            layerIndexCache.emplace(layers[i].group.id, i);
+            layerKeys.emplace(layers[i].group.id, static_cast<std::ptrdiff_t>(i));
         }
         layerIndexStale = false;
     }
-    return layerIndexCache;
+    const auto found = layerKeys.find(group);
+    if (found == layerKeys.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(found->second + layerKeyBase);
+}
+
+void Document::layersMoved(std::size_t from, std::ptrdiff_t by) {
+    if (layerIndexStale) {
+        return;
+    }
+    const LayerList& layers = *current.layers;
+    const auto move = [&](std::size_t first, std::size_t last, std::ptrdiff_t step) {
+        for (std::size_t i = first; i < last; ++i) {
+            layerKeys[layers[i].group.id] += step;
+        }
+    };
+    if (from < layers.size() - from) {
+        // Fewer layers stay than move: move them all through the base and put those back.
+        layerKeyBase += by;
+        move(0, from, -by);
+    } else {
+        move(from, layers.size(), by);
+    }
 }
 
 bool Document::editable(ArtHandle art) const {
@@ -398,16 +425,14 @@ std::optional<std::size_t> Document::insertLayer(std::size_t index, std::string 
     group.layerGroup = true;
     const ArtId id = makeRecord(std::move(group));
     const bool hadLayers = layerCount() > 0;
-    const bool indexFresh = !layerIndexStale;
-    editLayers([&](std::vector<Layer>& layers) {
+    editLayers([&](LayerList& layers) {
         layers.insert(layers.begin() + static_cast<std::ptrdiff_t>(index),
                       Layer{std::move(name), false, false, ArtHandle{id}});
         return true;
     });
-    // A layer added at the bottom moves no other layer's index.
-    if (indexFresh && index + 1 == layerCount()) {
-        layerIndexCache.emplace(id, index);
-        layerIndexStale = false;
+    if (!layerIndexStale) {
+        layerKeys.emplace(id, static_cast<std::ptrdiff_t>(index) - layerKeyBase);
+        layersMoved(index + 1, 1);
     }
     if (hadLayers && index <= current.currentLayer) {
         ++current.currentLayer;
@@ -419,11 +444,15 @@ bool Document::removeLayer(std::size_t index) {
     if (index >= layerCount() || layerCount() == 1) {
         return false;
     }
-    eraseSubtree((*current.layers)[index].group.id);
-    editLayers([&](std::vector<Layer>& layers) {
+    const ArtId group = (*current.layers)[index].group.id;
+    noteLayerSelected(group, false);
+    eraseSubtree(group);
+    editLayers([&](LayerList& layers) {
         layers.erase(layers.begin() + static_cast<std::ptrdiff_t>(index));
         return true;
     });
+    layerKeys.erase(group);
+    layersMoved(index, -1);
     if (current.currentLayer > index || current.currentLayer >= layerCount()) {
         --current.currentLayer;
     }
@@ -431,22 +460,21 @@ bool Document::removeLayer(std::size_t index) {
 }
 
 bool Document::setLayerName(std::size_t index, std::string name) {
-    return index < layerCount() && !firstInvalidUtf8(name) &&
-           editLayers([&](std::vector<Layer>& layers) {
+    return index < layerCount() && !firstInvalidUtf8(name) && editLayers([&](LayerList& layers) {
                layers[index].name = std::move(name);
                return true;
            });
 }
 
 bool Document::setLayerLocked(std::size_t index, bool locked) {
-    return index < layerCount() && editLayers([&](std::vector<Layer>& layers) {
+    return index < layerCount() && editLayers([&](LayerList& layers) {
                layers[index].locked = locked;
                return true;
            });
 }
 
 bool Document::setLayerHidden(std::size_t index, bool hidden) {
-    return index < layerCount() && editLayers([&](std::vector<Layer>& layers) {
+    return index < layerCount() && editLayers([&](LayerList& layers) {
                layers[index].hidden = hidden;
                return true;
            });
@@ -475,9 +503,7 @@ std::optional<std::size_t> Document::layerOf(ArtHandle art) const {
         id = r->parent;
         r = record(id);
     }
-    const auto& index = layerIndex();
-    const auto found = index.find(id);
-    return found != index.end() ? std::optional<std::size_t>(found->second) : std::nullopt;
+    return layerPosition(id);
 }
 
 // Art tree

@@ -12,9 +12,12 @@
 #include "host/undo.h"
 #include "host/view.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,11 +62,11 @@ enum TransformOption : unsigned {
 ///
 /// The document is a value. Its state lives in structurally shared, immutable nodes: art
 /// records in a persistent array indexed by art id, and shared pointers for the layer list,
-/// gradients and swatches. A change copies only the records it touches and the array nodes
-/// on their paths, never anything proportional to the document. snapshot() and restore()
-/// are O(1); restore works in place: art that existed at the snapshot keeps its handle and
-/// UID, art made later tests invalid, art disposed later is back. The id counters, the
-/// view, the undo history and the tag-removal record are not part of the snapshot.
+/// the layers holding selected art, gradients and swatches. A change copies only the records it
+/// touches and the array nodes on their paths, never anything proportional to the document.
+/// snapshot() and restore() are O(1); restore works in place: art that existed at the snapshot
+/// keeps its handle and UID, art made later tests invalid, art disposed later is back. The id
+/// counters, the view, the undo history and the tag-removal record are not part of the snapshot.
 ///
 /// Every operation taking an ArtHandle accepts an invalid one and then does nothing (and
 /// returns false, a null handle, nullopt or an empty list). Art on a locked layer is refused
@@ -348,9 +351,14 @@ public:
     void setModified(bool value) noexcept { isModified = value; }
 
 private:
+    // New layers go on top (the host's New Layer) or at the bottom (a document being read)
+    // far more often than in between, and a deque adds at either end in constant time.
+    using LayerList = std::deque<Layer>;
     struct State {
         PersistentArray<std::shared_ptr<const ArtRecord>> art;
-        std::shared_ptr<const std::vector<Layer>> layers;
+        std::shared_ptr<const LayerList> layers;
+        // The groups of the layers whose group is selected, that is, that hold selected art.
+        std::shared_ptr<const std::set<ArtId>> selectedLayers;
         std::size_t currentLayer = 0;
         std::size_t artCount = 0;
         Dictionary dictionary;
@@ -413,6 +421,9 @@ private:
     // Selection helpers (document_selection.cpp).
     void applySubtreeSelection(ArtId id, bool selected, bool isRoot);
     void markSelected(ArtId id, bool selected);
+    void noteLayerSelected(ArtId group, bool selected);
+    // The groups of the layers that hold selected art, from the top layer down.
+    [[nodiscard]] std::vector<ArtId> selectedLayerGroups() const;
 
     template <class F>
     bool editGradient(GradientId id, F&& change);
@@ -426,13 +437,21 @@ private:
     mutable ArtId lastLookedUp = 0;
     mutable const ArtRecord* lastRecord = nullptr;
     void forgetLookup() const noexcept { lastLookedUp = 0; }
-    // The index of each layer by its group's id, and of each gradient by its name: built when
-    // first needed after the lists changed (kept up to date while items are added at the end),
-    // so that finding an art's layer or a gradient by name does not walk the whole list.
-    [[nodiscard]] const std::unordered_map<ArtId, std::size_t>& layerIndex() const;
-    [[nodiscard]] const std::unordered_map<std::string, GradientId>& gradientNames() const;
-    mutable std::unordered_map<ArtId, std::size_t> layerIndexCache;
+    // The position of each layer by its group's id, so that finding an art's layer does not
+    // walk the list. The index holds each position less layerKeyBase: a layer added or
+    // removed moves the positions on its shorter side, those above it all at once through the
+    // base, so keeping the index costs no more than the list's own change. Built when first
+    // needed after a restore to another list.
+    [[nodiscard]] std::optional<std::size_t> layerPosition(ArtId group) const;
+    // The layers from position `from` to the bottom have moved by `by`.
+    void layersMoved(std::size_t from, std::ptrdiff_t by);
+    mutable std::unordered_map<ArtId, std::ptrdiff_t> layerKeys;
+    mutable std::ptrdiff_t layerKeyBase = 0;
     mutable bool layerIndexStale = true;
+    // The index of each gradient by its name: built when first needed after the list changed
+    // (kept up to date while gradients are added at the end), so that finding a gradient by
+    // name does not walk the whole list.
+    [[nodiscard]] const std::unordered_map<std::string, GradientId>& gradientNames() const;
     mutable std::unordered_map<std::string, GradientId> gradientNameCache;
     mutable bool gradientNamesStale = true;
     // Identifies this document to its snapshots; a snapshot keeps it alive, so no other

@@ -70,7 +70,6 @@ bool Document::editLayers(F&& change) {
     if (!changeList(current.layers, change)) {
         return false;
     }
-    layerIndexStale = true;
     touch();
     return true;
 }

@@ -2,6 +2,9 @@
 #include "host/document_p.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace host {
 
@@ -14,7 +17,12 @@ void Document::markSelected(ArtId id, bool selected) {
         return;
     }
     const ArtId parentId = r->parent;
+    const bool layerGroup = r->layerGroup;
     editRecord(ArtHandle{id}, [&](ArtRecord& rec) { rec.selected = selected; });
+    if (layerGroup) {
+        noteLayerSelected(id, selected);
+        return;
+    }
     const ArtRecord* p = record(parentId);
     if (!p) {
         return;
@@ -29,14 +37,46 @@ void Document::markSelected(ArtId id, bool selected) {
     }
 }
 
+void Document::noteLayerSelected(ArtId group, bool selected) {
+    if (current.selectedLayers->contains(group) == selected) {
+        return;
+    }
+    changeList(current.selectedLayers, [&](std::set<ArtId>& groups) {
+        if (selected) {
+            groups.insert(group);
+        } else {
+            groups.erase(group);
+        }
+        return true;
+    });
+}
+
+std::vector<ArtId> Document::selectedLayerGroups() const {
+    std::vector<std::pair<std::size_t, ArtId>> placed;
+    placed.reserve(current.selectedLayers->size());
+    for (const ArtId group : *current.selectedLayers) {
+        placed.emplace_back(layerPosition(group).value_or(0), group);
+    }
+    std::sort(placed.begin(), placed.end());
+    std::vector<ArtId> groups;
+    groups.reserve(placed.size());
+    for (const auto& [position, group] : placed) {
+        groups.push_back(group);
+    }
+    return groups;
+}
+
 // Sets the flags of every descendant (and the points of every path, the root's included);
-// the root's own flag is left to markSelected so that its ancestors follow.
+// the root's own flag is left to markSelected so that its ancestors follow. Deselecting
+// enters only the selected children and stops after the last of them, so a few selected
+// objects on top of many cost no walk past them.
 void Document::applySubtreeSelection(ArtId id, bool selected, bool isRoot) {
     const ArtRecord* r = record(id);
     if (!selected && !r->selected) {
         return; // nothing below unselected art is selected
     }
     const ArtId first = r->firstChild;
+    std::size_t selectedLeft = r->selectedChildren;
     editRecord(ArtHandle{id}, [&](ArtRecord& rec) {
         if (!isRoot) {
             rec.selected = selected;
@@ -47,7 +87,11 @@ void Document::applySubtreeSelection(ArtId id, bool selected, bool isRoot) {
             std::fill(rec.path->selection.begin(), rec.path->selection.end(), code);
         }
     });
-    for (ArtId child = first; child; child = record(child)->next) {
+    for (ArtId child = first; child != 0 && (selected || selectedLeft > 0);
+         child = record(child)->next) {
+        if (!selected && record(child)->selected) {
+            --selectedLeft;
+        }
         applySubtreeSelection(child, selected, false);
     }
 }
@@ -115,8 +159,8 @@ bool Document::allSegPointsSelected(ArtHandle art) const {
 
 std::vector<ArtHandle> Document::selection() const {
     std::vector<ArtHandle> out;
-    for (const Layer& l : *current.layers) {
-        collectSelected(l.group.id, out);
+    for (const ArtId group : selectedLayerGroups()) {
+        collectSelected(group, out);
     }
     return out;
 }
@@ -136,13 +180,14 @@ void Document::collectSelected(ArtId root, std::vector<ArtHandle>& out) const {
 }
 
 bool Document::hasSelection() const {
-    return std::any_of(current.layers->begin(), current.layers->end(),
-                       [&](const Layer& l) { return record(l.group)->selected; });
+    return !current.selectedLayers->empty();
 }
 
 bool Document::deselectAll() {
-    for (const Layer& l : *current.layers) {
-        setSelected(l.group, false);
+    // Deselecting a layer takes it off the list, so the walk goes over a copy.
+    const std::vector<ArtId> groups(current.selectedLayers->begin(), current.selectedLayers->end());
+    for (const ArtId group : groups) {
+        setSelected(ArtHandle{group}, false);
     }
     return true;
 }

@@ -114,7 +114,7 @@ void Plugin::informationFlyoutChosen() {
     if (flyouts[kInfoFlyout].chosenEntry() != "showMeasureHistory") {
         return;
     }
-    historyTextView.setText(measureHistory);
+    historyTextView.setText(measureHistory.text());
     dialogs[kDialogHistory].show();
 }
 

@@ -194,7 +194,7 @@ void Plugin::namePromptCancel() {
 }
 
 void Plugin::measureHistoryOk() {
-    measureHistory = historyTextView.text();
+    measureHistory.assign(historyTextView.text());
     historyTextView.setText("");
 }
 

@@ -1016,7 +1016,7 @@ public:
     bool auxToolPressed = false;
     /// 0 ortho, 1 left, 2 top, 3 right, 4 auxiliary depth.
     std::int32_t measureFace = 0;
-    std::string measureHistory;
+    MeasureHistory measureHistory;
     hdi::core::UID lastArtUID;
     double toolStrokeWeight = 0.0;
     /// Path style of art made by the tools.

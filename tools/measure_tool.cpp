@@ -161,7 +161,7 @@ void Plugin::measureToolMouseUp() {
         gGlobals.anchorPoint = gGlobals.lastClickPoint;
         return;
     }
-    measureHistory = measureHistoryBlock(measurementTexts(), bottomFace()) + measureHistory;
+    measureHistory.add(measureHistoryBlock(measurementTexts(), bottomFace()));
     tools[kMeasureTool].endTracking();
     clearDragFlags();
     cursors[kCursorCrosshair].apply();

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace kyn {
 
@@ -126,6 +127,29 @@ std::string measureHistoryBlock(const MeasureTexts& texts, bool bottomFace) {
     return row("Ortho  ", kMeasureOrtho) + row("Left   ", kMeasureLeft) +
            row("Right  ", kMeasureRight) + row(bottomFace ? "Bottom " : "Top    ", kMeasureTop) +
            "Auxiliary " + texts.distance[kMeasureAux] + "\n\n";
+}
+
+void MeasureHistory::add(std::string block) {
+    added.push_back(std::move(block));
+}
+
+void MeasureHistory::assign(std::string text) {
+    added.clear();
+    kept = std::move(text);
+}
+
+std::string MeasureHistory::text() const {
+    std::size_t size = kept.size();
+    for (const std::string& block : added) {
+        size += block.size();
+    }
+    std::string out;
+    out.reserve(size);
+    for (auto block = added.rbegin(); block != added.rend(); ++block) {
+        out += *block;
+    }
+    out += kept;
+    return out;
 }
 
 } // namespace kyn

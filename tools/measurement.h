@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kyn {
 
@@ -70,5 +71,23 @@ struct MeasureSetting {
 
 /// The fixed-width block a distance measurement puts in front of the history.
 [[nodiscard]] std::string measureHistoryBlock(const MeasureTexts& texts, bool bottomFace);
+
+/// The measurement history as the user reads it: the newest measurement's block first, down to
+/// the text last kept from the history dialog. Blocks are held in the order they were measured,
+/// so that adding one costs the same however much the history holds; text() lays them out.
+class MeasureHistory {
+public:
+    /// Puts a measurement's block in front of the history.
+    void add(std::string block);
+    /// Replaces the whole history, as the user leaves it in the history dialog.
+    void assign(std::string text);
+    [[nodiscard]] bool empty() const noexcept { return added.empty() && kept.empty(); }
+    /// The history, newest block first.
+    [[nodiscard]] std::string text() const;
+
+private:
+    std::vector<std::string> added; // oldest first
+    std::string kept;
+};
 
 } // namespace kyn

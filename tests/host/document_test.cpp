@@ -56,6 +56,32 @@ std::vector<std::string> names(const Document& doc, const std::vector<ArtHandle>
 
 using Names = std::vector<std::string>;
 
+// What the selection should be, found by a walk of every object of every layer from the top
+// in pre-order: the art with the selected flag or with a selected point.
+Names selectedByWalk(const Document& doc) {
+    std::vector<ArtHandle> out;
+    for (std::size_t i = 0; i < doc.layerCount(); ++i) {
+        std::vector<ArtHandle> pending{layerGroup(doc, i)};
+        while (!pending.empty()) {
+            const ArtHandle at = pending.back();
+            pending.pop_back();
+            bool pointSelected = false;
+            for (std::size_t k = 0; k < doc.segPointCount(at); ++k) {
+                pointSelected = pointSelected || doc.segPointSelection(at, k) != 0;
+            }
+            if (doc.selected(at) || pointSelected) {
+                out.push_back(at);
+            }
+            std::vector<ArtHandle> children;
+            for (ArtHandle c = doc.firstChild(at); !c.isNull(); c = doc.nextSibling(c)) {
+                children.push_back(c);
+            }
+            pending.insert(pending.end(), children.rbegin(), children.rend());
+        }
+    }
+    return names(doc, out);
+}
+
 TEST(Document, PaintOrdersPlaceArtRelativeToThePrep) {
     const struct {
         const char* name;
@@ -296,23 +322,6 @@ TEST(Document, SelectionFollowsEditsAmongUnselectedSiblings) {
     for (const char* name : {"p0", "p1", "p2", "p3", "p4", "p5"}) {
         paths.push_back(addPath(doc, name, kyn::test::polyline({{0, 0}, {1, 1}}), group));
     }
-    const auto everySelected = [&] {
-        std::vector<ArtHandle> out;
-        std::vector<ArtHandle> pending{layer};
-        while (!pending.empty()) {
-            const ArtHandle at = pending.back();
-            pending.pop_back();
-            if (doc.selected(at)) {
-                out.push_back(at);
-            }
-            std::vector<ArtHandle> children;
-            for (ArtHandle c = doc.firstChild(at); !c.isNull(); c = doc.nextSibling(c)) {
-                children.push_back(c);
-            }
-            pending.insert(pending.end(), children.rbegin(), children.rend());
-        }
-        return names(doc, out);
-    };
     const auto snap = doc.snapshot();
     const std::vector<std::pair<const char*, std::function<void()>>> edits = {
         {"select two apart",
@@ -332,8 +341,93 @@ TEST(Document, SelectionFollowsEditsAmongUnselectedSiblings) {
     };
     for (const auto& [what, edit] : edits) {
         edit();
-        EXPECT_EQ(names(doc, doc.selection()), everySelected()) << what;
+        EXPECT_EQ(names(doc, doc.selection()), selectedByWalk(doc)) << what;
     }
+}
+
+// The document keeps each layer's place and the layers holding selected art as layers come
+// and go at either end and in between, as art is selected, deselected and moved between
+// layers, and as restore brings back another list: after each change every layer and its art
+// are found at the layer's place, and the selection is the one a walk of every layer gives.
+TEST(Document, LayerPlacesAndSelectionFollowEveryLayerChange) {
+    Document doc;
+    doc.setLayerName(0, "a");
+    addPath(doc, "a", kyn::test::polyline({{0, 0}, {1, 1}}));
+    const auto addLayer = [&](std::size_t at, const char* name) {
+        ASSERT_EQ(doc.insertLayer(at, name), at);
+        addPath(doc, name, kyn::test::polyline({{0, 0}, {1, 1}}), layerGroup(doc, at));
+    };
+    for (const char* name : {"b", "c", "d", "e", "f"}) {
+        addLayer(doc.layerCount(), name);
+    }
+    const auto placeOf = [&](const char* name) {
+        for (std::size_t i = 0; i < doc.layerCount(); ++i) {
+            if (doc.layer(i)->name == name) {
+                return i;
+            }
+        }
+        ADD_FAILURE() << "no layer " << name;
+        return std::size_t{0};
+    };
+    const auto select = [&](const char* name, bool selected) {
+        ASSERT_TRUE(doc.setSelected(doc.artNamed(name), selected)) << name;
+    };
+    Document::Snapshot sixLayers;
+    const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+        {"select on two layers apart",
+         [&] {
+             select("e", true);
+             select("b", true);
+             sixLayers = doc.snapshot();
+         }},
+        {"a layer on top", [&] { addLayer(0, "top"); }},
+        {"a layer at the bottom", [&] { addLayer(doc.layerCount(), "bottom"); }},
+        {"a layer second from the top", [&] { addLayer(1, "second"); }},
+        {"a layer second from the bottom", [&] { addLayer(doc.layerCount() - 1, "next"); }},
+        {"select on the top and bottom layers",
+         [&] {
+             select("top", true);
+             select("bottom", true);
+         }},
+        {"remove a selected layer near the top", [&] { doc.removeLayer(placeOf("b")); }},
+        {"remove a layer near the bottom", [&] { doc.removeLayer(placeOf("f")); }},
+        {"remove the selected top layer", [&] { doc.removeLayer(0); }},
+        {"remove the selected bottom layer", [&] { doc.removeLayer(doc.layerCount() - 1); }},
+        {"deselect the last of a layer", [&] { select("e", false); }},
+        {"restore another list", [&] { ASSERT_TRUE(doc.restore(sixLayers)); }},
+        {"a layer on top after the restore", [&] { addLayer(0, "again"); }},
+        {"move selected art to the top layer",
+         [&] { doc.reorder(doc.artNamed("e"), PaintOrder::InsideOnTop, layerGroup(doc, 0)); }},
+        {"select a whole layer of three",
+         [&] {
+             const ArtHandle layer = layerGroup(doc, placeOf("d"));
+             addPath(doc, "d2", kyn::test::polyline({{0, 0}, {2, 2}}), layer);
+             addPath(doc, "d3", kyn::test::polyline({{0, 0}, {3, 3}}), layer);
+             ASSERT_TRUE(doc.setSelected(layer, true));
+         }},
+        {"deselect the middle one of three", [&] { select("d2", false); }},
+        {"deselect all", [&] { ASSERT_TRUE(doc.deselectAll()); }},
+        {"select a point on the bottom layer",
+         [&] {
+             const ArtHandle path = doc.artNamed("f");
+             ASSERT_TRUE(doc.setSegPointSelection(path, 1, host::kSegPointSelected));
+         }},
+    };
+    for (const auto& [what, edit] : edits) {
+        SCOPED_TRACE(what);
+        edit();
+        for (std::size_t i = 0; i < doc.layerCount(); ++i) {
+            const ArtHandle group = layerGroup(doc, i);
+            EXPECT_EQ(doc.layerOf(group), i) << doc.layer(i)->name;
+            for (ArtHandle c = doc.firstChild(group); !c.isNull(); c = doc.nextSibling(c)) {
+                EXPECT_EQ(doc.layerOf(c), i) << doc.name(c);
+            }
+        }
+        const Names walked = selectedByWalk(doc);
+        EXPECT_EQ(names(doc, doc.selection()), walked);
+        EXPECT_EQ(doc.hasSelection(), !walked.empty());
+    }
+    EXPECT_EQ(names(doc, doc.selection()), (Names{"<layer>", "f"}));
 }
 
 TEST(Document, SelectionListStaysWalkableAfterDisposingMembers) {

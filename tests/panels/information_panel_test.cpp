@@ -153,7 +153,7 @@ TEST_F(InformationPanelTest, TheHistoryDialogKeepsOrReplacesTheHistory) {
             EXPECT_GE(f.y, view.frame.y + view.frame.height) << "a button under the text";
         }
     }
-    plugin().measureHistory = "Ortho  1 in @ 0\u00b0\n";
+    plugin().measureHistory.assign("Ortho  1 in @ 0\u00b0\n");
     plugin().refreshPanels();
     ASSERT_TRUE(plugin().flyouts[Plugin::kInfoFlyout].entries().front().isEnabled());
     std::string error;
@@ -163,7 +163,7 @@ TEST_F(InformationPanelTest, TheHistoryDialogKeepsOrReplacesTheHistory) {
         {"Measurement History", host::ModalStep::Action::Cancel, "", ""});
     ASSERT_TRUE(host::WidgetDriver(*app).chooseFlyoutEntry(window(), "showMeasureHistory", error))
         << error;
-    EXPECT_EQ(plugin().measureHistory, "Ortho  1 in @ 0\u00b0\n");
+    EXPECT_EQ(plugin().measureHistory.text(), "Ortho  1 in @ 0\u00b0\n");
     EXPECT_EQ(plugin().historyTextView.text(), "");
 
     app->windows().modalSteps.push_back(
@@ -172,7 +172,7 @@ TEST_F(InformationPanelTest, TheHistoryDialogKeepsOrReplacesTheHistory) {
         {"Measurement History", host::ModalStep::Action::Ok, "", ""});
     ASSERT_TRUE(host::WidgetDriver(*app).chooseFlyoutEntry(window(), "showMeasureHistory", error))
         << error;
-    EXPECT_EQ(plugin().measureHistory, "");
+    EXPECT_EQ(plugin().measureHistory.text(), "");
     plugin().refreshPanels();
     EXPECT_FALSE(plugin().flyouts[Plugin::kInfoFlyout].entries().front().isEnabled());
 }

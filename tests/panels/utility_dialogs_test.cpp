@@ -217,14 +217,14 @@ TEST_F(UtilityDialogsTest, NamePromptAndHistoryButtons) {
     plugin.namePromptCancel();
     EXPECT_EQ(plugin.nameDialogField.text(), "");
 
-    plugin.measureHistory = "old";
+    plugin.measureHistory.assign("old");
     plugin.historyTextView.setText("edited");
     plugin.measureHistoryCancel();
-    EXPECT_EQ(plugin.measureHistory, "old");
+    EXPECT_EQ(plugin.measureHistory.text(), "old");
     EXPECT_EQ(plugin.historyTextView.text(), "");
     plugin.historyTextView.setText("edited");
     plugin.measureHistoryOk();
-    EXPECT_EQ(plugin.measureHistory, "edited");
+    EXPECT_EQ(plugin.measureHistory.text(), "edited");
     EXPECT_EQ(plugin.historyTextView.text(), "");
 }
 

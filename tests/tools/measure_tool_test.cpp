@@ -188,6 +188,23 @@ TEST(MeasurementSummary, CompositionAndCaptions) {
                                                      "Auxiliary 5 in\n\n");
 }
 
+// Each block goes in front of the history, the last one measured first, and in front of the
+// text the user kept from the history dialog; keeping an empty text empties the history.
+TEST(MeasureHistory, TheNewestBlockComesFirstAboveTheKeptText) {
+    kyn::MeasureHistory history;
+    EXPECT_TRUE(history.empty());
+    history.add("one\n\n");
+    history.add("two\n\n");
+    EXPECT_EQ(history.text(), "two\n\none\n\n");
+    history.assign("kept\n");
+    history.add("three\n\n");
+    history.add("four\n\n");
+    EXPECT_EQ(history.text(), "four\n\nthree\n\nkept\n");
+    history.assign("");
+    EXPECT_TRUE(history.empty());
+    EXPECT_EQ(history.text(), "");
+}
+
 // The tool driven through the host, reading the Information panel it writes.
 class MeasureToolTest : public kyn::test::ToolHostTest {
 protected:
@@ -221,7 +238,7 @@ TEST_F(MeasureToolTest, AHorizontalDragOfAnInchReadsOneInchAtZeroAndGoesIntoTheH
     EXPECT_EQ(field("infoOrthoDistanceField"), "1 in");
     EXPECT_EQ(field("infoOrthoAngleField"), "0\u00b0");
     EXPECT_EQ(field("infoTextLabel"), "Ortho face, 1 in at 0\u00b0") << "Auto after select";
-    EXPECT_EQ(plugin().measureHistory.rfind("Ortho  1 in @ 0\u00b0\nLeft   ", 0), 0u);
+    EXPECT_EQ(plugin().measureHistory.text().rfind("Ortho  1 in @ 0\u00b0\nLeft   ", 0), 0u);
     EXPECT_TRUE(document().artCount() == 0) << "the preview line goes with the drag";
     EXPECT_EQ(gGlobals.clickCount, 0);
 }
@@ -328,7 +345,7 @@ TEST_F(MeasureToolTest, ATiltOfZeroReadsBottom) {
     ASSERT_TRUE(drag({100, 100}, {{172, 100}}));
     EXPECT_EQ(field("infoTopLabel"), "Bottom");
     EXPECT_EQ(field("infoTopRadio"), "Bottom");
-    EXPECT_NE(plugin().measureHistory.find("\nBottom "), std::string::npos);
+    EXPECT_NE(plugin().measureHistory.text().find("\nBottom "), std::string::npos);
     plugin().setProjectionFromTiltTurn(30.0, 45.0);
     plugin().updateMeasurementText(false);
     EXPECT_EQ(field("infoTopLabel"), "Top");
