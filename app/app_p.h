@@ -20,6 +20,10 @@ namespace app {
 /// and the zone checks read.
 inline constexpr std::string_view kDocumentDataKey = "qvKynDataDict";
 
+/// The pause (seconds) the user takes before each pointer line's gesture: longer than any
+/// double-click time the plug-in has, so that two lines never make one double click.
+inline constexpr double kGesturePauseSeconds = 1.0;
+
 /// A word as messages show it: in double quotes.
 inline std::string inQuotes(std::string_view text) {
     return "\"" + std::string(text) + "\"";

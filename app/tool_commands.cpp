@@ -14,7 +14,7 @@ namespace app {
 
 namespace {
 
-// The time between the two clicks of a double click, on the host's clock.
+// The user's pause between the two clicks of a double click.
 constexpr double kDoubleClickGap = 0.1;
 
 bool requireRunning(Session& session, WordReader& words) {
@@ -85,6 +85,8 @@ bool moveCommand(Session& session, WordReader& words) {
 }
 
 bool pressCommand(Session& session, WordReader& words) {
+    // A press starts a gesture of its own, as a click line does.
+    session.app().userPause(kGesturePauseSeconds);
     return pointerCommand<&host::Application::mouseDown>(
         session, words, "the button is held already (release first)");
 }
@@ -131,7 +133,8 @@ bool click(Session& session, host::Vec2 at, int bits) {
     return session.app().mouseDown(at, bits) && session.app().mouseUp(at, bits);
 }
 
-// Clicks count clicks at one point with the button up first; clocks between them.
+// Clicks count clicks at one point with the button up first, after the user's pause before a
+// gesture and kDoubleClickGap between them.
 bool clicks(Session& session, WordReader& words, int count) {
     const auto at = readPoint(words);
     if (!at) {
@@ -145,9 +148,7 @@ bool clicks(Session& session, WordReader& words, int count) {
         return words.fail("the button is held already (release first)");
     }
     for (int i = 0; i < count; ++i) {
-        if (i > 0) {
-            session.app().advanceClock(kDoubleClickGap);
-        }
+        session.app().userPause(i == 0 ? kGesturePauseSeconds : kDoubleClickGap);
         if (!click(session, *at, bits)) {
             return words.fail("the click reached no tool");
         }

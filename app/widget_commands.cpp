@@ -76,6 +76,7 @@ bool clickCommand(Session& session, WordReader& words, bool twice) {
     host::Application& app = session.app();
     const int held = app.modifierKeys();
     app.setModifierKeys(*modifiers);
+    app.userPause(kGesturePauseSeconds);
     std::string error;
     host::WidgetDriver driver(app);
     const bool done = twice ? driver.doubleClick(*widget, error) : driver.click(*widget, error);

@@ -55,7 +55,7 @@ Application::Application(std::filesystem::path hostPreferencesFile)
 }
 
 long Application::daysElapsed() const noexcept {
-    return static_cast<long>(std::floor(now() / 86400.0));
+    return static_cast<long>(std::floor(scheduler.now() / 86400.0));
 }
 
 Application::~Application() {
@@ -75,6 +75,12 @@ void Application::reportError(std::string text) {
 
 void Application::advanceClock(double seconds) {
     scheduler.advance(seconds);
+}
+
+void Application::userPause(double seconds) noexcept {
+    if (seconds > 0.0) {
+        userPauseSeconds += seconds;
+    }
 }
 
 std::size_t Application::deliverBackgroundReplies() {

@@ -111,6 +111,11 @@ struct MessageArt {
 /// into the plug-in module too: the plug-in reaches the host through the Application that every
 /// message carries.
 ///
+/// Time: the clock moves only when asked (advanceClock); one-shot callbacks and the host's date
+/// follow it. The time the plug-in reads (now, the kit's current time) is the clock plus the
+/// pauses the user took (userPause): the time between the user's clicks passes for the
+/// plug-in's double-click tests, while no callback falls due.
+///
 /// Life cycle: loadPlugin, startup, postStartup, preShutdown, shutdown, unload, each sending one
 /// message through the plug-in's PluginMain and each refused out of order. After shut-down no
 /// plug-in code runs: pending one-shots are dropped and no event is delivered.
@@ -132,7 +137,11 @@ public:
 
     [[nodiscard]] HostPreferences& preferences() noexcept { return prefs; }
 
-    [[nodiscard]] double now() const noexcept { return scheduler.now(); }
+    /// The time the plug-in reads, in seconds: the clock plus the user's pauses.
+    [[nodiscard]] double now() const noexcept { return scheduler.now() + userPauseSeconds; }
+    /// The user pauses for seconds (a negative pause counts as 0) between two actions: now moves
+    /// on; the clock, its callbacks and the host's date stay.
+    void userPause(double seconds) noexcept;
 
     /// The folder under which the plug-in keeps its own files (the kit's local application-data
     /// folder): $KYN_USER_DATA when set, else $XDG_DATA_HOME, else ~/.local/share.
@@ -406,6 +415,7 @@ private:
     std::filesystem::path dataFolder;
     CalendarDate firstDay;
     Scheduler scheduler;
+    double userPauseSeconds = 0.0;
     int modifiers = 0;
     std::vector<std::string> browserLog;
     BackgroundWork work;

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -102,6 +103,43 @@ TEST_F(ToolCommandsTest, ChecksShapesAndExactTextsInTheDrawList) {
               "holds only:\n"
               "  rectangle (82, 382) (418, 618) colour 0 0 1 opacity 0.5 width 3\n"
               "  rectangle (79, 379) (421, 621) colour 0.75 0.75 0.75 opacity 1 width 1\n");
+}
+
+// Each pointer line is a gesture of its own: only a double-click line makes a double click,
+// which with the Rotate tool opens its dialog (one opened without an answer queued gets Enter
+// and a note).
+TEST_F(ToolCommandsTest, OnlyADoubleClickLineMakesADoubleClick) {
+    ASSERT_EQ(run("rect plate 100,100 50 50\nselect plate\ntool \"Kyn Rotate Tool\"\n"), "");
+    const auto timesShown = [&] {
+        const host::WindowRecord* dialog =
+            session->app().windows().findWindow("Rotate Art on Axis");
+        return dialog != nullptr ? dialog->timesShown : -1;
+    };
+    EXPECT_EQ(run("click 200,200\nclick 200,200\npress 200,200\nrelease 200,200\n"), "");
+    EXPECT_EQ(timesShown(), 0);
+    EXPECT_EQ(run("answer dialog \"Rotate Art on Axis\" cancel\n"
+                  "answer dialog \"Rotate Art on Axis\" cancel\n"
+                  "double-click 200,200\n"
+                  "double-click 200,200\n"),
+              "");
+    EXPECT_EQ(timesShown(), 2);
+}
+
+// A first start shows one notice at once and the welcome 60 s later on the clock, which
+// pointer lines leave where it is.
+TEST_F(ToolCommandsTest, PointerLinesLeaveTheClockAlone) {
+    const std::vector<host::AlertRecord>& shown = session->app().alerts().records();
+    const std::size_t atStart = shown.size();
+    EXPECT_EQ(run("clock 59.95\n"
+                  "double-click 10,10\n"
+                  "click 10,10\n"
+                  "press 10,10\n"
+                  "release 10,10\n"),
+              "");
+    EXPECT_EQ(shown.size(), atStart);
+    EXPECT_EQ(run("clock 1\n"), "");
+    ASSERT_EQ(shown.size(), atStart + 1);
+    EXPECT_EQ(shown.back().text.rfind("Welcome", 0), 0U);
 }
 
 TEST_F(ToolCommandsTest, RefusesGesturesOutOfOrderAndBadChecks) {

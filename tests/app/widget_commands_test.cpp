@@ -39,6 +39,23 @@ TEST_F(WidgetCommandsTest, TheListingAndTheChecksReadThePresetPopupAlike) {
     EXPECT_EQ(listed("projPresetPopup"), "projPresetPopup [6, 184, 176, 22] entries 8 current -1");
 }
 
+// A double click on the Left caption brings in the angle measured last: two widget click
+// lines are two single clicks, a widget double-click line is one double click.
+TEST_F(WidgetCommandsTest, OnlyADoubleClickLineMakesACaptionsDoubleClick) {
+    host::WindowModel& windows = session->app().windows();
+    host::WindowRecord* info = windows.findWindow("Kynetra Information");
+    ASSERT_NE(info, nullptr);
+    host::WidgetRecord* measured = windows.findWidget(*info, "infoOrthoAngleField");
+    ASSERT_NE(measured, nullptr);
+    measured->text = "140°";
+    EXPECT_EQ(run("widget click \"Kynetra Projection\" Left\n"
+                  "widget click \"Kynetra Projection\" Left\n"
+                  "expect widget \"Kynetra Projection\" projLeftAxisField text \"30°\"\n"
+                  "widget double-click \"Kynetra Projection\" Left\n"
+                  "expect widget \"Kynetra Projection\" projLeftAxisField text \"40°\"\n"),
+              "");
+}
+
 TEST_F(WidgetCommandsTest, RefusalsNameTheWindowTheWidgetAndTheChoices) {
     struct Row {
         const char* name;

@@ -91,6 +91,21 @@ TEST_F(ApplicationTest, OneShotsRunWhileRunningAndAreDroppedAtShutdown) {
     EXPECT_FALSE(app.pressKey(300));
 }
 
+TEST_F(ApplicationTest, TheUsersPausesMoveThePluginsTimeButNotTheClock) {
+    host::Application app(dir.path() / "prefs.json");
+    ASSERT_TRUE(app.loadPlugin(&fakeMain));
+    ASSERT_TRUE(app.startup());
+    ASSERT_TRUE(app.postStartup());
+    ASSERT_NE(app.scheduleForPlugin(60.0), 0U);
+    app.userPause(86400.0);
+    EXPECT_EQ(app.now(), 86400.0);
+    EXPECT_EQ(app.daysElapsed(), 0) << "the host's date follows the clock";
+    EXPECT_EQ(fake.received.back(), "PostStartup") << "no callback falls due";
+    app.advanceClock(60.0);
+    EXPECT_EQ(fake.received.back(), "Timer");
+    EXPECT_EQ(app.now(), 86460.0);
+}
+
 TEST_F(ApplicationTest, MissingModuleGivesAClearError) {
     host::Application app(dir.path() / "prefs.json");
     const auto missing = dir.path() / "NoSuchPlugin.so";
