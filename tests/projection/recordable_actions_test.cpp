@@ -2,7 +2,6 @@
 #include "projection/axis_transforms.h"
 #include "projection/face_transform.h"
 #include "projection/plane_turns.h"
-#include "projection/projection_builders.h"
 #include "projection/unset_point.h"
 #include "shell/globals.h"
 #include "shell/plugin.h"
@@ -571,6 +570,99 @@ TEST_F(RecordingSessionTest, TransformAgainAfterAProjectionRepeatsTheOperationAs
     }
 }
 
+// With the tools working in the auxiliary projection, Transform Again repeats a tool's last
+// operation in the projection the operation worked in, whatever the tools' choice or the current
+// projection have become since. a and c are the same square in two places; the operation works
+// on a, the repeat on c. c comes out as a did, about the centre of its bounds (the anchor the
+// tool left is a's centre), with everything an extrusion added, and the repeat records the
+// steps the operation recorded. Each run starts the plug-in afresh, with the tools in the
+// current projection.
+TEST_F(RecordingSessionTest, TransformAgainRepeatsInTheProjectionTheOperationWorkedIn) {
+    const std::string auxiliaryForTools =
+        "widget click \"Kynetra Auxiliary Projection\" auxUseForToolsCheckbox\n";
+    const auto drag = [](const std::string& tool, const std::string& press,
+                         const std::string& release) {
+        return "tool \"" + tool + "\"\nclock 1\nclick 120,120\npress " + press + "\ndrag " +
+               release + " steps 4\nrelease " + release + "\n";
+    };
+    struct Row {
+        const char* name;
+        std::string operation;
+        std::string between;
+    };
+    const Row rows[] = {
+        {"rotate with the tool", drag("Kyn Rotate Tool", "200,120", "190,150"), ""},
+        {"scale with the tool", drag("Kyn Scale Tool", "140,140", "170,150"), ""},
+        {"shear with the tool", drag("Kyn Shear Tool", "140,120", "140,150"), ""},
+        {"rotate with the tool, the tools in the current projection since",
+         drag("Kyn Rotate Tool", "200,120", "190,150"), auxiliaryForTools},
+        {"shear with the tool, the tools in the current projection since",
+         drag("Kyn Shear Tool", "140,120", "140,150"), auxiliaryForTools},
+        {"extrude with the tool, the tools in the current projection since",
+         "tool \"Kyn Extrude Tool\"\npress 120,120\ndrag 120,60 steps 4\nrelease 120,60\n",
+         auxiliaryForTools},
+        // The dialog turns in the current projection; its left plane is seen edge-on since.
+        {"rotate with the dialog, another current projection since",
+         rotateDialog("click Left\ntype \"Rotation angle:\" 30", {120, 120}), "projection 30 0\n"},
+    };
+    const std::string setup =
+        "menu \"Tool Palettes/Kynetra/Kynetra Auxiliary Projection\"\n"
+        "path face closed 100,300 203.923,360 224.444,303.618 120.521,243.618\n"
+        "select face\n"
+        "widget click \"Kynetra Auxiliary Projection\" auxEvaluateButton\n" +
+        auxiliaryForTools +
+        "path a closed 100,100 140,100 140,140 100,140\n"
+        "path c closed 300,100 340,100 340,140 300,140\n"
+        "select a\n";
+    host::Application& app = session->app();
+    // The paths of what holds the art below its layer, about the centre of its bounds. The
+    // art is taken by handle: an extrusion renames the path it builds on.
+    const auto shapeOf = [&](host::ArtHandle art) {
+        const host::Document& doc = *app.currentDocument();
+        for (host::ArtHandle up = doc.parent(art); !up.isNull() && !doc.isLayerGroup(up);
+             up = doc.parent(up)) {
+            art = up;
+        }
+        std::vector<host::ArtHandle> paths;
+        const std::function<void(host::ArtHandle)> gather = [&](host::ArtHandle a) {
+            if (doc.kind(a) == host::ArtKind::Path) {
+                paths.push_back(a);
+            }
+            for (host::ArtHandle child = doc.firstChild(a); !child.isNull();
+                 child = doc.nextSibling(child)) {
+                gather(child);
+            }
+        };
+        gather(art);
+        const host::Rect box = doc.bounds(art).value_or(host::Rect{});
+        const host::Vec2 centre{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+        Paths out = anchorsOf(doc, paths);
+        for (std::vector<host::Vec2>& path : out) {
+            for (host::Vec2& p : path) {
+                p = p - centre;
+            }
+        }
+        return out;
+    };
+    int documents = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(run("stop\nstart\nnew d" + std::to_string(++documents) + "\n" + setup), "");
+        const host::ArtHandle a = app.currentDocument()->artNamed("a");
+        const host::ArtHandle c = app.currentDocument()->artNamed("c");
+        EXPECT_EQ(
+            run("record start\n" + row.operation + "record stop\n" + row.between + "select c\n"),
+            "");
+        const std::vector<host::RecordedAction> made = recorded();
+        const Paths before = shapeOf(c);
+        EXPECT_EQ(run("record start\ntransform-again\nrecord stop\n"), "");
+        EXPECT_NE(shapeOf(c), before) << "the repeat changed c";
+        expectSamePaths(shapeOf(c), shapeOf(a));
+        EXPECT_FALSE(made.empty());
+        EXPECT_EQ(recorded(), made);
+    }
+}
+
 TEST_F(RecordableActionsTest, TransformAgainRepeatsTheLastOperationOfTheCurrentTool) {
     const kyn::ProjectionRecord& r = gGlobals.currentProjection;
     const ArtboardPoint pivot{130, 120}; // the shape's centre
@@ -641,7 +733,7 @@ TEST_F(RecordableActionsTest, TransformAgainRepeatsTheLastOperationOfTheCurrentT
         restart();
         app->selectTool(plugin.toolNumber(kyn::Plugin::kShearTool));
         gGlobals.anchorPoint = pivot;
-        kyn::gPlugin->shearSelection(FaceCode::ProjectRight, 15, 0, false);
+        kyn::gPlugin->shearSelection(FaceCode::ProjectRight, 15, 0, false, r);
         EXPECT_TRUE(app->transformAgain());
         expectPoints(turnedTwice(FaceCode::ProjectRight, [&](auto p) {
             return kyn::test::shearedDirectly(p, 15, 0, pivot);
@@ -693,12 +785,10 @@ TEST_F(RecordableActionsTest, TransformAgainRepeatsTheLastOperationOfTheCurrentT
 }
 
 // A repeat that cannot run changes nothing and records nothing: no operation of the current
-// tool was made since start-up, or its plane is seen edge-on in the projection now current
-// (turn 0 for the left plane).
+// tool was made since start-up, whatever other tools made.
 TEST_F(RecordableActionsTest, ARepeatThatCannotRunRecordsNothing) {
     kyn::Plugin& plugin = *kyn::gPlugin;
-    const kyn::ProjectionRecord made = gGlobals.currentProjection;
-    const kyn::ProjectionRecord edgeOn = kyn::projectionFromTiltTurnSpin(30, 0, 0);
+    const kyn::ProjectionRecord& r = gGlobals.currentProjection;
     struct Row {
         const char* name;
         kyn::Plugin::ToolIndex tool;
@@ -706,11 +796,11 @@ TEST_F(RecordableActionsTest, ARepeatThatCannotRunRecordsNothing) {
     };
     const Row rows[] = {
         {"rotate", kyn::Plugin::kRotateTool,
-         [&] { plugin.rotateSelection(FaceCode::ProjectLeft, 20, false, made); }},
+         [&] { plugin.rotateSelection(FaceCode::ProjectLeft, 20, false, r); }},
         {"scale", kyn::Plugin::kScaleTool,
-         [&] { plugin.scaleSelection(FaceCode::ProjectLeft, 1.5, 0.5, false, made); }},
+         [&] { plugin.scaleSelection(FaceCode::ProjectLeft, 1.5, 0.5, false, r); }},
         {"shear", kyn::Plugin::kShearTool,
-         [&] { plugin.shearSelection(FaceCode::ProjectLeft, 15, 0, false); }},
+         [&] { plugin.shearSelection(FaceCode::ProjectLeft, 15, 0, false, r); }},
     };
     // The Kyn Tool before any move: the drag points another tool left are no move to repeat.
     app->selectTool(plugin.toolNumber(kyn::Plugin::kKynTool));
@@ -728,20 +818,12 @@ TEST_F(RecordableActionsTest, ARepeatThatCannotRunRecordsNothing) {
         // Claimed by an operation of another tool.
         app->servedSuites().transformAgain.claimedBy = app->pluginRef();
         actions().recorded.clear();
-        std::vector<ArtboardPoint> before = anchors(shape);
+        const std::vector<ArtboardPoint> before = anchors(shape);
         EXPECT_TRUE(app->transformAgain());
         EXPECT_EQ(anchors(shape), before) << "nothing made yet";
         EXPECT_TRUE(actions().recorded.empty());
-
-        gGlobals.currentProjection = made;
         row.operation();
-        EXPECT_NE(anchors(shape), before);
-        gGlobals.currentProjection = edgeOn;
-        before = anchors(shape);
-        actions().recorded.clear();
-        EXPECT_TRUE(app->transformAgain());
-        EXPECT_EQ(anchors(shape), before);
-        EXPECT_TRUE(actions().recorded.empty());
+        EXPECT_NE(anchors(shape), before) << "the operation the next row's repeat follows";
     }
 }
 
