@@ -282,13 +282,12 @@ bool Plugin::rotateSelection(FaceCode face, double angle, bool copy, ProjectionR
     lastFaceCode = face;
     lastRotateAngle = angle;
     lastCopyFlag = copy;
-    lastRotation = RotationSettings{face, angle, copy};
+    lastRotation = RotationSettings{face, angle, copy, record};
     return true;
 }
 
-bool Plugin::shearSelection(FaceCode face, double amount, double axis, bool copy) {
-    const ProjectionRecord record =
-        gGlobals.useAuxForTools ? gGlobals.auxProjection : gGlobals.currentProjection;
+bool Plugin::shearSelection(FaceCode face, double amount, double axis, bool copy,
+                            ProjectionRecord record) {
     if (!shearSelectionInPlane(face, amount, axis, copy, record, gGlobals.anchorPoint)) {
         return false;
     }
@@ -296,7 +295,7 @@ bool Plugin::shearSelection(FaceCode face, double amount, double axis, bool copy
     lastShearAmount = amount;
     lastShearAxisAngle = axis;
     lastCopyFlag = copy;
-    lastShear = ShearSettings{face, amount, axis, copy};
+    lastShear = ShearSettings{face, amount, axis, copy, record};
     return true;
 }
 
@@ -310,7 +309,7 @@ bool Plugin::scaleSelection(FaceCode face, double horizontal, double vertical, b
     lastScaleH = horizontal;
     lastScaleV = vertical;
     lastCopyFlag = copy;
-    lastScale = ScaleSettings{face, horizontal, vertical, copy};
+    lastScale = ScaleSettings{face, horizontal, vertical, copy, projection};
     return true;
 }
 

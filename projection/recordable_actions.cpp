@@ -234,7 +234,7 @@ void playShearStep(Plugin& plugin, const PlayedStep& step) {
         plugin.playShearWithDialog();
     } else {
         gGlobals.anchorPoint = selectionBounds();
-        plugin.shearSelection(*step.face, amount, axis, copy);
+        plugin.shearSelection(*step.face, amount, axis, copy, toolProjection());
     }
 }
 
@@ -422,8 +422,9 @@ void Plugin::transformAgain() {
     }
     // Each repeat takes its values from the settings its operation kept, not from the shared
     // last-operation members, which a projection, a face button, a panel or another operation
-    // may have written since. An operation that ran writes the members again, so what it
-    // records is what it repeated; one that did not run records nothing.
+    // may have written since, and works in the projection the operation worked in, not in the
+    // one current now. An operation that ran writes the members again, so what it records is
+    // what it repeated; one that did not run records nothing.
     if (current == toolNumber(kKynTool)) {
         if (lastMove) {
             gGlobals.dragStartPoint = lastMove->start;
@@ -434,30 +435,32 @@ void Plugin::transformAgain() {
     }
     if (current == toolNumber(kScaleTool)) {
         if (lastScale && scaleSelection(lastScale->face, lastScale->horizontal, lastScale->vertical,
-                                        lastScale->copy, gGlobals.currentProjection)) {
+                                        lastScale->copy, lastScale->projection)) {
             recordAction(ActionKind::Scale);
         }
     } else if (current == toolNumber(kRotateTool)) {
         if (lastRotation && rotateSelection(lastRotation->face, lastRotation->angle,
-                                            lastRotation->copy, gGlobals.currentProjection)) {
+                                            lastRotation->copy, lastRotation->projection)) {
             recordAction(ActionKind::Rotate);
         }
     } else if (current == toolNumber(kShearTool)) {
-        if (lastShear &&
-            shearSelection(lastShear->face, lastShear->amount, lastShear->axis, lastShear->copy)) {
+        if (lastShear && shearSelection(lastShear->face, lastShear->amount, lastShear->axis,
+                                        lastShear->copy, lastShear->projection)) {
             recordAction(ActionKind::Shear);
         }
     } else if (current == toolNumber(kExtrudeTool)) {
         // A projection or a move since the extrusion has written its own face (and a move its
         // direction) into the members the extrusion reads: the repeat takes the extrusion's
         // settings back, so that it extrudes, and records itself, as the extrusion was made.
-        if (lastExtrusion) {
-            lastFaceCode = lastExtrusion->faceCode;
-            lastExtrudeDistance = lastExtrusion->distance;
-            lastDirectionAngle = lastExtrusion->direction;
-            lastForeshorten = lastExtrusion->foreshorten;
+        if (!lastExtrusion) {
+            extrudeSelection(kUnsetPoint);
+            return;
         }
-        extrudeSelection(kUnsetPoint);
+        lastFaceCode = lastExtrusion->faceCode;
+        lastExtrudeDistance = lastExtrusion->distance;
+        lastDirectionAngle = lastExtrusion->direction;
+        lastForeshorten = lastExtrusion->foreshorten;
+        extrudeSelection(kUnsetPoint, lastExtrusion->projection);
     }
 }
 

@@ -121,9 +121,10 @@ public:
     /// Turns the selection within the plane of face about anchorPoint (the selection's centre
     /// when unset), as kyn::rotateSelectionInPlane does.
     bool rotateSelection(kyn::FaceCode face, double angle, bool copy, kyn::ProjectionRecord record);
-    /// Shears the selection within the plane of face about anchorPoint, with the current
-    /// projection (the auxiliary one while useAuxForTools is on).
-    bool shearSelection(kyn::FaceCode face, double amount, double axis, bool copy);
+    /// Shears the selection within the plane of face about anchorPoint in record, as
+    /// kyn::shearSelectionInPlane does.
+    bool shearSelection(kyn::FaceCode face, double amount, double axis, bool copy,
+                        kyn::ProjectionRecord record);
     /// Scales the selection by (horizontal, vertical) within the plane of face (8, 9, 10 or 12)
     /// about anchorPoint (the selection's centre when unset): flattened, scaled, projected back,
     /// leaving an unscaled copy when copy is set. Any other face changes nothing.
@@ -533,10 +534,12 @@ public:
 
     // Solids: extrusion menu (solids/extrude_menu.cpp)
     void menuExtrudePath();
-    /// Extrudes the selection with the stored extrude settings; reference is the pivot of the
-    /// projection made first when extrudeProjectFirst is set (the unset point for the
-    /// selection's centre).
+    /// Extrudes the selection with the stored extrude settings in the tools' projection (the
+    /// auxiliary one while useAuxForTools is on); reference is the pivot of the projection made
+    /// first when extrudeProjectFirst is set (the unset point for the selection's centre).
     void extrudeSelection(hdi::core::ArtboardPoint reference);
+    /// The same in base, the projection an earlier extrusion was made in.
+    void extrudeSelection(hdi::core::ArtboardPoint reference, const kyn::ProjectionRecord& base);
 
     // Solids: Extrude panel (solids/extrude_panel.cpp)
     void extrudeDistanceFieldChanged();
@@ -949,7 +952,10 @@ public:
     hdi::core::Angle lastDirectionAngle;
     /// The last move, turn, shear and scale as each was made. The members above are shared:
     /// projections, face buttons, panels and the other operations write them too, so Transform
-    /// Again repeats each operation from these, as it was made and recorded.
+    /// Again repeats each operation from these, as it was made and recorded. The turn, shear
+    /// and scale keep the projection they worked in (the auxiliary one where the tools used
+    /// it), which the projection globals and the tools' choice may have changed since; a move
+    /// keeps its page vector, which needs none.
     struct MoveSettings {
         hdi::core::ArtboardPoint start;
         hdi::core::ArtboardPoint end;
@@ -959,18 +965,21 @@ public:
         kyn::FaceCode face = kyn::FaceCode::Axonometric;
         double angle = 0.0;
         bool copy = false;
+        kyn::ProjectionRecord projection;
     };
     struct ShearSettings {
         kyn::FaceCode face = kyn::FaceCode::Axonometric;
         double amount = 0.0;
         double axis = 0.0;
         bool copy = false;
+        kyn::ProjectionRecord projection;
     };
     struct ScaleSettings {
         kyn::FaceCode face = kyn::FaceCode::Axonometric;
         double horizontal = 1.0;
         double vertical = 1.0;
         bool copy = false;
+        kyn::ProjectionRecord projection;
     };
     std::optional<MoveSettings> lastMove;
     std::optional<RotationSettings> lastRotation;
@@ -1044,12 +1053,14 @@ public:
     double lastExtrudeDistance = 0.0;
     bool lastForeshorten = false;
     bool extrudeProjectFirst = false;
-    /// What an extrusion was made with: face code, distance, direction and foreshortening.
+    /// What an extrusion was made with: face code, distance, direction, foreshortening and the
+    /// projection it was built in.
     struct ExtrusionSettings {
         kyn::FaceCode faceCode = kyn::FaceCode::Axonometric;
         double distance = 0.0;
         hdi::core::Angle direction;
         bool foreshorten = false;
+        kyn::ProjectionRecord projection;
     };
     /// The last extrusion made, kept apart from the last-operation members that projections
     /// and moves write too, so that Transform Again repeats the extrusion as it was made.

@@ -31,11 +31,14 @@ void Plugin::menuExtrudePath() {
 }
 
 void Plugin::extrudeSelection(hdi::core::ArtboardPoint reference) {
+    extrudeSelection(reference,
+                     gGlobals.useAuxForTools ? gGlobals.auxProjection : gGlobals.currentProjection);
+}
+
+void Plugin::extrudeSelection(hdi::core::ArtboardPoint reference, const ProjectionRecord& base) {
     if (isUnset(reference)) {
         reference = selectionBounds();
     }
-    const ProjectionRecord& base =
-        gGlobals.useAuxForTools ? gGlobals.auxProjection : gGlobals.currentProjection;
     const bool onFace = isProjectFace(lastFaceCode);
     const FaceCode face = onFace ? lastFaceCode : FaceCode::Freeform;
     const hdi::core::Angle direction = onFace ? hdi::core::Angle() : lastDirectionAngle;
@@ -61,7 +64,7 @@ void Plugin::extrudeSelection(hdi::core::ArtboardPoint reference) {
         return;
     }
     lastExtrusion =
-        ExtrusionSettings{keptFace, lastExtrudeDistance, lastDirectionAngle, lastForeshorten};
+        ExtrusionSettings{keptFace, lastExtrudeDistance, lastDirectionAngle, lastForeshorten, base};
     if (extrudeProjectFirst) {
         recordAction(ActionKind::Project);
     }

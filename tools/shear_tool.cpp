@@ -92,7 +92,8 @@ void Plugin::shearToolDrag() {
             step.amount = roundToFifteen(step.amount);
         }
         helpText = "Shearing " + formatFieldAngle(step.amount);
-        shearSelection(anchorApplyFace(currentPlane), step.amount, step.axis, gGlobals.altKey);
+        shearSelection(anchorApplyFace(currentPlane), step.amount, step.axis, gGlobals.altKey,
+                       projection);
     }
     if (gGlobals.dragged) {
         // The guide line from the press to the cursor; gone again at the next step.

@@ -4,6 +4,7 @@
 #include "projection/unset_point.h"
 #include "shell/globals.h"
 #include "shell/plugin.h"
+#include "tools/anchor_tool.h"
 #include "tools/current_tilt_p.h"
 #include "tools/plane_code.h"
 #include "tools/plane_shape.h"
@@ -219,7 +220,7 @@ void Plugin::shearDialogOk() {
         hdi::core::alerts::warning("Cannot determine which axis to shear on.");
         return;
     }
-    shearSelection(face->face, amount, axis, copy);
+    shearSelection(face->face, amount, axis, copy, anchorToolProjection());
     lastFaceCode = face->face;
     lastShearAmount = amount;
     lastShearAxisAngle = axis;

@@ -126,7 +126,7 @@ TEST_F(AxisTransformsTest, RotateAndShearTurnArtWithinEachPlaneAboutTheAnchor) {
                 EXPECT_TRUE(isNear(got[i], turned[i], kExact)) << "rotated corner " << i;
             }
 
-            kyn::gPlugin->shearSelection(face, -25, 30, false);
+            kyn::gPlugin->shearSelection(face, -25, 30, false, proj.record);
             got = anchors(path);
             for (std::size_t i = 0; i < shape.size(); ++i) {
                 const ArtboardPoint want =
@@ -196,7 +196,7 @@ TEST_F(AxisTransformsTest, TheSelectionsCentreIsThePivotWhenNoAnchorIsSet) {
     gGlobals.anchorPoint = kyn::kUnsetPoint;
     kyn::gPlugin->rotateSelection(FaceCode::ProjectLeft, 90, false, gGlobals.currentProjection);
     EXPECT_TRUE(isNear(rect.bounds().center(), ArtboardPoint{20, 10}, kExact));
-    kyn::gPlugin->shearSelection(FaceCode::ProjectRight, 40, 0, false);
+    kyn::gPlugin->shearSelection(FaceCode::ProjectRight, 40, 0, false, gGlobals.currentProjection);
     EXPECT_TRUE(isNear(rect.bounds().center(), ArtboardPoint{20, 10}, kExact));
 }
 
@@ -231,7 +231,10 @@ TEST_F(AxisTransformsTest, UndoTextsNameMoveAndRotateAndTheShearSharesTheRotatio
     step([] {
         kyn::gPlugin->rotateSelection(FaceCode::ProjectLeft, 10, false, gGlobals.currentProjection);
     });
-    step([] { kyn::gPlugin->shearSelection(FaceCode::ProjectLeft, 10, 0, false); });
+    step([] {
+        kyn::gPlugin->shearSelection(FaceCode::ProjectLeft, 10, 0, false,
+                                     gGlobals.currentProjection);
+    });
     EXPECT_EQ(undoTexts(),
               (std::vector<std::string>{"Undo Kyn Move", "Undo Kyn Rotate", "Undo Kyn Rotate"}));
 }
@@ -243,12 +246,13 @@ TEST_F(AxisTransformsTest, RefusedShearsAndEdgeOnPlanesChangeNothing) {
     kyn::gPlugin->lastShearAmount = 7;
     kyn::gPlugin->lastFaceCode = FaceCode::ProjectTopRight;
     for (const double amount : {90.0, -90.0, 0.0, 120.0}) {
-        kyn::gPlugin->shearSelection(FaceCode::ProjectLeft, amount, 0, true);
+        kyn::gPlugin->shearSelection(FaceCode::ProjectLeft, amount, 0, true,
+                                     gGlobals.currentProjection);
     }
     // Turn 0: the left plane is seen edge-on, so there is no flat view to turn in.
     gGlobals.currentProjection = kyn::projectionFromTiltTurnSpin(30, 0, 0);
     kyn::gPlugin->rotateSelection(FaceCode::ProjectLeft, 30, true, gGlobals.currentProjection);
-    kyn::gPlugin->shearSelection(FaceCode::ProjectLeft, 30, 0, true);
+    kyn::gPlugin->shearSelection(FaceCode::ProjectLeft, 30, 0, true, gGlobals.currentProjection);
 
     EXPECT_EQ(anchors(rect), before);
     EXPECT_EQ(rect.parent().childCount(), 1U) << "no copy";
@@ -270,7 +274,7 @@ TEST_F(AxisTransformsTest, CommonPointsAndAlwaysCopyAreBackOnAfterATurn) {
     EXPECT_EQ(rect.parent().childCount(), 1U);
     EXPECT_TRUE(gGlobals.useRefPts);
     EXPECT_TRUE(gGlobals.copyArt);
-    kyn::gPlugin->shearSelection(FaceCode::ProjectLeft, 20, 0, false);
+    kyn::gPlugin->shearSelection(FaceCode::ProjectLeft, 20, 0, false, gGlobals.currentProjection);
     EXPECT_TRUE(gGlobals.useRefPts);
     EXPECT_TRUE(gGlobals.copyArt);
 }

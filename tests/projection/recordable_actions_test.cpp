@@ -2,7 +2,6 @@
 #include "projection/axis_transforms.h"
 #include "projection/face_transform.h"
 #include "projection/plane_turns.h"
-#include "projection/projection_builders.h"
 #include "projection/unset_point.h"
 #include "shell/globals.h"
 #include "shell/plugin.h"
@@ -20,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -87,6 +87,32 @@ struct Block {
         return *this;
     }
 };
+
+// Paths by their anchors, top first.
+using Paths = std::vector<std::vector<host::Vec2>>;
+
+Paths anchorsOf(const host::Document& doc, const std::vector<host::ArtHandle>& paths) {
+    Paths out;
+    for (const host::ArtHandle path : paths) {
+        out.emplace_back();
+        for (const host::SegPoint& s : doc.segPoints(path)) {
+            out.back().push_back(s.p);
+        }
+    }
+    return out;
+}
+
+// Every path and point reports; a count that differs is reported once, and only the paths and
+// points both lists hold are compared.
+void expectSamePaths(const Paths& got, const Paths& want) {
+    EXPECT_EQ(got.size(), want.size()) << "paths";
+    for (std::size_t p = 0; p < std::min(got.size(), want.size()); ++p) {
+        EXPECT_EQ(got[p].size(), want[p].size()) << "points of path " << p;
+        for (std::size_t i = 0; i < std::min(got[p].size(), want[p].size()); ++i) {
+            EXPECT_TRUE(isNear(got[p][i], want[p][i], kExact)) << "path " << p << " point " << i;
+        }
+    }
+}
 
 // The plug-in started, one open document with one quadrilateral selected, the host recording.
 class RecordableActionsTest : public kyn::test::PluginHostTest {
@@ -412,38 +438,30 @@ TEST_F(RecordingSessionTest, PlayingARecordedStepRepeatsItsOperationExactly) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const std::string number = std::to_string(++documents);
-        ASSERT_EQ(run("new original-" + number + "\n" + square + "record start\n" + row.operation +
+        EXPECT_EQ(run("new original-" + number + "\n" + square + "record start\n" + row.operation +
                       "record stop\n"),
                   "");
-        ASSERT_EQ(recorded().size(), 1U);
+        EXPECT_EQ(recorded().size(), 1U);
+        if (recorded().empty()) {
+            continue;
+        }
         const host::RecordedAction step = recorded().front();
         const host::Document& original = *app.currentDocument();
 
-        ASSERT_EQ(run("new copy-" + number + "\n" + square + "record start\n"), "");
+        EXPECT_EQ(run("new copy-" + number + "\n" + square + "record start\n"), "");
         std::string error;
-        ASSERT_TRUE(app.playAction(step.event, step.values, row.dialog, error)) << error;
-        ASSERT_EQ(run("record stop\n"), "");
+        EXPECT_TRUE(app.playAction(step.event, step.values, row.dialog, error)) << error;
+        EXPECT_EQ(run("record stop\n"), "");
         const host::Document& copy = *app.currentDocument();
-        const std::vector<host::ArtHandle> want = original.pathArt();
-        const std::vector<host::ArtHandle> got = copy.pathArt();
-        ASSERT_FALSE(want.empty());
-        EXPECT_TRUE(want.size() > 1 || !(original.segPoints(want[0])[0].p == host::Vec2{100, 100}))
+        const Paths want = anchorsOf(original, original.pathArt());
+        EXPECT_NE(want, (Paths{{{100, 100}, {160, 100}, {160, 140}, {100, 140}}}))
             << "the operation changed the art";
-        ASSERT_EQ(got.size(), want.size());
-        for (std::size_t p = 0; p < got.size(); ++p) {
-            const auto wantPoints = original.segPoints(want[p]);
-            const auto gotPoints = copy.segPoints(got[p]);
-            ASSERT_EQ(gotPoints.size(), wantPoints.size());
-            for (std::size_t i = 0; i < gotPoints.size(); ++i) {
-                EXPECT_TRUE(isNear(gotPoints[i].p, wantPoints[i].p, kExact))
-                    << "path " << p << " point " << i;
-            }
-        }
+        expectSamePaths(anchorsOf(copy, copy.pathArt()), want);
         EXPECT_EQ(copy.artCount(), original.artCount());
         // Confirming the dialog records the step again, as its OK does; silent playback
         // records nothing.
-        ASSERT_EQ(recorded().size(), row.dialog ? 1U : 0U);
-        if (row.dialog) {
+        EXPECT_EQ(recorded().size(), row.dialog ? 1U : 0U);
+        if (row.dialog && !recorded().empty()) {
             // The move dialog shows the played-back move in its plane's flat view: the page
             // vector comes back through that round trip.
             EXPECT_EQ(describe(recorded().front().values, 12), describe(step.values, 12));
@@ -518,20 +536,13 @@ TEST_F(RecordingSessionTest, TransformAgainAfterAProjectionRepeatsTheOperationAs
     host::Application& app = session->app();
     // Every path named c, top first, by its anchors.
     const auto pathsOfC = [&] {
-        std::vector<std::vector<host::Vec2>> out;
         const host::Document& doc = *app.currentDocument();
-        for (const host::ArtHandle c : doc.artsNamed("c")) {
-            out.emplace_back();
-            for (const host::SegPoint& s : doc.segPoints(c)) {
-                out.back().push_back(s.p);
-            }
-        }
-        return out;
+        return anchorsOf(doc, doc.artsNamed("c"));
     };
     // The paths c and the steps recorded after a repeat, with or without the art in between.
     struct Repeat {
-        std::vector<std::vector<host::Vec2>> before;
-        std::vector<std::vector<host::Vec2>> after;
+        Paths before;
+        Paths after;
         std::vector<host::RecordedAction> recorded;
     };
     int documents = 0;
@@ -550,19 +561,105 @@ TEST_F(RecordingSessionTest, TransformAgainAfterAProjectionRepeatsTheOperationAs
         SCOPED_TRACE(row.name);
         const Repeat plain = repeat(row, false);
         const Repeat got = repeat(row, true);
-        ASSERT_EQ(plain.before, got.before);
-        ASSERT_NE(plain.after, plain.before) << "the repeat changed c";
-        ASSERT_EQ(got.after.size(), plain.after.size()) << "copies";
-        for (std::size_t p = 0; p < got.after.size(); ++p) {
-            ASSERT_EQ(got.after[p].size(), plain.after[p].size());
-            for (std::size_t i = 0; i < got.after[p].size(); ++i) {
-                EXPECT_TRUE(isNear(got.after[p][i], plain.after[p][i], kExact))
-                    << "path " << p << " point " << i;
-            }
-        }
+        EXPECT_EQ(plain.before, got.before);
+        EXPECT_NE(plain.after, plain.before) << "the repeat changed c";
+        expectSamePaths(got.after, plain.after);
         // The Kyn Tool's repeat records nothing; the others one step each.
         EXPECT_EQ(got.recorded, plain.recorded);
         EXPECT_EQ(plain.recorded.size(), row.operation.find("Kyn Tool\"") == std::string::npos);
+    }
+}
+
+// With the tools working in the auxiliary projection, Transform Again repeats a tool's last
+// operation in the projection the operation worked in, whatever the tools' choice or the current
+// projection have become since. a and c are the same square in two places; the operation works
+// on a, the repeat on c. c comes out as a did, about the centre of its bounds (the anchor the
+// tool left is a's centre), with everything an extrusion added, and the repeat records the
+// steps the operation recorded. Each run starts the plug-in afresh, with the tools in the
+// current projection.
+TEST_F(RecordingSessionTest, TransformAgainRepeatsInTheProjectionTheOperationWorkedIn) {
+    const std::string auxiliaryForTools =
+        "widget click \"Kynetra Auxiliary Projection\" auxUseForToolsCheckbox\n";
+    const auto drag = [](const std::string& tool, const std::string& press,
+                         const std::string& release) {
+        return "tool \"" + tool + "\"\nclock 1\nclick 120,120\npress " + press + "\ndrag " +
+               release + " steps 4\nrelease " + release + "\n";
+    };
+    struct Row {
+        const char* name;
+        std::string operation;
+        std::string between;
+    };
+    const Row rows[] = {
+        {"rotate with the tool", drag("Kyn Rotate Tool", "200,120", "190,150"), ""},
+        {"scale with the tool", drag("Kyn Scale Tool", "140,140", "170,150"), ""},
+        {"shear with the tool", drag("Kyn Shear Tool", "140,120", "140,150"), ""},
+        {"rotate with the tool, the tools in the current projection since",
+         drag("Kyn Rotate Tool", "200,120", "190,150"), auxiliaryForTools},
+        {"shear with the tool, the tools in the current projection since",
+         drag("Kyn Shear Tool", "140,120", "140,150"), auxiliaryForTools},
+        {"extrude with the tool, the tools in the current projection since",
+         "tool \"Kyn Extrude Tool\"\npress 120,120\ndrag 120,60 steps 4\nrelease 120,60\n",
+         auxiliaryForTools},
+        // The dialog turns in the current projection; its left plane is seen edge-on since.
+        {"rotate with the dialog, another current projection since",
+         rotateDialog("click Left\ntype \"Rotation angle:\" 30", {120, 120}), "projection 30 0\n"},
+    };
+    const std::string setup =
+        "menu \"Tool Palettes/Kynetra/Kynetra Auxiliary Projection\"\n"
+        "path face closed 100,300 203.923,360 224.444,303.618 120.521,243.618\n"
+        "select face\n"
+        "widget click \"Kynetra Auxiliary Projection\" auxEvaluateButton\n" +
+        auxiliaryForTools +
+        "path a closed 100,100 140,100 140,140 100,140\n"
+        "path c closed 300,100 340,100 340,140 300,140\n"
+        "select a\n";
+    host::Application& app = session->app();
+    // The paths of what holds the art below its layer, about the centre of its bounds. The
+    // art is taken by handle: an extrusion renames the path it builds on.
+    const auto shapeOf = [&](host::ArtHandle art) {
+        const host::Document& doc = *app.currentDocument();
+        for (host::ArtHandle up = doc.parent(art); !up.isNull() && !doc.isLayerGroup(up);
+             up = doc.parent(up)) {
+            art = up;
+        }
+        std::vector<host::ArtHandle> paths;
+        const std::function<void(host::ArtHandle)> gather = [&](host::ArtHandle a) {
+            if (doc.kind(a) == host::ArtKind::Path) {
+                paths.push_back(a);
+            }
+            for (host::ArtHandle child = doc.firstChild(a); !child.isNull();
+                 child = doc.nextSibling(child)) {
+                gather(child);
+            }
+        };
+        gather(art);
+        const host::Rect box = doc.bounds(art).value_or(host::Rect{});
+        const host::Vec2 centre{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+        Paths out = anchorsOf(doc, paths);
+        for (std::vector<host::Vec2>& path : out) {
+            for (host::Vec2& p : path) {
+                p = p - centre;
+            }
+        }
+        return out;
+    };
+    int documents = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(run("stop\nstart\nnew d" + std::to_string(++documents) + "\n" + setup), "");
+        const host::ArtHandle a = app.currentDocument()->artNamed("a");
+        const host::ArtHandle c = app.currentDocument()->artNamed("c");
+        EXPECT_EQ(
+            run("record start\n" + row.operation + "record stop\n" + row.between + "select c\n"),
+            "");
+        const std::vector<host::RecordedAction> made = recorded();
+        const Paths before = shapeOf(c);
+        EXPECT_EQ(run("record start\ntransform-again\nrecord stop\n"), "");
+        EXPECT_NE(shapeOf(c), before) << "the repeat changed c";
+        expectSamePaths(shapeOf(c), shapeOf(a));
+        EXPECT_FALSE(made.empty());
+        EXPECT_EQ(recorded(), made);
     }
 }
 
@@ -585,7 +682,8 @@ TEST_F(RecordableActionsTest, TransformAgainRepeatsTheLastOperationOfTheCurrentT
     };
     const auto expectPoints = [&](const std::vector<ArtboardPoint>& want) {
         const std::vector<ArtboardPoint> got = anchors(shape);
-        for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got.size(), want.size());
+        for (std::size_t i = 0; i < std::min(got.size(), want.size()); ++i) {
             EXPECT_TRUE(isNear(got[i], want[i], 1e-8)) << "point " << i;
         }
     };
@@ -599,6 +697,13 @@ TEST_F(RecordableActionsTest, TransformAgainRepeatsTheLastOperationOfTheCurrentT
         }());
         actions().recorded.clear();
     };
+    const auto recordedEvents = [&] {
+        std::vector<std::string> out;
+        for (const host::RecordedAction& step : actions().recorded) {
+            out.push_back(step.event);
+        }
+        return out;
+    };
     kyn::Plugin& plugin = *kyn::gPlugin;
 
     {
@@ -606,11 +711,10 @@ TEST_F(RecordableActionsTest, TransformAgainRepeatsTheLastOperationOfTheCurrentT
         app->selectTool(plugin.toolNumber(kyn::Plugin::kRotateTool));
         gGlobals.anchorPoint = pivot;
         kyn::gPlugin->rotateSelection(FaceCode::ProjectLeft, 20, false, r);
-        ASSERT_TRUE(app->transformAgain());
+        EXPECT_TRUE(app->transformAgain());
         expectPoints(turnedTwice(FaceCode::ProjectLeft,
                                  [&](auto p) { return kyn::test::turnedDirectly(p, 20, pivot); }));
-        ASSERT_EQ(actions().recorded.size(), 1U);
-        EXPECT_EQ(actions().recorded[0].event, "Brevond_Kynetra_Rotate");
+        EXPECT_EQ(recordedEvents(), std::vector<std::string>{"Brevond_Kynetra_Rotate"});
     }
     {
         SCOPED_TRACE("scale tool");
@@ -618,25 +722,23 @@ TEST_F(RecordableActionsTest, TransformAgainRepeatsTheLastOperationOfTheCurrentT
         app->selectTool(plugin.toolNumber(kyn::Plugin::kScaleTool));
         gGlobals.anchorPoint = pivot;
         plugin.scaleSelection(FaceCode::ProjectTopRight, 1.25, 0.5, false, r);
-        ASSERT_TRUE(app->transformAgain());
+        EXPECT_TRUE(app->transformAgain());
         expectPoints(turnedTwice(FaceCode::ProjectTopRight, [&](ArtboardPoint p) {
             return pivot + ArtboardPoint{(p.x - pivot.x) * 1.25, (p.y - pivot.y) * 0.5};
         }));
-        ASSERT_EQ(actions().recorded.size(), 1U);
-        EXPECT_EQ(actions().recorded[0].event, "Brevond_Kynetra_Scale");
+        EXPECT_EQ(recordedEvents(), std::vector<std::string>{"Brevond_Kynetra_Scale"});
     }
     {
         SCOPED_TRACE("shear tool");
         restart();
         app->selectTool(plugin.toolNumber(kyn::Plugin::kShearTool));
         gGlobals.anchorPoint = pivot;
-        kyn::gPlugin->shearSelection(FaceCode::ProjectRight, 15, 0, false);
-        ASSERT_TRUE(app->transformAgain());
+        kyn::gPlugin->shearSelection(FaceCode::ProjectRight, 15, 0, false, r);
+        EXPECT_TRUE(app->transformAgain());
         expectPoints(turnedTwice(FaceCode::ProjectRight, [&](auto p) {
             return kyn::test::shearedDirectly(p, 15, 0, pivot);
         }));
-        ASSERT_EQ(actions().recorded.size(), 1U);
-        EXPECT_EQ(actions().recorded[0].event, "Brevond_Kynetra_Shear");
+        EXPECT_EQ(recordedEvents(), std::vector<std::string>{"Brevond_Kynetra_Shear"});
     }
     {
         SCOPED_TRACE("Kyn Tool");
@@ -645,13 +747,13 @@ TEST_F(RecordableActionsTest, TransformAgainRepeatsTheLastOperationOfTheCurrentT
         gGlobals.dragStartPoint = {0, 0};
         gGlobals.dragEndPoint = {4, -6};
         kyn::gPlugin->moveSelection(false);
-        ASSERT_TRUE(app->transformAgain());
+        EXPECT_TRUE(app->transformAgain());
         std::vector<ArtboardPoint> want;
         for (const ArtboardPoint p : start) {
             want.push_back(p + ArtboardPoint{8, -12});
         }
         expectPoints(want);
-        EXPECT_TRUE(actions().recorded.empty()) << "the repeated move is not recorded";
+        EXPECT_TRUE(recordedEvents().empty()) << "the repeated move is not recorded";
     }
     {
         SCOPED_TRACE("extrude tool");
@@ -663,10 +765,10 @@ TEST_F(RecordableActionsTest, TransformAgainRepeatsTheLastOperationOfTheCurrentT
         plugin.extrudeProjectFirst = false;
         plugin.extrudeSelection(kyn::kUnsetPoint);
         Art solid = shape.parent();
-        ASSERT_EQ(solid.artType(), hdi::core::ArtType::Group);
+        EXPECT_EQ(solid.artType(), hdi::core::ArtType::Group);
         solid.select();
         const std::size_t artBefore = app->currentDocument()->artCount();
-        ASSERT_TRUE(app->transformAgain());
+        EXPECT_TRUE(app->transformAgain());
         // The repeat extrudes the selected solid once more.
         EXPECT_GT(app->currentDocument()->artCount(), artBefore);
         EXPECT_EQ(app->currentDocument()->undo().steps().back().undoText, "Undo Extrude");
@@ -677,18 +779,16 @@ TEST_F(RecordableActionsTest, TransformAgainRepeatsTheLastOperationOfTheCurrentT
         SCOPED_TRACE("another tool");
         restart();
         app->selectTool(plugin.toolNumber(kyn::Plugin::kLineTool));
-        ASSERT_TRUE(app->transformAgain());
+        EXPECT_TRUE(app->transformAgain());
         expectPoints(start);
     }
 }
 
 // A repeat that cannot run changes nothing and records nothing: no operation of the current
-// tool was made since start-up, or its plane is seen edge-on in the projection now current
-// (turn 0 for the left plane).
+// tool was made since start-up, whatever other tools made.
 TEST_F(RecordableActionsTest, ARepeatThatCannotRunRecordsNothing) {
     kyn::Plugin& plugin = *kyn::gPlugin;
-    const kyn::ProjectionRecord made = gGlobals.currentProjection;
-    const kyn::ProjectionRecord edgeOn = kyn::projectionFromTiltTurnSpin(30, 0, 0);
+    const kyn::ProjectionRecord& r = gGlobals.currentProjection;
     struct Row {
         const char* name;
         kyn::Plugin::ToolIndex tool;
@@ -696,11 +796,11 @@ TEST_F(RecordableActionsTest, ARepeatThatCannotRunRecordsNothing) {
     };
     const Row rows[] = {
         {"rotate", kyn::Plugin::kRotateTool,
-         [&] { plugin.rotateSelection(FaceCode::ProjectLeft, 20, false, made); }},
+         [&] { plugin.rotateSelection(FaceCode::ProjectLeft, 20, false, r); }},
         {"scale", kyn::Plugin::kScaleTool,
-         [&] { plugin.scaleSelection(FaceCode::ProjectLeft, 1.5, 0.5, false, made); }},
+         [&] { plugin.scaleSelection(FaceCode::ProjectLeft, 1.5, 0.5, false, r); }},
         {"shear", kyn::Plugin::kShearTool,
-         [&] { plugin.shearSelection(FaceCode::ProjectLeft, 15, 0, false); }},
+         [&] { plugin.shearSelection(FaceCode::ProjectLeft, 15, 0, false, r); }},
     };
     // The Kyn Tool before any move: the drag points another tool left are no move to repeat.
     app->selectTool(plugin.toolNumber(kyn::Plugin::kKynTool));
@@ -708,7 +808,7 @@ TEST_F(RecordableActionsTest, ARepeatThatCannotRunRecordsNothing) {
     gGlobals.dragStartPoint = {0, 0};
     gGlobals.dragEndPoint = {5, 5};
     const std::vector<ArtboardPoint> start = anchors(shape);
-    ASSERT_TRUE(app->transformAgain());
+    EXPECT_TRUE(app->transformAgain());
     EXPECT_EQ(anchors(shape), start);
 
     gGlobals.anchorPoint = {130, 120};
@@ -718,20 +818,12 @@ TEST_F(RecordableActionsTest, ARepeatThatCannotRunRecordsNothing) {
         // Claimed by an operation of another tool.
         app->servedSuites().transformAgain.claimedBy = app->pluginRef();
         actions().recorded.clear();
-        std::vector<ArtboardPoint> before = anchors(shape);
-        ASSERT_TRUE(app->transformAgain());
+        const std::vector<ArtboardPoint> before = anchors(shape);
+        EXPECT_TRUE(app->transformAgain());
         EXPECT_EQ(anchors(shape), before) << "nothing made yet";
         EXPECT_TRUE(actions().recorded.empty());
-
-        gGlobals.currentProjection = made;
         row.operation();
-        ASSERT_NE(anchors(shape), before);
-        gGlobals.currentProjection = edgeOn;
-        before = anchors(shape);
-        actions().recorded.clear();
-        ASSERT_TRUE(app->transformAgain());
-        EXPECT_EQ(anchors(shape), before);
-        EXPECT_TRUE(actions().recorded.empty());
+        EXPECT_NE(anchors(shape), before) << "the operation the next row's repeat follows";
     }
 }
 
