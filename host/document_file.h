@@ -11,7 +11,7 @@ class Document;
 /// The document file's format name and version, written at the top of every file. Files of
 /// every earlier version open too.
 inline constexpr const char* kDocumentFormat = "kynetra document";
-inline constexpr int kDocumentFormatVersion = 2;
+inline constexpr int kDocumentFormatVersion = 3;
 /// Files nested deeper than this (arrays and objects) are refused on open and never written;
 /// the document model walks its trees recursively.
 inline constexpr int kMaxDocumentNesting = 512;

@@ -2,7 +2,7 @@
 
 // The file is one JSON object, written without blanks:
 //
-//   { "format": "kynetra document", "version": 2,
+//   { "format": "kynetra document", "version": 3,
 //     "layers": [ { "name", "locked", "hidden", "group": {<art attributes>}, "art": [<art>] } ],
 //     "currentLayer", "currentStyle", "dictionary", "gradients", "swatchGroups",
 //     "view": { "zoom", "center": [x, y], "windowSize": [w, h] } }
@@ -21,14 +21,17 @@
 // and lengths with the identity matrix, the style a new path has (no fill, no stroke, width 1,
 // no dashes, butt caps, miter joins, miter limit 4), a stop's midpoint 50 and opacity 1, the
 // first layer current, a view of zoom 1 about 400,300 in an 800x600 window. "currentStyle" is
-// left out when it is a new document's (newDocumentStyle()); any other is written, as {} when
-// it paints nothing, and its members are left out against the style a new path has. "format",
-// "version", "kind", a gradient's "name" and a dictionary entry's "key", "type" and "value"
-// are always written.
+// left out when it is a new document's (newDocumentStyle()), and a left-out one reads as that;
+// any other is written, as {} when it paints nothing, and its members are left out against the
+// style a new path has. "format", "version", "kind", a gradient's "name" and a dictionary
+// entry's "key", "type" and "value" are always written.
 //
 // A path point is an array of numbers: the anchor x, y; then the in and out handles' x, y
 // when either handle is off the anchor; then, when not 0, its flags: the selection code (0 to
 // 7) plus 8 for a smooth point. [x, y] is a corner point, unselected, with both handles on it.
+//
+// Version 2 files are read as version 3 files are, but for a left-out "currentStyle": there it
+// is the style that paints nothing, which new documents had when version 2 was written.
 //
 // Version 1 files are read too: every member present, "dictionary" and "tags" included, and
 // each point an object { "p": [x, y], "in": [x, y], "out": [x, y], "corner", "selection" }.

@@ -174,15 +174,17 @@ public:
         if (!gradients(root) || !layers(root)) {
             return false;
         }
-        // A file without a current style opens with a new document's.
-        const bool holdsStyle = !leftOut(find(root, "currentStyle"));
+        // A left-out current style is a new document's from version 3 on. Version 2 files were
+        // written while a new document's painted nothing, so there it reads as any left-out
+        // style does: as the style a new path has.
+        const bool takesNewDocumentStyle = version >= 3 && leftOut(find(root, "currentStyle"));
         PathStyle current;
         Dictionary dict;
-        if ((holdsStyle && !readStyle(root, "", "currentStyle", current)) ||
+        if ((!takesNewDocumentStyle && !readStyle(root, "", "currentStyle", current)) ||
             !readDictionary(root, "", "dictionary", dict) || !swatchGroups(root) || !view(root)) {
             return false;
         }
-        doc.setCurrentStyle(holdsStyle ? current : newDocumentStyle());
+        doc.setCurrentStyle(takesNewDocumentStyle ? newDocumentStyle() : current);
         doc.setDictionary(std::move(dict));
         applySelection();
         for (std::size_t i = 0; i < layerFlags.size(); ++i) {

@@ -353,8 +353,8 @@ TEST_F(DocumentFileTest, MalformedFilesAreRefusedNamingThePlace) {
         {"top level array", "[]", "document: expected an object, got an array"},
         {"other format", edited(json, "/format", "drawing"),
          "format: expected \"kynetra document\""},
-        {"newer version", edited(json, "/version", 3),
-         "version: expected a version from 1 to 2, got number 3"},
+        {"newer version", edited(json, "/version", 4),
+         "version: expected a version from 1 to 3, got number 4"},
         {"layers an object", edited(json, "/layers", Json::object()),
          "layers: expected an array, got an object"},
         {"no layers", edited(json, "/layers", Json::array()),
@@ -442,7 +442,7 @@ TEST_F(DocumentFileTest, MissingFileIsRefused) {
 TEST_F(DocumentFileTest, MembersAtTheirDefaultsAreLeftOut) {
     EXPECT_EQ(
         savedText(Document()),
-        "{\"format\":\"kynetra document\",\"version\":2,\"layers\":[{\"name\":\"Layer 1\"}]}\n");
+        "{\"format\":\"kynetra document\",\"version\":3,\"layers\":[{\"name\":\"Layer 1\"}]}\n");
 
     // A point is its anchor, then both handles when either is off it, then its flags when any:
     // the selection code plus 8 for a smooth point.
@@ -482,7 +482,7 @@ TEST_F(DocumentFileTest, MembersAtTheirDefaultsAreLeftOut) {
 
 TEST_F(DocumentFileTest, MembersLeftOutReadAsTheirDefaults) {
     const std::string text =
-        R"({"format":"kynetra document","version":2,"layers":[{"art":[)"
+        R"({"format":"kynetra document","version":3,"layers":[{"art":[)"
         R"({"kind":"path","name":"p","points":[[1.0,2.0],[3.0,4.0]],)"
         R"("style":{"fill":{"painted":true,"color":{"kind":"gradient"}}}},)"
         R"({"kind":"pluginGroup"},{"kind":"group","children":[{"kind":"raster"}]}]}]})";
@@ -533,6 +533,38 @@ TEST_F(DocumentFileTest, CurrentStyleIsKeptUnlessItIsANewDocuments) {
     }
 }
 
+// Version 2 files, made as tests/data/documents/README.md says, were written while a new
+// document's current style painted nothing, and leave it out. Opened with the plug-in running,
+// they keep that style, so the Lighting panel, which rebuilds the ramp of the current fill when
+// the document comes to the front, leaves their ramps and the art painted with them alone;
+// saved again, they hold what they held, with the current style written.
+TEST_F(DocumentFileTest, SecondFormatFilesKeepTheirPaintWithThePluginRunning) {
+    for (const std::string name : {"gradient-v2.json", "shaded-v2.json"}) {
+        SCOPED_TRACE(name);
+        app::SessionOptions options;
+        options.pluginModule = KYN_PLUGIN_PATH;
+        options.scriptFolder = documentsFolder();
+        options.outputFolder = folder / "out";
+        options.dataFolder = folder / ("data-" + name);
+        std::ostringstream printed;
+        app::Session session(options, printed);
+        session.startPending = true;
+        std::istringstream script("open " + name + "\nsave " + name + "\n");
+        std::ostringstream err;
+        ASSERT_EQ(app::runScript(script, "test.kyn", session, app::standardCommands(), err), 0)
+            << err.str();
+
+        Json original = Json::parse(kyn::test::readFile(documentsFolder() + "/" + name));
+        Json saved = Json::parse(kyn::test::readFile(folder / ("out/" + name)));
+        EXPECT_EQ(saved["version"], host::kDocumentFormatVersion);
+        EXPECT_EQ(saved["currentStyle"], Json::object()) << "the style that paints nothing";
+        original.erase("version");
+        saved.erase("version");
+        saved.erase("currentStyle");
+        EXPECT_EQ(Json::diff(original, saved), Json::array()) << "what saving again changed";
+    }
+}
+
 // Files of the first format keep every check they had: every member present, points as
 // objects.
 TEST_F(DocumentFileTest, FirstFormatFilesKeepTheirChecks) {
@@ -562,12 +594,12 @@ TEST_F(DocumentFileTest, FirstFormatFilesKeepTheirChecks) {
 }
 
 // Open then save gives the same document: for files of this format the same bytes, for files
-// of the first format a file that in turn opens and saves to the same bytes.
+// of earlier formats a file that in turn opens and saves to the same bytes.
 TEST_F(DocumentFileTest, OpenThenSaveKeepsEveryDocument) {
     std::vector<std::string> files = {
-        documentsFolder() + "/fixture-v1.json",
-        documentsFolder() + "/drawing-v1.json",
-        documentsFolder() + "/zones-v1.json",
+        documentsFolder() + "/fixture-v1.json", documentsFolder() + "/drawing-v1.json",
+        documentsFolder() + "/zones-v1.json",   documentsFolder() + "/gradient-v2.json",
+        documentsFolder() + "/shaded-v2.json",
     };
     savedText(*fixture(), "fixture.json");
     savedText(Document(), "empty.json");
@@ -612,7 +644,7 @@ TEST_F(DocumentFileTest, OpenThenSaveKeepsEveryDocument) {
         const auto reopened = host::openDocument(folder / "once.json", error);
         ASSERT_TRUE(reopened) << error;
         EXPECT_EQ(savedText(*reopened, "twice.json"), once);
-        if (Json::parse(original)["version"] != 1) {
+        if (Json::parse(original)["version"] == host::kDocumentFormatVersion) {
             EXPECT_EQ(once, original);
         }
     }

@@ -3,12 +3,18 @@
 #include "shell/globals.h"
 #include "tests/support/plugin_host.h"
 
+#include "host/dictionary.h"
+#include "host/document.h"
 #include "kit/art.h"
 #include "kit/art_builders.h"
 #include "kit/art_path.h"
 #include "kit/host_app.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -66,6 +72,43 @@ TEST_F(ArtDictionaryIoTest, APathRecordSurvivesAMoveAndGoesStaleWhenEdited) {
     EXPECT_DOUBLE_EQ(r.turn, 45);
     EXPECT_EQ(r.extrusion, 0);
     EXPECT_TRUE(r.foreshorten);
+}
+
+// Writing again updates each entry where it stands, the measured length included, and keeps
+// what others stored in the record's dictionary and beside it.
+TEST_F(ArtDictionaryIoTest, RewriteUpdatesEntriesAndKeepsOthers) {
+    Art path = hdi::core::newLineArt({0, 0}, {30, 40});
+    hdi::core::ai::Dictionary artDict = path.dictionary();
+    ASSERT_TRUE(artDict.setString("besideTheRecord", "kept"));
+    hdi::core::ai::Dictionary sub;
+    ASSERT_TRUE(artDict.getOrCreateDictionary("qvKynArtDict", sub));
+    ASSERT_TRUE(sub.setString("someoneElse", "kept"));
+    kyn::writeArtDict(path, made, 0, true);
+    const hdi::core::ArtboardSegPoint extra{{30, 100}, {30, 100}, {30, 100}, true};
+    ASSERT_TRUE(path.path().appendSegPoints({&extra, 1}));
+    kyn::writeArtDict(path, kyn::projectionFromTiltTurnSpin(40, 35, 7), 3, false);
+
+    const host::Document& doc = *app->currentDocument();
+    const host::ArtHandle stored = doc.firstChild(doc.layer(0)->group);
+    const std::optional<host::Dictionary> own = doc.artDictionary(stored);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->getString("besideTheRecord").value_or(""), "kept");
+    const std::optional<host::Dictionary> record = own->getDictionary("qvKynArtDict");
+    ASSERT_TRUE(record);
+    std::vector<std::string> keys;
+    for (std::size_t i = 0; i < record->size(); ++i) {
+        keys.push_back(record->entryAt(i)->key);
+    }
+    const std::vector<std::string> inPlace = {
+        "someoneElse", "qvTilt",        "qvTurn",      "qvSpin",    "qvXaxis",
+        "qvYaxis",     "qvZaxis",       "qvXscaler",   "qvYscaler", "qvZscaler",
+        "qvExtrude",   "qvForeshorten", "qvPathLength"};
+    EXPECT_EQ(keys, inPlace);
+    EXPECT_EQ(record->getString("someoneElse").value_or(""), "kept");
+    EXPECT_DOUBLE_EQ(record->getReal("qvTilt").value_or(0), 40);
+    EXPECT_EQ(record->getReal("qvExtrude"), 3.0);
+    EXPECT_EQ(record->getBool("qvForeshorten"), false);
+    EXPECT_DOUBLE_EQ(record->getReal("qvPathLength").value_or(0), 110) << "50 then 60 points";
 }
 
 TEST_F(ArtDictionaryIoTest, AGroupKeepsItsRecordWithoutALengthAndCannotLoseIt) {

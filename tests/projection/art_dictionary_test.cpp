@@ -68,19 +68,6 @@ TEST(ArtDictionary, WritesTheEntriesInFileOrder) {
     EXPECT_EQ(path.getReal("qvPathLength"), 250.0);
 }
 
-TEST(ArtDictionary, RewriteUpdatesEntriesAndKeepsOthers) {
-    MapDictionary dict;
-    dict.setString("someoneElse", "kept");
-    encodeArtRecord(kyn::makeArtRecord(madeWith(), 0.0, true, 100.0), dict);
-    kyn::ProjectionRecord again = madeWith();
-    again.tilt = 40.0;
-    encodeArtRecord(kyn::makeArtRecord(again, 3.0, false, 120.0), dict);
-    EXPECT_EQ(dict.keys().size(), 13U);
-    EXPECT_EQ(dict.getString("someoneElse"), "kept");
-    EXPECT_EQ(dict.getReal("qvTilt"), 40.0);
-    EXPECT_EQ(dict.getReal("qvPathLength"), 120.0);
-}
-
 TEST(ArtDictionary, ReadsBackWhatWasWritten) {
     MapDictionary dict;
     encodeArtRecord(kyn::makeArtRecord(madeWith(), 7.0, false, 250.0), dict);
