@@ -24,7 +24,8 @@ constexpr std::string_view kUsage =
     "FOLDER/data), the plug-in's preferences in \"DATA/Brevond/Kynetra 23/Preferences\". A\n"
     "data folder without them is a first run; the data folder stays between runs, so give\n"
     "--data a fresh folder for another first run. The plug-in starts before the first line\n"
-    "that needs it; preference and host-version lines before it set the host up.\n";
+    "that needs it; preference and host-version lines before it set the host up, and\n"
+    "answer lines answer the alerts it shows as it starts.\n";
 
 // What --help adds to the usage: the points the commands share.
 constexpr std::string_view kHelp =
@@ -36,15 +37,19 @@ constexpr std::string_view kHelp =
     "take points from the widget's top left corner.\n"
     "Commands that read or change a document (drawing, art checks, select, projection, light,\n"
     "fill-mode, draw-setting, ruler, zoom, view, export-svg, save, ...) need one open: new or\n"
-    "open first. A WINDOW is a panel's or dialog's title or #N; a WIDGET is matched by its\n"
-    "name, then its text (a caption linked to a field stands for the field), then #N, as\n"
-    "print widgets lists them. play-action takes an action event and its KEY VALUE pairs as\n"
-    "print actions lists the steps recorded between record start and record stop; an event\n"
-    "or key it does not know is answered with the ones registered. Art is named as print\n"
-    "art lists it: NAME is the first art of that name from the top, NAME#N the N-th, and\n"
-    "\"\" and \"#N\" reach art without a name. A modal dialog that opens with no answer\n"
-    "queued gets Enter, and a line names it. Answers queued with answer or answer dialog\n"
-    "that no alert or dialog took fail the run at its end.\n";
+    "open first. A WINDOW is a panel's or dialog's title or \"#N\"; a WIDGET is matched by\n"
+    "its name, then its text (a caption linked to a field stands for the field), then\n"
+    "\"#N\", as print widgets lists them; #N goes in quotes, as # starts a comment. A menu\n"
+    "path with blanks in its titles goes in quotes too. play-action takes an action event\n"
+    "and its KEY VALUE pairs as print actions lists the steps recorded between record start\n"
+    "and record stop; an event or key it does not know is answered with the ones\n"
+    "registered. Art is named as print art lists it: NAME is the first art of that name from\n"
+    "the top, NAME#N the N-th, and \"\" and \"#N\" reach art without a name. A modal\n"
+    "dialog that opens with no answer queued gets Enter, and a line names it. An alert\n"
+    "that opens with no answer queued takes its default button (OK, or Yes for a\n"
+    "question), and a line names it too; a message or warning takes a queued answer ok.\n"
+    "Answers queued with answer or answer dialog that no alert or dialog took fail the run\n"
+    "at its end.\n";
 
 // The host's progress display as a bar on one line of the terminal, cleared when it closes.
 void showProgress(const host::UserSuiteImpl& user) {

@@ -25,6 +25,10 @@ struct SplitLine {
 /// other backslash is refused. A # outside quotes starts a comment.
 [[nodiscard]] SplitLine splitScriptLine(std::string_view line);
 
+/// Text as one quoted script word, which splitScriptLine reads back: line breaks, tabs, quotes
+/// and backslashes are written \n, \t, \" and \\, so that a message shows it on one line.
+[[nodiscard]] std::string quotedScriptWord(std::string_view text);
+
 /// Reads the words of one line in order; each read names what it expects, so that a refusal
 /// says "expected <what>, got <word>".
 class WordReader {

@@ -301,7 +301,9 @@ void addSessionCommands(CommandTable& table) {
               {"stop                       shut the plug-in down and unload it (a drag ends first)",
                stopCommand});
     table.add("clock", {"clock SECONDS              advance the host's clock", clockCommand});
-    table.add("answer", {"answer ok|cancel|yes|no    answer the next alert", answerCommand});
+    table.add("answer", {"answer ok|cancel|yes|no    answer the next alert (ok also the next "
+                         "message or warning)",
+                         answerCommand, true});
     table.add("expect alert", {"expect alert TEXT          the next alert not checked yet has "
                                "exactly this text",
                                expectAlertCommand});

@@ -99,6 +99,27 @@ TEST_F(ScriptInputTest, ADialogThatOpensUnansweredIsNamedWithItsLine) {
     EXPECT_EQ(exitCode, 1);
 }
 
+// An alert that takes its default button for want of an answer is named with its line and its
+// text, written as a script writes it; an ok answered ahead silences a message.
+TEST_F(ScriptInputTest, AnAlertThatOpensUnansweredIsNamedWithItsLine) {
+    const std::string badWidth = "tool \"Kyn Rectangle Tool\"\n"
+                                 "answer dialog \"Create Rectangle/Box\" type \"Horizontal "
+                                 "size:\" \"ten\"\n"
+                                 "answer dialog \"Create Rectangle/Box\" ok\n"
+                                 "click 200,200\n";
+    EXPECT_EQ(run("new d\n" + badWidth +
+                  "menu \"Tool Palettes/Kynetra/Kynetra Draw Settings\"\n"
+                  "flyout \"Kynetra Draw Settings\" useGlobalDrawSettings\n"),
+              "test.kyn:5: no answer queued for the alert \"The horizontal size \\\"ten\\\" is not "
+              "a number or length.\": pressed OK\n"
+              "test.kyn:7: no answer queued for the alert \"Do you want to also delete draw "
+              "settings stored in the document?\": pressed Yes\n");
+    EXPECT_EQ(exitCode, 0) << "the default button is pressed and the run goes on";
+    EXPECT_EQ(run("answer ok\n" + badWidth), "");
+    EXPECT_EQ(session->app().alerts().records().back().text,
+              "The horizontal size \"ten\" is not a number or length.");
+}
+
 TEST_F(ScriptInputTest, OpeningAnythingButARegularFileIsRefused) {
     ::mkfifo((dir.path() / "pipe.json").c_str(), 0600);
     const std::string folder = dir.path().string();

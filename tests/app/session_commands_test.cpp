@@ -34,6 +34,9 @@ TEST_F(SessionCommandsTest, AlertsAreCheckedInOrderByTheirWholeText) {
                                 "plugin's About Box has buttons for online documentation and "
                                 "support.\"\n";
     EXPECT_EQ(run("clock 60\n" + welcome),
+              "test.kyn:1: no answer queued for the alert \"Welcome to Kynetra! \\n\\nPlease note "
+              "that the plugin's About Box has buttons for online documentation and support.\": "
+              "pressed OK\n"
               "test.kyn:2: expected the alert \"Welcome to Kynetra! \n\nPlease note that the "
               "plugin's About Box has buttons for online documentation and support.\", got \"" +
                   std::string(kDisplayNotice) + "\"\n");
@@ -92,7 +95,7 @@ TEST_F(SessionCommandsTest, TheHostVersionIsSetBeforeStart) {
     EXPECT_EQ(run("host-version 24\n"), "test.kyn:1: the plug-in is running (stop it first)\n");
     EXPECT_EQ(run("stop\nhost-version 0\n"),
               "test.kyn:2: expected a major version from 1 to 999, got 0\n");
-    EXPECT_EQ(run("host-version 24\nstart\n"), "");
+    EXPECT_EQ(run("host-version 24\nanswer ok\nstart\n"), "");
     EXPECT_EQ(session->app().majorVersion(), 24);
     // Another host version brings its notice once.
     const auto& alerts = session->app().alerts().records();
@@ -129,7 +132,8 @@ TEST_F(SessionCommandsTest, AScriptStartsThePluginBeforeItsFirstCommandThatNeeds
     session->startPending = true;
     EXPECT_EQ(run("# set up first\npreference copyArt true\nhost-version 24\n"), "");
     EXPECT_FALSE(session->running());
-    EXPECT_EQ(run("new d\nexpect preference copyArt true\n"), "");
+    // The host-version notice at start takes the answer queued ahead of it.
+    EXPECT_EQ(run("answer ok\nnew d\nexpect preference copyArt true\n"), "");
     EXPECT_TRUE(session->running());
     EXPECT_FALSE(session->startPending);
 }
@@ -143,7 +147,7 @@ TEST_F(SessionCommandsTest, UpdateChecksNeverReachTheNetwork) {
     host::HttpSettings& http = session->app().background().http();
     http.connectTo = {server.connectTo()};
     http.authorityFile = kyn::test::testCertificates().authority;
-    EXPECT_EQ(run("clock 90\n"), "");
+    EXPECT_EQ(run("answer ok\nclock 90\n"), "") << "the welcome takes the ok";
     kyn::test::takeAlertTexts(session->app());
     EXPECT_EQ(run("answer dialog \"About Kynetra\" click aboutCheckUpdates\n"
                   "menu \"About/About Brevond Plugins/Kynetra...\"\n"),
