@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 
@@ -212,6 +213,13 @@ TEST(KynetraProgramTest, ABadCommandLineIsNamedAboveTheUsage) {
         {"s.kyn", "$KYN_USER_DATA \"" + file + "\" is not a folder", "KYN_USER_DATA=" + file},
         {"s.kyn --out " + out, "the data folder \"" + out + "/data\" is not a folder",
          "KYN_USER_DATA="},
+        // Nor can a folder under a file, or one without a name, keep anything.
+        {"s.kyn --data " + file + "/sub",
+         "--data \"" + file + "/sub\" cannot be a folder: \"" + file + "\" is not a folder"},
+        {"s.kyn --data \"\"", "--data \"\" names no folder"},
+        {"s.kyn --out " + file, "--out \"" + file + "\" is not a folder"},
+        {"s.kyn --out " + file + "/sub/deeper",
+         "--out \"" + file + "/sub/deeper\" cannot be a folder: \"" + file + "\" is not a folder"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.arguments);
@@ -220,11 +228,34 @@ TEST(KynetraProgramTest, ABadCommandLineIsNamedAboveTheUsage) {
         EXPECT_EQ(err.substr(0, err.find('\n')), "kynetra: " + row.error);
         EXPECT_NE(err.find("\nusage: kynetra SCRIPT"), std::string::npos);
     }
+    // The refused runs wrote nothing: the folders hold what the test put there.
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+        names.insert(std::filesystem::relative(entry.path(), dir.path()).string());
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"file", "out", "out/data", "stderr", "stdout"}));
     // -h is --help: the usage and the commands, on standard output.
     EXPECT_EQ(runKynetraWith("-h", dir.path()), 0);
     const std::string help = kyn::test::readFile(dir.path() / "stdout");
     EXPECT_EQ(help.rfind("usage: kynetra SCRIPT", 0), 0U);
     EXPECT_NE(help.find("\n  play-action "), std::string::npos);
+}
+
+// A folder the system will not make is found by making it: the folders made before it are
+// taken away again, so that the refused run leaves nothing.
+TEST(KynetraProgramTest, AFolderThatCannotBeMadeIsRefusedAndNothingIsLeft) {
+    kyn::test::TempDir dir;
+    ASSERT_TRUE(kyn::test::writeFile(dir.path() / "s.kyn", "new d\n"));
+    const std::filesystem::path made = dir.path() / "made";
+    const std::filesystem::path log = dir.path() / "log";
+    EXPECT_EQ(runKynetraWith("\"" + (dir.path() / "s.kyn").string() + "\" --out \"" +
+                                 (made / "out").string() + "\" --data /proc/kyn/data",
+                             log),
+              2);
+    const std::string err = kyn::test::readFile(log / "stderr");
+    EXPECT_EQ(err.rfind("kynetra: --data \"/proc/kyn/data\" cannot be made: ", 0), 0U) << err;
+    EXPECT_NE(err.find("\nusage: kynetra SCRIPT"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(made));
 }
 
 TEST(KynetraProgramTest, AFolderAsTheScriptIsAnError) {
