@@ -5,6 +5,7 @@
 #include "tests/support/script_session.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -65,12 +66,12 @@ TEST_F(SessionCommandsTest, PreferencesAreSetWhileStoppedAndComparedByValue) {
                   "expect preference scaleUnits mm\n"
                   "expect preference autoConcatLines true\n"),
               "");
-    // A key the file holds keeps its type; an unknown key takes the type its value reads as.
+    // A key the file holds keeps its type.
     EXPECT_EQ(run("stop\npreference copyArt 1\n"),
               "test.kyn:2: expected true or false for copyArt, got \"1\"\n");
     EXPECT_EQ(run("preference snapDist near\n"),
               "test.kyn:1: expected a number for snapDist, got \"near\"\n");
-    EXPECT_EQ(run("preference tabbed \"a\\tb\"\nexpect preference tabbed \"a\\tb\"\n"), "");
+    EXPECT_EQ(run("preference scaleUnits \"a\\tb\"\nexpect preference scaleUnits \"a\\tb\"\n"), "");
     EXPECT_EQ(run("preference odd \"a\xff\"\n"),
               "test.kyn:1: expected UTF-8 text, got the byte 0xFF at column 18\n")
         << "bytes that are no UTF-8 never reach the file";
@@ -89,6 +90,35 @@ TEST_F(SessionCommandsTest, PreferencesAreSetWhileStoppedAndComparedByValue) {
               "test.kyn:1: the preferences file " +
                   session->pluginPreferencesFile().string().substr(0, 5));
     EXPECT_EQ(preferencesText(), "{oops");
+}
+
+// A key the plug-in does not keep is refused with the ones it does: those the first run wrote,
+// less the store's own counters. The file stays as it was.
+TEST_F(SessionCommandsTest, AnUnknownPreferenceIsRefusedWithThePluginsKeys) {
+    std::string text = preferencesText();
+    // Texts in the file hold tabs and line breaks as they are; as blanks the file reads as JSON.
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
+    const nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
+    ASSERT_TRUE(file.is_object() && file.contains("Prefs")) << text;
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : file["Prefs"].items()) {
+        if (key != "__vn" && key != "__vs" && key != "SaveCount") {
+            keys.push_back(key);
+        }
+    }
+    std::sort(keys.begin(), keys.end());
+    std::string listed;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        listed += (i == 0 ? "" : i + 1 == keys.size() ? " and " : ", ") + keys[i];
+    }
+    ASSERT_EQ(run("stop\n"), "");
+    const std::string before = preferencesText();
+    EXPECT_EQ(run("preference scaleUnitz in\n"),
+              "test.kyn:1: unknown preference \"scaleUnitz\": the plug-in's preferences are " +
+                  listed + "\n");
+    EXPECT_EQ(run("preference SaveCount 7\n").rfind("test.kyn:1: unknown preference ", 0), 0U);
+    EXPECT_EQ(preferencesText(), before);
 }
 
 TEST_F(SessionCommandsTest, TheHostVersionIsSetBeforeStart) {
