@@ -39,6 +39,12 @@ public:
     [[nodiscard]] bool atEnd() const noexcept { return next >= words.size(); }
     /// The next word without taking it, or empty at the end.
     [[nodiscard]] std::string_view peek() const noexcept;
+    /// Words not taken yet.
+    [[nodiscard]] std::size_t wordsLeft() const noexcept {
+        return atEnd() ? 0 : words.size() - next;
+    }
+    /// Whether the next word was written in quotes (false at the end).
+    [[nodiscard]] bool nextQuoted() const noexcept { return !atEnd() && words[next].quoted; }
     /// Takes the next word if it is exactly keyword (unquoted).
     bool accept(std::string_view keyword);
 
