@@ -181,6 +181,7 @@ int runScript(std::istream& in, std::string_view scriptName, Session& session,
         err << scriptName << ':' << number << ": " << message << '\n';
         return 1;
     };
+    session.scriptName = scriptName;
     session.alertAnswerLines.clear();
     session.dialogAnswerLines.clear();
     const UnansweredNotes notes(session, scriptName, number, err);

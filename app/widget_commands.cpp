@@ -205,6 +205,7 @@ bool answerDialogCommand(Session& session, WordReader& words) {
     if (!words.finish()) {
         return false;
     }
+    step.source = session.scriptName + ':' + std::to_string(session.currentLine);
     session.app().windows().modalSteps.push_back(std::move(step));
     session.dialogAnswerLines.push_back(session.currentLine);
     return true;

@@ -100,6 +100,21 @@ TEST_F(ScriptInputTest, ADialogThatOpensUnansweredIsNamedWithItsLine) {
     EXPECT_EQ(exitCode, 1);
 }
 
+// An answer that names a widget the dialog lacks is named with its own line and the line that
+// opened the dialog; the widgets without a name are listed with the text that reaches them.
+TEST_F(ScriptInputTest, AnAnswerForAWidgetTheDialogLacksNamesBothLinesAndTheCaptions) {
+    EXPECT_EQ(run("new d\n"
+                  "tool \"Kyn Rectangle Tool\"\n"
+                  "answer dialog \"Create Rectangle/Box\" type \"Width:\" \"60\"\n"
+                  "answer dialog \"Create Rectangle/Box\" ok\n"
+                  "click 200,200\n"),
+              "test.kyn:5: the host reported: answering \"Create Rectangle/Box\" from test.kyn:3: "
+              "\"Create Rectangle/Box\" has no widget \"Width:\"; its widgets are Cancel, OK, "
+              "Plane icon, Plane text, #5 (Which axonometric face:), #6 (Left), #7 (Top), "
+              "#8 (Right), #9, #10 (Horizontal size:), #11, #12 (Vertical size:), #13 and "
+              "#14 (Extrude depth:)\n");
+}
+
 // An alert that takes its default button for want of an answer is named with its line and its
 // text, written as a script writes it; an ok answered ahead silences a message.
 TEST_F(ScriptInputTest, AnAlertThatOpensUnansweredIsNamedWithItsLine) {
