@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,8 +25,11 @@ constexpr std::string_view kUsage =
     "and the plug-in keep their own files in the data folder (default: $KYN_USER_DATA, else\n"
     "FOLDER/data), the plug-in's preferences in \"DATA/Brevond/Kynetra 23/Preferences\". A\n"
     "data folder without them is a first run; the data folder stays between runs, so give\n"
-    "--data a fresh folder for another first run. The plug-in starts before the first line\n"
-    "that needs it; preference and host-version lines before it set the host up.\n";
+    "--data a fresh folder for another first run. A FOLDER or data folder that cannot be\n"
+    "one (a file, under a file, empty, or where no folder can be made) is refused and\n"
+    "nothing is written. The plug-in starts before the first line that needs it;\n"
+    "preference and host-version lines before it set the host up, and answer lines\n"
+    "answer the alerts it shows as it starts.\n";
 
 // What --help adds to the usage: the points the commands share.
 constexpr std::string_view kHelp =
@@ -36,15 +41,19 @@ constexpr std::string_view kHelp =
     "take points from the widget's top left corner.\n"
     "Commands that read or change a document (drawing, art checks, select, projection, light,\n"
     "fill-mode, draw-setting, ruler, zoom, view, export-svg, save, ...) need one open: new or\n"
-    "open first. A WINDOW is a panel's or dialog's title or #N; a WIDGET is matched by its\n"
-    "name, then its text (a caption linked to a field stands for the field), then #N, as\n"
-    "print widgets lists them. play-action takes an action event and its KEY VALUE pairs as\n"
-    "print actions lists the steps recorded between record start and record stop; an event\n"
-    "or key it does not know is answered with the ones registered. Art is named as print\n"
-    "art lists it: NAME is the first art of that name from the top, NAME#N the N-th, and\n"
-    "\"\" and \"#N\" reach art without a name. A modal dialog that opens with no answer\n"
-    "queued gets Enter, and a line names it. Answers queued with answer or answer dialog\n"
-    "that no alert or dialog took fail the run at its end.\n";
+    "open first. A WINDOW is a panel's or dialog's title or \"#N\"; a WIDGET is matched by\n"
+    "its name, then its text (a caption linked to a field stands for the field), then\n"
+    "\"#N\", as print widgets lists them; #N goes in quotes, as # starts a comment. A menu\n"
+    "path with blanks in its titles goes in quotes too. play-action takes an action event\n"
+    "and its KEY VALUE pairs as print actions lists the steps recorded between record start\n"
+    "and record stop; an event or key it does not know is answered with the ones\n"
+    "registered. Art is named as print art lists it: NAME is the first art of that name from\n"
+    "the top, NAME#N the N-th, and \"\" and \"#N\" reach art without a name. A modal\n"
+    "dialog that opens with no answer queued gets Enter, and a line names it. An alert\n"
+    "that opens with no answer queued takes its default button (OK, or Yes for a\n"
+    "question), and a line names it too; a message or warning takes a queued answer ok.\n"
+    "Answers queued with answer or answer dialog that no alert or dialog took fail the run\n"
+    "at its end.\n";
 
 // The host's progress display as a bar on one line of the terminal, cleared when it closes.
 void showProgress(const host::UserSuiteImpl& user) {
@@ -59,6 +68,63 @@ void showProgress(const host::UserSuiteImpl& user) {
     std::cerr << "\r\033[K" << user.progressText() << " [" << std::string(filled, '#')
               << std::string(kBarWidth - filled, ' ') << "] " << done << '/' << total << std::flush;
 }
+
+// Why path cannot be a folder the run keeps its files in, found without writing anything:
+// empty when it is a folder or may become one.
+std::string notAFolder(const std::filesystem::path& path) {
+    if (path.empty()) {
+        return "names no folder";
+    }
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        return std::filesystem::is_directory(path, ec) ? "" : "is not a folder";
+    }
+    for (std::filesystem::path above = path.parent_path(); !above.empty();
+         above = above.parent_path()) {
+        if (std::filesystem::exists(above, ec)) {
+            return std::filesystem::is_directory(above, ec)
+                       ? ""
+                       : "cannot be a folder: \"" + above.string() + "\" is not a folder";
+        }
+        if (above == above.parent_path()) {
+            break;
+        }
+    }
+    return "";
+}
+
+// The folders a run made, taken away again (the last made first) when a later one cannot be
+// made: a refused run leaves nothing behind.
+class MadeFolders {
+public:
+    /// Makes path with the folders above it; the system's reason when it cannot.
+    std::string make(const std::filesystem::path& path) {
+        std::error_code ec;
+        std::vector<std::filesystem::path> missing;
+        for (std::filesystem::path p = path; !p.empty() && !std::filesystem::exists(p, ec);
+             p = p.parent_path()) {
+            missing.push_back(p);
+            if (p == p.parent_path()) {
+                break;
+            }
+        }
+        std::filesystem::create_directories(path, ec);
+        made.insert(made.begin(), missing.begin(), missing.end());
+        return ec ? ec.message() : "";
+    }
+    void takeAway() {
+        std::error_code ec;
+        for (const std::filesystem::path& p : made) {
+            if (std::filesystem::is_directory(p, ec)) {
+                std::filesystem::remove(p, ec);
+            }
+        }
+        made.clear();
+    }
+
+private:
+    std::vector<std::filesystem::path> made;
+};
 
 } // namespace
 
@@ -114,11 +180,14 @@ int main(int argc, char** argv) {
         options.dataFolder = fromEnv ? std::filesystem::path(env) : options.outputFolder / "data";
         dataSource = fromEnv ? "$KYN_USER_DATA" : "the data folder";
     }
-    // The host would keep nothing in a data folder that is a file: nothing could be saved.
-    std::error_code dataError;
-    if (std::filesystem::exists(options.dataFolder, dataError) &&
-        !std::filesystem::is_directory(options.dataFolder, dataError)) {
-        return refuse(dataSource + " \"" + options.dataFolder.string() + "\" is not a folder");
+    // Output and data kept in a folder that is a file, or that cannot be made, would be lost:
+    // the run is refused before anything is written.
+    const std::pair<std::string, std::filesystem::path> folders[] = {
+        {"--out", options.outputFolder}, {dataSource, options.dataFolder}};
+    for (const auto& [source, folder] : folders) {
+        if (const std::string why = notAFolder(folder); !why.empty()) {
+            return refuse(source + " \"" + folder.string() + "\" " + why);
+        }
     }
     std::string text;
     std::string readError;
@@ -132,10 +201,15 @@ int main(int argc, char** argv) {
         std::cerr << readError << '\n';
         return 1;
     }
+    MadeFolders made;
+    for (const auto& [source, folder] : folders) {
+        if (const std::string why = made.make(folder); !why.empty()) {
+            made.takeAway();
+            return refuse(source + " \"" + folder.string() + "\" cannot be made: " + why);
+        }
+    }
     std::istringstream in(std::move(text));
     options.scriptFolder = script.parent_path();
-    std::error_code ec;
-    std::filesystem::create_directories(options.outputFolder, ec);
 
     // Lines that set the host up (preference, host-version) run before the plug-in starts;
     // the first other line starts it.

@@ -32,8 +32,27 @@ void printGroup(Session& session, const host::MenuModel& menus, host::MenuModel:
     }
 }
 
+constexpr std::string_view kMenuPathWhat = "a menu path \"Group/Sub group/Item\"";
+
+// A menu path is one word, so titles that hold blanks need quotes. Left unquoted, such a path
+// arrives as more words than the command takes (wordsAfter after the path); the refusal shows
+// it quoted.
+std::optional<std::string> menuPathIn(WordReader& words, std::size_t wordsAfter) {
+    const std::size_t pathWords =
+        words.wordsLeft() > wordsAfter ? words.wordsLeft() - wordsAfter : 0;
+    if (words.nextQuoted() || pathWords < 2) {
+        return words.text(kMenuPathWhat);
+    }
+    std::string joined;
+    for (std::size_t i = 0; i < pathWords; ++i) {
+        joined += (i == 0 ? "" : " ") + words.text(kMenuPathWhat).value_or("");
+    }
+    words.fail("a menu path whose titles hold blanks is written in quotes: " + inQuotes(joined));
+    return std::nullopt;
+}
+
 bool menuCommand(Session& session, WordReader& words) {
-    const auto path = words.text("a menu path \"Group/Sub group/Item\"");
+    const auto path = menuPathIn(words, 0);
     if (!path || !words.finish()) {
         return false;
     }
@@ -42,7 +61,7 @@ bool menuCommand(Session& session, WordReader& words) {
 }
 
 bool expectMenuCommand(Session& session, WordReader& words) {
-    const auto path = words.text("a menu path \"Group/Sub group/Item\"");
+    const auto path = menuPathIn(words, 1);
     const auto state = words.text("enabled, disabled, checked, unchecked or absent");
     if (!path || !state || !words.finish()) {
         return false;

@@ -106,6 +106,23 @@ std::string formatScriptNumber(double value) {
     return out.str();
 }
 
+std::string quotedScriptWord(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else {
+            if (c == '"' || c == '\\') {
+                out += '\\';
+            }
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
 std::string_view WordReader::peek() const noexcept {
     return atEnd() ? std::string_view() : std::string_view(words[next].text);
 }

@@ -25,6 +25,10 @@ struct SplitLine {
 /// other backslash is refused. A # outside quotes starts a comment.
 [[nodiscard]] SplitLine splitScriptLine(std::string_view line);
 
+/// Text as one quoted script word, which splitScriptLine reads back: line breaks, tabs, quotes
+/// and backslashes are written \n, \t, \" and \\, so that a message shows it on one line.
+[[nodiscard]] std::string quotedScriptWord(std::string_view text);
+
 /// Reads the words of one line in order; each read names what it expects, so that a refusal
 /// says "expected <what>, got <word>".
 class WordReader {
@@ -35,6 +39,12 @@ public:
     [[nodiscard]] bool atEnd() const noexcept { return next >= words.size(); }
     /// The next word without taking it, or empty at the end.
     [[nodiscard]] std::string_view peek() const noexcept;
+    /// Words not taken yet.
+    [[nodiscard]] std::size_t wordsLeft() const noexcept {
+        return atEnd() ? 0 : words.size() - next;
+    }
+    /// Whether the next word was written in quotes (false at the end).
+    [[nodiscard]] bool nextQuoted() const noexcept { return !atEnd() && words[next].quoted; }
     /// Takes the next word if it is exactly keyword (unquoted).
     bool accept(std::string_view keyword);
 

@@ -84,12 +84,18 @@ int reportUnusedAnswers(Session& session, std::string_view scriptName, std::ostr
     return alertsLeft + stepsLeft > 0 ? 1 : 0;
 }
 
+// The button an alert takes when no answer is queued for it.
+std::string_view defaultButton(host::AlertKind kind) {
+    return kind == host::AlertKind::YesNoCancel ? "Yes" : "OK";
+}
+
 // While a script runs, a dialog the host answers with Enter for want of a queued answer is
-// named with the line that opened it, and noted for the end of the run.
-class UnansweredDialogNotes {
+// named with the line that opened it, and noted for the end of the run; an alert that takes
+// its default button so is named with its text.
+class UnansweredNotes {
 public:
-    UnansweredDialogNotes(Session& runSession, std::string_view scriptName, const int& line,
-                          std::ostream& err)
+    UnansweredNotes(Session& runSession, std::string_view scriptName, const int& line,
+                    std::ostream& err)
         : session(runSession) {
         session.unansweredDialogs.clear();
         session.app().windows().pressedUnanswered = [this, scriptName, &line,
@@ -100,10 +106,19 @@ public:
                 << inQuotes(dialog.dialog) << ": pressed Enter"
                 << (dialog.escaped ? ", then Escape as it stayed open" : "") << '\n';
         };
+        session.app().alerts().shownUnanswered = [scriptName, &line,
+                                                  &err](const host::AlertRecord& alert) {
+            err << scriptName << ':' << line << ": no answer queued for the alert "
+                << quotedScriptWord(alert.text) << ": pressed " << defaultButton(alert.kind)
+                << '\n';
+        };
     }
-    ~UnansweredDialogNotes() { session.app().windows().pressedUnanswered = nullptr; }
-    UnansweredDialogNotes(const UnansweredDialogNotes&) = delete;
-    UnansweredDialogNotes& operator=(const UnansweredDialogNotes&) = delete;
+    ~UnansweredNotes() {
+        session.app().windows().pressedUnanswered = nullptr;
+        session.app().alerts().shownUnanswered = nullptr;
+    }
+    UnansweredNotes(const UnansweredNotes&) = delete;
+    UnansweredNotes& operator=(const UnansweredNotes&) = delete;
 
 private:
     Session& session;
@@ -166,9 +181,10 @@ int runScript(std::istream& in, std::string_view scriptName, Session& session,
         err << scriptName << ':' << number << ": " << message << '\n';
         return 1;
     };
+    session.scriptName = scriptName;
     session.alertAnswerLines.clear();
     session.dialogAnswerLines.clear();
-    const UnansweredDialogNotes notes(session, scriptName, number, err);
+    const UnansweredNotes notes(session, scriptName, number, err);
     while (std::getline(in, line)) {
         ++number;
         session.currentLine = number;

@@ -50,7 +50,8 @@ public:
     /// How many of the host's alerts the script has checked already.
     std::size_t checkedAlerts = 0;
 
-    /// The script line being run, for commands that note where they were written.
+    /// The script and its line being run, for commands that note where they were written.
+    std::string scriptName;
     int currentLine = 0;
     /// The lines of the answers the script queued for alerts and for modal dialogs, in order.
     /// The host takes answers from the front of its queues, so those it has not taken are the

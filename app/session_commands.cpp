@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace app {
 
@@ -24,6 +25,50 @@ using Json = nlohmann::json;
 
 // The member of the preferences file that holds the plug-in's values.
 constexpr const char* kPrefsMember = "Prefs";
+// The keys the plug-in keeps in its preferences file, in name order: the update check's and
+// its own settings. The file also holds the store's own counters, which are no setting.
+constexpr std::string_view kPluginPreferenceKeys[] = {
+    "ambientIntensity",
+    "autoConcatLines",
+    "autoVCheck",
+    "backLightIntensity",
+    "compactProjPanel",
+    "copyArt",
+    "defaultWt",
+    "extrudeApplyWt",
+    "extrudeBackFaces",
+    "extrudeDetailWt",
+    "extrudeFillMode",
+    "extrudeOutlineWt",
+    "extrudeSeparateSegments",
+    "infoPanelMode",
+    "lightIntensity",
+    "lightTilt",
+    "lightTurn",
+    "projectionMenuData",
+    "rotateEllipses",
+    "scaleRatio",
+    "scaleUnits",
+    "showLightOptions",
+    "snapDist",
+    "stepDist",
+    "stylizeProjection",
+    "useCADtoolsKyn",
+    "useCADtoolsScale",
+    "useClockwiseTurn",
+    "useDocDrawSettings",
+    "useDocLightSettings",
+    "useDraggingHotKeys",
+    "useHelpText",
+    "useHelpTextPanel",
+    "useMetricStrokes",
+    "useRefPts",
+    "useVariedWidth",
+    "useXhairCursor",
+    "vCheckDue",
+    "vCheckFreq",
+};
+
 // Numbers in expect preference lines match within this fraction (of 1 at least).
 constexpr double kPreferenceTolerance = 1e-9;
 
@@ -214,12 +259,22 @@ bool expectPreferenceCommand(Session& session, WordReader& words) {
                               preferenceText(actual));
 }
 
-// Sets a value in the plug-in's preferences file while the plug-in is stopped. A key the file
-// holds keeps its type; a new one is a number, true or false, or else text.
+// Sets one of the plug-in's preferences in its file while the plug-in is stopped. A key the
+// file holds keeps its type; one it does not hold yet is a number, true or false, or else text.
 bool preferenceCommand(Session& session, WordReader& words) {
     const auto key = words.text("a preference key");
     const auto text = key ? words.text("its value") : std::nullopt;
-    if (!text || !words.finish() || !requireStopped(session, words)) {
+    if (!text || !words.finish()) {
+        return false;
+    }
+    if (std::find(std::begin(kPluginPreferenceKeys), std::end(kPluginPreferenceKeys), *key) ==
+        std::end(kPluginPreferenceKeys)) {
+        return words.fail("unknown preference " + inQuotes(*key) +
+                          ": the plug-in's preferences are " +
+                          listed(std::vector<std::string>(std::begin(kPluginPreferenceKeys),
+                                                          std::end(kPluginPreferenceKeys))));
+    }
+    if (!requireStopped(session, words)) {
         return false;
     }
     const auto file = session.pluginPreferencesFile();
@@ -301,7 +356,9 @@ void addSessionCommands(CommandTable& table) {
               {"stop                       shut the plug-in down and unload it (a drag ends first)",
                stopCommand});
     table.add("clock", {"clock SECONDS              advance the host's clock", clockCommand});
-    table.add("answer", {"answer ok|cancel|yes|no    answer the next alert", answerCommand});
+    table.add("answer", {"answer ok|cancel|yes|no    answer the next alert (ok also the next "
+                         "message or warning)",
+                         answerCommand, true});
     table.add("expect alert", {"expect alert TEXT          the next alert not checked yet has "
                                "exactly this text",
                                expectAlertCommand});
@@ -311,8 +368,8 @@ void addSessionCommands(CommandTable& table) {
               {"expect preference KEY VALUE  the plug-in's preferences file holds this value "
                "(numbers compare as numbers, text without quotes)",
                expectPreferenceCommand});
-    table.add("preference", {"preference KEY VALUE       set a value in the plug-in's "
-                             "preferences file while the plug-in is stopped",
+    table.add("preference", {"preference KEY VALUE       set one of the plug-in's "
+                             "preferences in its file while the plug-in is stopped",
                              preferenceCommand, true});
     table.add("host-version", {"host-version MAJOR         the host's major version, set while "
                                "the plug-in is stopped",

@@ -16,7 +16,7 @@ namespace app {
 namespace {
 
 host::WindowRecord* readWindow(Session& session, WordReader& words) {
-    const auto title = words.text("a panel or dialog title (or #N)");
+    const auto title = words.text("a panel or dialog title (or \"#N\")");
     if (!title) {
         return nullptr;
     }
@@ -38,7 +38,7 @@ host::WidgetRecord* readWidget(Session& session, WordReader& words) {
     if (window == nullptr) {
         return nullptr;
     }
-    const auto name = words.text("a widget name, text or #N");
+    const auto name = words.text("a widget name, text or \"#N\"");
     if (!name) {
         return nullptr;
     }
@@ -185,7 +185,7 @@ bool answerDialogCommand(Session& session, WordReader& words) {
         step.action =
             *action == "ok" ? host::ModalStep::Action::Ok : host::ModalStep::Action::Cancel;
     } else if (*action == "type" || *action == "click" || *action == "choose") {
-        const auto widget = words.text("a widget name, text or #N");
+        const auto widget = words.text("a widget name, text or \"#N\"");
         if (!widget) {
             return false;
         }
@@ -206,6 +206,7 @@ bool answerDialogCommand(Session& session, WordReader& words) {
     if (!words.finish()) {
         return false;
     }
+    step.source = session.scriptName + ':' + std::to_string(session.currentLine);
     session.app().windows().modalSteps.push_back(std::move(step));
     session.dialogAnswerLines.push_back(session.currentLine);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,9 @@ struct AlertRecord {
 };
 
 /// Every alert the plug-in shows, with the answer it got. Answers come from a queue that tests
-/// and scripts fill; with the queue empty an alert takes its default button (OK, Yes).
+/// and scripts fill; with the queue empty an alert takes its default button (OK, Yes). A
+/// message or warning has only OK: it takes a queued OK (the same code as Yes) and leaves any
+/// other answer for the question it was meant for. A beep is no alert to answer.
 class AlertLog {
 public:
     /// Records the alert and returns its answer (0 for message, warning and beep).
@@ -34,6 +37,9 @@ public:
 
     [[nodiscard]] const std::vector<AlertRecord>& records() const noexcept { return shown; }
     void clear() noexcept { shown.clear(); }
+
+    /// Told, once recorded, of each alert that took its default button as no answer was queued.
+    std::function<void(const AlertRecord&)> shownUnanswered;
 
 private:
     std::deque<int> answers;

@@ -38,6 +38,24 @@ std::string inQuotes(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
+// An unnamed widget as lists show it: "#N", with the text that reaches it beside it (a
+// field's linked caption, another widget's own text) when there is one: "#5 (Width:)".
+std::string placeName(WindowModel& model, const WindowRecord& window, const WidgetRecord& widget,
+                      std::size_t index) {
+    const std::string place = "#" + std::to_string(index + 1);
+    const bool field = widget.kind == WidgetKind::TextField || widget.kind == WidgetKind::TextView;
+    std::string_view caption = field ? std::string_view() : std::string_view(widget.text);
+    for (std::size_t i = 0; field && caption.empty() && i < window.widgets.size(); ++i) {
+        const WidgetRecord* label = model.widget(window.widgets[i]);
+        if (label != nullptr && label->linkedField == widget.id) {
+            caption = label->text;
+        }
+    }
+    return !caption.empty() && model.findWidget(window, caption) == &widget
+               ? place + " (" + std::string(caption) + ")"
+               : place;
+}
+
 } // namespace
 
 std::string WidgetDriver::named(const WidgetRecord& widget) {
@@ -72,7 +90,7 @@ std::string WidgetDriver::widgetNames(const WindowRecord* window,
         const WidgetRecord* w = model.widget(window->widgets[i]);
         if (w != nullptr &&
             (kinds.size() == 0 || std::find(kinds.begin(), kinds.end(), w->kind) != kinds.end())) {
-            names.push_back(w->name.empty() ? "#" + std::to_string(i + 1) : w->name);
+            names.push_back(w->name.empty() ? placeName(model, *window, *w, i) : w->name);
         }
     }
     return names.empty() ? "none" : listed(names);
@@ -498,7 +516,8 @@ void WidgetDriver::runModal(WindowRecord& dialog) {
             ++stepsTaken;
             std::string error;
             if (!performStep(*d, step, error)) {
-                app.reportError("answering \"" + step.dialog + "\": " + error);
+                app.reportError("answering " + inQuotes(step.dialog) +
+                                (step.source.empty() ? "" : " from " + step.source) + ": " + error);
             }
             continue;
         }

@@ -59,7 +59,8 @@ public:
     /// Closes a modal dialog with its default (ok) or cancel button: the kit's buttons run
     /// their callback, then close.
     void answerModal(WindowRecord& dialog, bool ok);
-    /// Why a word reaches no widget of window, with the widgets it has by name (or #N).
+    /// Why a word reaches no widget of window, with the widgets it has by name (or by #N, with
+    /// the caption or text that reaches it).
     std::string noWidget(const WindowRecord& window, std::string_view word);
 
 private:
@@ -67,7 +68,8 @@ private:
     std::string named(const WidgetRecord& widget);
     /// The names (or #N) of the widgets of these kinds in the widget's window.
     std::string widgetsOfKind(const WidgetRecord& widget, std::initializer_list<WidgetKind> kinds);
-    /// The names (or #N) of the window's widgets of these kinds, of every kind for no kinds.
+    /// The names (or #N with the text that reaches it) of the window's widgets of these kinds,
+    /// of every kind for no kinds.
     std::string widgetNames(const WindowRecord* window, std::initializer_list<WidgetKind> kinds);
     bool reachable(const WidgetRecord& widget, std::string& error);
     /// Reaches and focuses widget: nothing (with error) when the user cannot, else the widget

@@ -188,6 +188,8 @@ struct ModalStep {
     Action action = Action::Ok;
     std::string widget;
     std::string text;
+    /// Where the step was written (a script's FILE:LINE), named when it fails; may be empty.
+    std::string source;
 };
 
 /// A modal dialog the host answered for the user as no scripted step was next for it: it

@@ -59,6 +59,15 @@ TEST(MenuCommandsTest, RefusalsNameTheLine) {
         {"unknown key", "key Escape\n",
          "s.kyn:1: expected a key name (A to Z, Up, Down, Left, Right) or a key code, got "
          "\"Escape\"\n"},
+        // Blanks cut an unquoted path into words.
+        {"unquoted path", "menu Tool Palettes/Kynetra/Kynetra Projection\n",
+         "s.kyn:1: a menu path whose titles hold blanks is written in quotes: \"Tool "
+         "Palettes/Kynetra/Kynetra Projection\"\n"},
+        {"unquoted path checked", "expect menu Tool Palettes/Kynetra/Kynetra Lighting enabled\n",
+         "s.kyn:1: a menu path whose titles hold blanks is written in quotes: \"Tool "
+         "Palettes/Kynetra/Kynetra Lighting\"\n"},
+        {"quoted path, a word too many", "menu \"Help Menu/Kynetra Documentation...\" now\n",
+         "s.kyn:1: expected the end of the line, got \"now\"\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

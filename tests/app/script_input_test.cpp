@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 
@@ -97,6 +98,42 @@ TEST_F(ScriptInputTest, ADialogThatOpensUnansweredIsNamedWithItsLine) {
               "open; the dialogs that got Enter for want of an answer: \"Axonometric Move\" "
               "(line 6) and \"Rotate Art on Axis\" (line 7)\n");
     EXPECT_EQ(exitCode, 1);
+}
+
+// An answer that names a widget the dialog lacks is named with its own line and the line that
+// opened the dialog; the widgets without a name are listed with the text that reaches them.
+TEST_F(ScriptInputTest, AnAnswerForAWidgetTheDialogLacksNamesBothLinesAndTheCaptions) {
+    EXPECT_EQ(run("new d\n"
+                  "tool \"Kyn Rectangle Tool\"\n"
+                  "answer dialog \"Create Rectangle/Box\" type \"Width:\" \"60\"\n"
+                  "answer dialog \"Create Rectangle/Box\" ok\n"
+                  "click 200,200\n"),
+              "test.kyn:5: the host reported: answering \"Create Rectangle/Box\" from test.kyn:3: "
+              "\"Create Rectangle/Box\" has no widget \"Width:\"; its widgets are Cancel, OK, "
+              "Plane icon, Plane text, #5 (Which axonometric face:), #6 (Left), #7 (Top), "
+              "#8 (Right), #9, #10 (Horizontal size:), #11, #12 (Vertical size:), #13 and "
+              "#14 (Extrude depth:)\n");
+}
+
+// An alert that takes its default button for want of an answer is named with its line and its
+// text, written as a script writes it; an ok answered ahead silences a message.
+TEST_F(ScriptInputTest, AnAlertThatOpensUnansweredIsNamedWithItsLine) {
+    const std::string badWidth = "tool \"Kyn Rectangle Tool\"\n"
+                                 "answer dialog \"Create Rectangle/Box\" type \"Horizontal "
+                                 "size:\" \"ten\"\n"
+                                 "answer dialog \"Create Rectangle/Box\" ok\n"
+                                 "click 200,200\n";
+    EXPECT_EQ(run("new d\n" + badWidth +
+                  "menu \"Tool Palettes/Kynetra/Kynetra Draw Settings\"\n"
+                  "flyout \"Kynetra Draw Settings\" useGlobalDrawSettings\n"),
+              "test.kyn:5: no answer queued for the alert \"The horizontal size \\\"ten\\\" is not "
+              "a number or length.\": pressed OK\n"
+              "test.kyn:7: no answer queued for the alert \"Do you want to also delete draw "
+              "settings stored in the document?\": pressed Yes\n");
+    EXPECT_EQ(exitCode, 0) << "the default button is pressed and the run goes on";
+    EXPECT_EQ(run("answer ok\n" + badWidth), "");
+    EXPECT_EQ(session->app().alerts().records().back().text,
+              "The horizontal size \"ten\" is not a number or length.");
 }
 
 TEST_F(ScriptInputTest, OpeningAnythingButARegularFileIsRefused) {
@@ -191,6 +228,13 @@ TEST(KynetraProgramTest, ABadCommandLineIsNamedAboveTheUsage) {
         {"s.kyn", "$KYN_USER_DATA \"" + file + "\" is not a folder", "KYN_USER_DATA=" + file},
         {"s.kyn --out " + out, "the data folder \"" + out + "/data\" is not a folder",
          "KYN_USER_DATA="},
+        // Nor can a folder under a file, or one without a name, keep anything.
+        {"s.kyn --data " + file + "/sub",
+         "--data \"" + file + "/sub\" cannot be a folder: \"" + file + "\" is not a folder"},
+        {"s.kyn --data \"\"", "--data \"\" names no folder"},
+        {"s.kyn --out " + file, "--out \"" + file + "\" is not a folder"},
+        {"s.kyn --out " + file + "/sub/deeper",
+         "--out \"" + file + "/sub/deeper\" cannot be a folder: \"" + file + "\" is not a folder"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.arguments);
@@ -199,11 +243,34 @@ TEST(KynetraProgramTest, ABadCommandLineIsNamedAboveTheUsage) {
         EXPECT_EQ(err.substr(0, err.find('\n')), "kynetra: " + row.error);
         EXPECT_NE(err.find("\nusage: kynetra SCRIPT"), std::string::npos);
     }
+    // The refused runs wrote nothing: the folders hold what the test put there.
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+        names.insert(std::filesystem::relative(entry.path(), dir.path()).string());
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"file", "out", "out/data", "stderr", "stdout"}));
     // -h is --help: the usage and the commands, on standard output.
     EXPECT_EQ(runKynetraWith("-h", dir.path()), 0);
     const std::string help = kyn::test::readFile(dir.path() / "stdout");
     EXPECT_EQ(help.rfind("usage: kynetra SCRIPT", 0), 0U);
     EXPECT_NE(help.find("\n  play-action "), std::string::npos);
+}
+
+// A folder the system will not make is found by making it: the folders made before it are
+// taken away again, so that the refused run leaves nothing.
+TEST(KynetraProgramTest, AFolderThatCannotBeMadeIsRefusedAndNothingIsLeft) {
+    kyn::test::TempDir dir;
+    ASSERT_TRUE(kyn::test::writeFile(dir.path() / "s.kyn", "new d\n"));
+    const std::filesystem::path made = dir.path() / "made";
+    const std::filesystem::path log = dir.path() / "log";
+    EXPECT_EQ(runKynetraWith("\"" + (dir.path() / "s.kyn").string() + "\" --out \"" +
+                                 (made / "out").string() + "\" --data /proc/kyn/data",
+                             log),
+              2);
+    const std::string err = kyn::test::readFile(log / "stderr");
+    EXPECT_EQ(err.rfind("kynetra: --data \"/proc/kyn/data\" cannot be made: ", 0), 0U) << err;
+    EXPECT_NE(err.find("\nusage: kynetra SCRIPT"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(made));
 }
 
 TEST(KynetraProgramTest, AFolderAsTheScriptIsAnError) {

@@ -32,6 +32,20 @@ TEST(ScriptLine, SplitsWordsQuotesAndComments) {
     }
 }
 
+// A text quoted for a message stays on one line and reads back whole.
+TEST(ScriptLine, AQuotedWordReadsBackAsItsText) {
+    for (const std::string text :
+         {"", "a b # c", "two\nlines\tand a tab", R"(say "hi" \ ok)", R"(\n stays)"}) {
+        SCOPED_TRACE(text);
+        const std::string quoted = app::quotedScriptWord(text);
+        EXPECT_EQ(quoted.find('\n'), std::string::npos);
+        const auto split = app::splitScriptLine("expect alert " + quoted);
+        ASSERT_TRUE(split.error.empty()) << split.error;
+        ASSERT_EQ(split.words.size(), 3U);
+        EXPECT_EQ(split.words[2].text, text);
+    }
+}
+
 TEST(ScriptLine, RefusesUnterminatedQuotesAndUnknownEscapes) {
     const std::pair<const char*, const char*> rows[] = {
         {"select \"open", "unterminated quoted text"},

@@ -5,6 +5,7 @@
 #include "tests/support/script_session.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -34,6 +35,9 @@ TEST_F(SessionCommandsTest, AlertsAreCheckedInOrderByTheirWholeText) {
                                 "plugin's About Box has buttons for online documentation and "
                                 "support.\"\n";
     EXPECT_EQ(run("clock 60\n" + welcome),
+              "test.kyn:1: no answer queued for the alert \"Welcome to Kynetra! \\n\\nPlease note "
+              "that the plugin's About Box has buttons for online documentation and support.\": "
+              "pressed OK\n"
               "test.kyn:2: expected the alert \"Welcome to Kynetra! \n\nPlease note that the "
               "plugin's About Box has buttons for online documentation and support.\", got \"" +
                   std::string(kDisplayNotice) + "\"\n");
@@ -62,12 +66,12 @@ TEST_F(SessionCommandsTest, PreferencesAreSetWhileStoppedAndComparedByValue) {
                   "expect preference scaleUnits mm\n"
                   "expect preference autoConcatLines true\n"),
               "");
-    // A key the file holds keeps its type; an unknown key takes the type its value reads as.
+    // A key the file holds keeps its type.
     EXPECT_EQ(run("stop\npreference copyArt 1\n"),
               "test.kyn:2: expected true or false for copyArt, got \"1\"\n");
     EXPECT_EQ(run("preference snapDist near\n"),
               "test.kyn:1: expected a number for snapDist, got \"near\"\n");
-    EXPECT_EQ(run("preference tabbed \"a\\tb\"\nexpect preference tabbed \"a\\tb\"\n"), "");
+    EXPECT_EQ(run("preference scaleUnits \"a\\tb\"\nexpect preference scaleUnits \"a\\tb\"\n"), "");
     EXPECT_EQ(run("preference odd \"a\xff\"\n"),
               "test.kyn:1: expected UTF-8 text, got the byte 0xFF at column 18\n")
         << "bytes that are no UTF-8 never reach the file";
@@ -88,11 +92,40 @@ TEST_F(SessionCommandsTest, PreferencesAreSetWhileStoppedAndComparedByValue) {
     EXPECT_EQ(preferencesText(), "{oops");
 }
 
+// A key the plug-in does not keep is refused with the ones it does: those the first run wrote,
+// less the store's own counters. The file stays as it was.
+TEST_F(SessionCommandsTest, AnUnknownPreferenceIsRefusedWithThePluginsKeys) {
+    std::string text = preferencesText();
+    // Texts in the file hold tabs and line breaks as they are; as blanks the file reads as JSON.
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
+    const nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
+    ASSERT_TRUE(file.is_object() && file.contains("Prefs")) << text;
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : file["Prefs"].items()) {
+        if (key != "__vn" && key != "__vs" && key != "SaveCount") {
+            keys.push_back(key);
+        }
+    }
+    std::sort(keys.begin(), keys.end());
+    std::string listed;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        listed += (i == 0 ? "" : i + 1 == keys.size() ? " and " : ", ") + keys[i];
+    }
+    ASSERT_EQ(run("stop\n"), "");
+    const std::string before = preferencesText();
+    EXPECT_EQ(run("preference scaleUnitz in\n"),
+              "test.kyn:1: unknown preference \"scaleUnitz\": the plug-in's preferences are " +
+                  listed + "\n");
+    EXPECT_EQ(run("preference SaveCount 7\n").rfind("test.kyn:1: unknown preference ", 0), 0U);
+    EXPECT_EQ(preferencesText(), before);
+}
+
 TEST_F(SessionCommandsTest, TheHostVersionIsSetBeforeStart) {
     EXPECT_EQ(run("host-version 24\n"), "test.kyn:1: the plug-in is running (stop it first)\n");
     EXPECT_EQ(run("stop\nhost-version 0\n"),
               "test.kyn:2: expected a major version from 1 to 999, got 0\n");
-    EXPECT_EQ(run("host-version 24\nstart\n"), "");
+    EXPECT_EQ(run("host-version 24\nanswer ok\nstart\n"), "");
     EXPECT_EQ(session->app().majorVersion(), 24);
     // Another host version brings its notice once.
     const auto& alerts = session->app().alerts().records();
@@ -129,7 +162,8 @@ TEST_F(SessionCommandsTest, AScriptStartsThePluginBeforeItsFirstCommandThatNeeds
     session->startPending = true;
     EXPECT_EQ(run("# set up first\npreference copyArt true\nhost-version 24\n"), "");
     EXPECT_FALSE(session->running());
-    EXPECT_EQ(run("new d\nexpect preference copyArt true\n"), "");
+    // The host-version notice at start takes the answer queued ahead of it.
+    EXPECT_EQ(run("answer ok\nnew d\nexpect preference copyArt true\n"), "");
     EXPECT_TRUE(session->running());
     EXPECT_FALSE(session->startPending);
 }
@@ -143,7 +177,7 @@ TEST_F(SessionCommandsTest, UpdateChecksNeverReachTheNetwork) {
     host::HttpSettings& http = session->app().background().http();
     http.connectTo = {server.connectTo()};
     http.authorityFile = kyn::test::testCertificates().authority;
-    EXPECT_EQ(run("clock 90\n"), "");
+    EXPECT_EQ(run("answer ok\nclock 90\n"), "") << "the welcome takes the ok";
     kyn::test::takeAlertTexts(session->app());
     EXPECT_EQ(run("answer dialog \"About Kynetra\" click aboutCheckUpdates\n"
                   "menu \"About/About Brevond Plugins/Kynetra...\"\n"),

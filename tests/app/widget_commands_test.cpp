@@ -100,6 +100,8 @@ TEST_F(WidgetCommandsTest, RefusalsNameTheWindowTheWidgetAndTheChoices) {
         {"drag steps", "widget drag \"Kynetra Projection\" projTurnDial 0,0 5,5 0",
          "expected 1 to 10000 drag steps, got 0"},
         {"ui scale", "ui-scale 9", "expected a UI scale factor above 0 and at most 8, got 9"},
+        {"#N unquoted starts a comment", "widget click \"Kynetra Projection\" #5",
+         "expected a widget name, text or \"#N\", got the end of the line"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

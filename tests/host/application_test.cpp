@@ -125,4 +125,22 @@ TEST_F(ApplicationTest, AlertsTakeScriptedAnswersThenTheDefault) {
     EXPECT_EQ(log.records()[2].text, "Done");
 }
 
+// An alert that takes its default button with no answer queued is told. A message or warning
+// has only OK: it takes a queued OK and leaves any other answer for the question it was meant
+// for. A beep is no alert to answer.
+TEST_F(ApplicationTest, AnAlertWithoutAnAnswerIsTold) {
+    host::AlertLog log;
+    std::vector<std::string> told;
+    log.shownUnanswered = [&](const host::AlertRecord& alert) { told.push_back(alert.text); };
+    log.queueAnswer(host::kAlertCancel);
+    log.show(host::AlertKind::Message, "Note");
+    EXPECT_EQ(log.show(host::AlertKind::OkCancel, "Go?"), host::kAlertCancel);
+    log.queueAnswer(host::kAlertOk);
+    log.show(host::AlertKind::Warning, "Careful");
+    EXPECT_EQ(log.show(host::AlertKind::YesNoCancel, "Save?"), host::kAlertYes);
+    log.show(host::AlertKind::Beep, "");
+    EXPECT_EQ(told, (std::vector<std::string>{"Note", "Save?"}));
+    EXPECT_EQ(log.pendingAnswers(), 0U);
+}
+
 } // namespace

@@ -282,8 +282,8 @@ TEST_F(WidgetsTest, AModalDialogAnswersFromScriptedStepsBeforeShowReturns) {
     dialog.addWidget(rec.field);
 
     using Action = host::ModalStep::Action;
-    app->windows().modalSteps.push_back({"Axonometric Move", Action::Type, "distance", "10"});
-    app->windows().modalSteps.push_back({"Axonometric Move", Action::Ok, "", ""});
+    app->windows().modalSteps.push_back({"Axonometric Move", Action::Type, "distance", "10", ""});
+    app->windows().modalSteps.push_back({"Axonometric Move", Action::Ok, "", "", ""});
     dialog.show();
     EXPECT_EQ(rec.events, (std::vector<std::string>{"commit", "ok"}));
     EXPECT_FALSE(dialog.isVisible());
@@ -291,7 +291,7 @@ TEST_F(WidgetsTest, AModalDialogAnswersFromScriptedStepsBeforeShowReturns) {
     // Unscripted, the default button answers; Escape runs the cancel callback. Texts persist.
     rec.events.clear();
     dialog.show();
-    app->windows().modalSteps.push_back({"Axonometric Move", Action::Cancel, "", ""});
+    app->windows().modalSteps.push_back({"Axonometric Move", Action::Cancel, "", "", ""});
     dialog.show();
     EXPECT_EQ(rec.events, (std::vector<std::string>{"ok", "cancel"}));
     EXPECT_EQ(rec.field.text(), "10");
@@ -328,15 +328,15 @@ TEST_F(WidgetsTest, AnUnansweredDialogIsToldOnceWithWhatTheHostPressed) {
     app->windows().pressedUnanswered = [&](const host::UnansweredModal& u) { told.push_back(u); };
 
     using Action = host::ModalStep::Action;
-    app->windows().modalSteps.push_back({"Define a Common Point", Action::Type, "name", "a"});
-    app->windows().modalSteps.push_back({"Define a Common Point", Action::Type, "nmae", "b"});
+    app->windows().modalSteps.push_back({"Define a Common Point", Action::Type, "name", "a", ""});
+    app->windows().modalSteps.push_back({"Define a Common Point", Action::Type, "nmae", "b", ""});
     // Its OK button does not close it, so Escape follows Enter.
     dialog.show();
     EXPECT_EQ(rec.events, (std::vector<std::string>{"ok"}));
     EXPECT_EQ(app->errors().back(),
               "answering \"Define a Common Point\": \"Define a Common Point\" has no widget "
-              "\"nmae\"; its widgets are name and #2");
-    app->windows().modalSteps.push_back({"Define a Common Point", Action::Cancel, "", ""});
+              "\"nmae\"; its widgets are name and #2 (OK)");
+    app->windows().modalSteps.push_back({"Define a Common Point", Action::Cancel, "", "", ""});
     dialog.show();
     dialog.show();
     ASSERT_EQ(told.size(), 2U);

@@ -158,18 +158,18 @@ TEST_F(InformationPanelTest, TheHistoryDialogKeepsOrReplacesTheHistory) {
     ASSERT_TRUE(plugin().flyouts[Plugin::kInfoFlyout].entries().front().isEnabled());
     std::string error;
     app->windows().modalSteps.push_back(
-        {"Measurement History", host::ModalStep::Action::Type, "historyTextView", "edited"});
+        {"Measurement History", host::ModalStep::Action::Type, "historyTextView", "edited", ""});
     app->windows().modalSteps.push_back(
-        {"Measurement History", host::ModalStep::Action::Cancel, "", ""});
+        {"Measurement History", host::ModalStep::Action::Cancel, "", "", ""});
     ASSERT_TRUE(host::WidgetDriver(*app).chooseFlyoutEntry(window(), "showMeasureHistory", error))
         << error;
     EXPECT_EQ(plugin().measureHistory.text(), "Ortho  1 in @ 0\u00b0\n");
     EXPECT_EQ(plugin().historyTextView.text(), "");
 
     app->windows().modalSteps.push_back(
-        {"Measurement History", host::ModalStep::Action::Type, "historyTextView", ""});
+        {"Measurement History", host::ModalStep::Action::Type, "historyTextView", "", ""});
     app->windows().modalSteps.push_back(
-        {"Measurement History", host::ModalStep::Action::Ok, "", ""});
+        {"Measurement History", host::ModalStep::Action::Ok, "", "", ""});
     ASSERT_TRUE(host::WidgetDriver(*app).chooseFlyoutEntry(window(), "showMeasureHistory", error))
         << error;
     EXPECT_EQ(plugin().measureHistory.text(), "");

@@ -67,7 +67,7 @@ protected:
 
     void answer(host::ModalStep::Action action, const std::string& widget = "",
                 const std::string& text = "") {
-        app->windows().modalSteps.push_back(host::ModalStep{kDialog, action, widget, text});
+        app->windows().modalSteps.push_back(host::ModalStep{kDialog, action, widget, text, ""});
     }
 
     // The one selected object, which a build leaves selected.

@@ -24,7 +24,7 @@ protected:
     }
     void step(const char* dialog, host::ModalStep::Action action, std::string name = "",
               std::string text = "") {
-        app->windows().modalSteps.push_back(host::ModalStep{dialog, action, name, text});
+        app->windows().modalSteps.push_back(host::ModalStep{dialog, action, name, text, ""});
     }
     std::vector<std::string> alerts() { return takeAlertTexts(*app); }
     // The window drawn where a person can look at it.

@@ -299,7 +299,7 @@ TEST_F(ArcToolTest, ClickOpensTheDialogWhoseArcTheMouseUpNames) {
     const Vec2 at{300, 300};
     const auto answer = [&](Step::Action action, const std::string& widget = "",
                             const std::string& text = "") {
-        app->windows().modalSteps.push_back({"Create Arc", action, widget, text});
+        app->windows().modalSteps.push_back({"Create Arc", action, widget, text, ""});
     };
     answer(Step::Action::Type, "Start angle:", "0");
     answer(Step::Action::Type, "Arc extent angle:", "90");

@@ -96,7 +96,7 @@ protected:
     }
 
     void answer(Step::Action action, const std::string& widget = "", const std::string& text = "") {
-        app->windows().modalSteps.push_back({kMoveTitle, action, widget, text});
+        app->windows().modalSteps.push_back({kMoveTitle, action, widget, text, ""});
     }
 
     Art shape;

@@ -249,7 +249,7 @@ class ShapeDialogTest : public PlaneShapeToolTest {
 protected:
     void answer(const std::string& dialog, Step::Action action, const std::string& widget = "",
                 const std::string& text = "") {
-        app->windows().modalSteps.push_back({dialog, action, widget, text});
+        app->windows().modalSteps.push_back({dialog, action, widget, text, ""});
     }
     std::string field(const std::string& dialog, const std::string& caption) {
         host::WindowModel& m = app->windows();

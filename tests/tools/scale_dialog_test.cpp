@@ -48,7 +48,7 @@ protected:
     Plugin& plugin() { return *kyn::gPlugin; }
 
     void answer(Step::Action action, const std::string& widget = "", const std::string& text = "") {
-        app->windows().modalSteps.push_back({kTitle, action, widget, text});
+        app->windows().modalSteps.push_back({kTitle, action, widget, text, ""});
     }
 
     // Opens the dialog as the tool's double click does, answering it with the steps queued.

@@ -84,7 +84,7 @@ protected:
 
     void answer(const char* title, Step::Action action, const std::string& widget = "",
                 const std::string& text = "") {
-        app->windows().modalSteps.push_back({title, action, widget, text});
+        app->windows().modalSteps.push_back({title, action, widget, text, ""});
     }
 
     // Every anchor of the rectangle, as the flat-view change f maps it in the plane.

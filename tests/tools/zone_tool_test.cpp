@@ -80,7 +80,7 @@ protected:
     // What the user does once the zone dialog opens.
     void answerZoneDialog(const std::string& button) {
         app->windows().modalSteps.push_back(
-            host::ModalStep{kZoneDialog, host::ModalStep::Action::Click, button, ""});
+            host::ModalStep{kZoneDialog, host::ModalStep::Action::Click, button, "", ""});
     }
 
     // The pointer comes over from, presses, moves to to in two steps and lets go there.
