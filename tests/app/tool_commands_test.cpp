@@ -137,7 +137,9 @@ TEST_F(ToolCommandsTest, PointerLinesLeaveTheClockAlone) {
                   "release 10,10\n"),
               "");
     EXPECT_EQ(shown.size(), atStart);
-    EXPECT_EQ(run("clock 1\n"), "");
+    EXPECT_EQ(run("answer ok\n"
+                  "clock 1\n"),
+              "");
     ASSERT_EQ(shown.size(), atStart + 1);
     EXPECT_EQ(shown.back().text.rfind("Welcome", 0), 0U);
 }
