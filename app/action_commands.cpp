@@ -23,18 +23,7 @@ namespace {
 //
 // Values are typed by the event's registered parameters: integers and reals as numbers (reals
 // in the shortest form that reads back to the same double), booleans as true or false, texts
-// always in double quotes.
-
-std::string quotedWord(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-        }
-        out += c;
-    }
-    return out + '"';
-}
+// always in double quotes, as a script line writes them.
 
 std::string exactNumber(double value) {
     char buffer[64];
@@ -50,7 +39,7 @@ std::string valueText(const host::ActionValue& value) {
         return exactNumber(*r);
     }
     if (const auto* s = std::get_if<std::string>(&value)) {
-        return quotedWord(*s);
+        return quotedScriptWord(*s);
     }
     return std::get<bool>(value) ? "true" : "false";
 }
