@@ -32,6 +32,24 @@ std::string documentsFolder() {
     return KYN_SOURCE_DIR "/tests/data/documents";
 }
 
+// Runs a script as kynetra runs it: from a data folder of its own, starting the plug-in itself,
+// with the files it names beside it or in the output folder. The exit code, the error output
+// in err.
+int runAsKynetra(std::istream& script, const std::string& scriptName,
+                 const std::filesystem::path& scriptFolder,
+                 const std::filesystem::path& outputFolder, const std::filesystem::path& dataFolder,
+                 std::ostream& err) {
+    app::SessionOptions options;
+    options.pluginModule = KYN_PLUGIN_PATH;
+    options.scriptFolder = scriptFolder;
+    options.outputFolder = outputFolder;
+    options.dataFolder = dataFolder;
+    std::ostringstream printed;
+    app::Session session(options, printed);
+    session.startPending = true;
+    return app::runScript(script, scriptName, session, app::standardCommands(), err);
+}
+
 // A file's text with one value replaced, or one member taken out.
 std::string edited(const Json& json, const char* pointer, Json value) {
     Json copy = json;
@@ -541,17 +559,11 @@ TEST_F(DocumentFileTest, CurrentStyleIsKeptUnlessItIsANewDocuments) {
 TEST_F(DocumentFileTest, SecondFormatFilesKeepTheirPaintWithThePluginRunning) {
     for (const std::string name : {"gradient-v2.json", "shaded-v2.json"}) {
         SCOPED_TRACE(name);
-        app::SessionOptions options;
-        options.pluginModule = KYN_PLUGIN_PATH;
-        options.scriptFolder = documentsFolder();
-        options.outputFolder = folder / "out";
-        options.dataFolder = folder / ("data-" + name);
-        std::ostringstream printed;
-        app::Session session(options, printed);
-        session.startPending = true;
         std::istringstream script("open " + name + "\nsave " + name + "\n");
         std::ostringstream err;
-        ASSERT_EQ(app::runScript(script, "test.kyn", session, app::standardCommands(), err), 0)
+        ASSERT_EQ(runAsKynetra(script, "test.kyn", documentsFolder(), folder / "out",
+                               folder / ("data-" + name), err),
+                  0)
             << err.str();
 
         Json original = Json::parse(kyn::test::readFile(documentsFolder() + "/" + name));
@@ -606,28 +618,22 @@ TEST_F(DocumentFileTest, OpenThenSaveKeepsEveryDocument) {
     files.push_back(folder / "fixture.json");
     files.push_back(folder / "empty.json");
 
-    // Every document the examples save.
-    app::SessionOptions options;
-    options.pluginModule = KYN_PLUGIN_PATH;
-    options.scriptFolder = KYN_SOURCE_DIR "/examples";
-    options.outputFolder = folder / "examples";
-    std::ostringstream printed;
-    for (const auto& script : std::filesystem::directory_iterator(options.scriptFolder)) {
+    // Every document the examples save, each run from a fresh data folder.
+    const std::filesystem::path examplesFolder = KYN_SOURCE_DIR "/examples";
+    const std::filesystem::path savedFolder = folder / "examples";
+    for (const auto& script : std::filesystem::directory_iterator(examplesFolder)) {
         if (script.path().extension() != ".kyn") {
             continue;
         }
-        // Each runs as kynetra runs it: from a fresh data folder, starting the plug-in itself.
-        options.dataFolder = folder / ("data-" + script.path().stem().string());
-        app::Session session(options, printed);
-        session.startPending = true;
         std::ifstream in(script.path());
         std::ostringstream err;
-        ASSERT_EQ(app::runScript(in, script.path().string(), session, app::standardCommands(), err),
+        ASSERT_EQ(runAsKynetra(in, script.path().string(), examplesFolder, savedFolder,
+                               folder / ("data-" + script.path().stem().string()), err),
                   0)
             << err.str();
     }
     std::size_t examples = 0;
-    for (const auto& saved : std::filesystem::directory_iterator(options.outputFolder)) {
+    for (const auto& saved : std::filesystem::directory_iterator(savedFolder)) {
         if (saved.path().extension() == ".json") {
             files.push_back(saved.path().string());
             ++examples;
