@@ -175,7 +175,7 @@ TEST_F(RecordableActionsTest, StartUpRegistersTheEightEventsWithTheirParameters)
 // double-click at the point opens, and confirm it.
 std::string toolDialog(const std::string& tool, const std::string& title,
                        const std::string& answers, ArtboardPoint at) {
-    std::string lines = "clock 1\ntool \"" + tool + "\"\n";
+    std::string lines = "tool \"" + tool + "\"\n";
     std::istringstream in(answers);
     for (std::string answer; std::getline(in, answer);) {
         lines += "answer dialog \"" + title + "\" " + answer + "\n";
@@ -234,22 +234,17 @@ TEST_F(RecordingSessionTest, EachKindRecordsItsEventWithItsKeys) {
                   "widget type \"Kynetra Extrude\" extrudeAngleField \"30\"\n"
                   "widget click \"Kynetra Extrude\" extrudeForeshortenBox\n"
                   "widget click \"Kynetra Extrude\" extrudeExtrudeButton\n"
-                  // The clock moves on before each double-click, so that its first click is a
-                  // click of its own.
-                  "clock 1\n"
                   "tool \"Kyn Scale Tool\"\n"
                   "answer dialog \"Scale Art on Axis\" click Top\n"
                   "answer dialog \"Scale Art on Axis\" type \"Horizontal scale:\" 150\n"
                   "answer dialog \"Scale Art on Axis\" type \"Vertical scale:\" 25\n"
                   "answer dialog \"Scale Art on Axis\" ok\n"
                   "double-click 130,120\n"
-                  "clock 1\n"
                   "tool \"Kyn Rotate Tool\"\n"
                   "answer dialog \"Rotate Art on Axis\" click Right\n"
                   "answer dialog \"Rotate Art on Axis\" type \"Rotation angle:\" 30\n"
                   "answer dialog \"Rotate Art on Axis\" ok\n"
                   "double-click 130,120\n"
-                  "clock 1\n"
                   "tool \"Kyn Shear Tool\"\n"
                   "answer dialog \"Shear Art on Axis\" click Left\n"
                   "answer dialog \"Shear Art on Axis\" type \"Shear amount:\" -20\n"
@@ -582,8 +577,8 @@ TEST_F(RecordingSessionTest, TransformAgainRepeatsInTheProjectionTheOperationWor
         "widget click \"Kynetra Auxiliary Projection\" auxUseForToolsCheckbox\n";
     const auto drag = [](const std::string& tool, const std::string& press,
                          const std::string& release) {
-        return "tool \"" + tool + "\"\nclock 1\nclick 120,120\npress " + press + "\ndrag " +
-               release + " steps 4\nrelease " + release + "\n";
+        return "tool \"" + tool + "\"\nclick 120,120\npress " + press + "\ndrag " + release +
+               " steps 4\nrelease " + release + "\n";
     };
     struct Row {
         const char* name;
