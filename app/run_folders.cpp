@@ -26,26 +26,42 @@ std::string notAFolder(const std::filesystem::path& path) {
     return "";
 }
 
+// Each folder is made under the spelling the path gives it, so "a/../b" makes "a" and then
+// "a/../b": what lies behind a ".." or a link is judged only once the folders before it are
+// there, and a folder that was there already is never noted as made.
 std::string MadeFolders::make(const std::filesystem::path& path) {
-    std::error_code ec;
-    std::vector<std::filesystem::path> missing;
-    for (std::filesystem::path p = path; !p.empty() && !std::filesystem::exists(p, ec);
-         p = p.parent_path()) {
-        missing.push_back(p);
-        if (p == p.parent_path()) {
-            break;
+    if (path.empty()) {
+        return std::make_error_code(std::errc::invalid_argument).message();
+    }
+    std::filesystem::path folder;
+    for (const std::filesystem::path& part : path) {
+        folder /= part;
+        std::error_code ec;
+        const std::filesystem::file_status status = std::filesystem::status(folder, ec);
+        if (std::filesystem::is_directory(status)) {
+            continue;
+        }
+        if (ec && !std::filesystem::status_known(status)) {
+            return ec.message();
+        }
+        if (std::filesystem::exists(status)) {
+            return std::make_error_code(std::errc::not_a_directory).message();
+        }
+        if (std::filesystem::create_directory(folder, ec)) {
+            made.push_back(folder);
+        }
+        if (ec) {
+            return ec.message();
         }
     }
-    std::filesystem::create_directories(path, ec);
-    made.insert(made.begin(), missing.begin(), missing.end());
-    return ec ? ec.message() : "";
+    return "";
 }
 
 void MadeFolders::takeAway() {
-    std::error_code ec;
-    for (const std::filesystem::path& p : made) {
-        if (std::filesystem::is_directory(p, ec)) {
-            std::filesystem::remove(p, ec);
+    for (auto folder = made.rbegin(); folder != made.rend(); ++folder) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(std::filesystem::symlink_status(*folder, ec))) {
+            std::filesystem::remove(*folder, ec);
         }
     }
     made.clear();

@@ -13,12 +13,21 @@ namespace app {
 [[nodiscard]] std::string notAFolder(const std::filesystem::path& path);
 
 /// The folders a run made, taken away again (the last made first) when a later one cannot be
-/// made: a refused run leaves nothing behind.
+/// made: a refused run leaves nothing behind, and takes away nothing that was there before it.
+/// A folder is noted only when this object made it, so a path through ".." or through a link
+/// notes none of the folders it passes that were there already; a symbolic link found where a
+/// noted folder was is left alone.
 class MadeFolders {
 public:
-    /// Makes path with the folders above it; the system's reason when it cannot.
+    /// Makes path's folders one at a time from the first, each one that is missing; the
+    /// system's reason when one cannot be made (the folders made before it stay noted).
     [[nodiscard]] std::string make(const std::filesystem::path& path);
+    /// Removes the folders made, the last made first, and forgets them.
     void takeAway();
+    /// The folders made, in the order they were made, as their paths were spelled.
+    [[nodiscard]] const std::vector<std::filesystem::path>& folders() const noexcept {
+        return made;
+    }
 
 private:
     std::vector<std::filesystem::path> made;
