@@ -1,3 +1,4 @@
+#include "app/run_folders.h"
 #include "app/script_runner.h"
 #include "app/session.h"
 
@@ -8,12 +9,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <unistd.h>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -69,63 +70,6 @@ void showProgress(const host::UserSuiteImpl& user) {
               << std::string(kBarWidth - filled, ' ') << "] " << done << '/' << total << std::flush;
 }
 
-// Why path cannot be a folder the run keeps its files in, found without writing anything:
-// empty when it is a folder or may become one.
-std::string notAFolder(const std::filesystem::path& path) {
-    if (path.empty()) {
-        return "names no folder";
-    }
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec)) {
-        return std::filesystem::is_directory(path, ec) ? "" : "is not a folder";
-    }
-    for (std::filesystem::path above = path.parent_path(); !above.empty();
-         above = above.parent_path()) {
-        if (std::filesystem::exists(above, ec)) {
-            return std::filesystem::is_directory(above, ec)
-                       ? ""
-                       : "cannot be a folder: \"" + above.string() + "\" is not a folder";
-        }
-        if (above == above.parent_path()) {
-            break;
-        }
-    }
-    return "";
-}
-
-// The folders a run made, taken away again (the last made first) when a later one cannot be
-// made: a refused run leaves nothing behind.
-class MadeFolders {
-public:
-    /// Makes path with the folders above it; the system's reason when it cannot.
-    std::string make(const std::filesystem::path& path) {
-        std::error_code ec;
-        std::vector<std::filesystem::path> missing;
-        for (std::filesystem::path p = path; !p.empty() && !std::filesystem::exists(p, ec);
-             p = p.parent_path()) {
-            missing.push_back(p);
-            if (p == p.parent_path()) {
-                break;
-            }
-        }
-        std::filesystem::create_directories(path, ec);
-        made.insert(made.begin(), missing.begin(), missing.end());
-        return ec ? ec.message() : "";
-    }
-    void takeAway() {
-        std::error_code ec;
-        for (const std::filesystem::path& p : made) {
-            if (std::filesystem::is_directory(p, ec)) {
-                std::filesystem::remove(p, ec);
-            }
-        }
-        made.clear();
-    }
-
-private:
-    std::vector<std::filesystem::path> made;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -133,7 +77,7 @@ int main(int argc, char** argv) {
     app::SessionOptions options;
     options.pluginModule = KYN_PLUGIN_PATH;
     options.outputFolder = ".";
-    bool dataGiven = false;
+    std::optional<std::filesystem::path> dataFolder;
     // A bad command line is named on the first line of the answer, above the usage.
     const auto refuse = [](const std::string& why) {
         std::cerr << "kynetra: " << why << '\n' << kUsage;
@@ -156,8 +100,7 @@ int main(int argc, char** argv) {
             if (arg == "--out") {
                 options.outputFolder = value;
             } else if (arg == "--data") {
-                options.dataFolder = value;
-                dataGiven = true;
+                dataFolder = value;
             } else {
                 options.pluginModule = value;
             }
@@ -173,21 +116,12 @@ int main(int argc, char** argv) {
     if (script.empty()) {
         return refuse("no script given");
     }
-    std::string dataSource = "--data";
-    if (!dataGiven) {
-        const char* env = std::getenv("KYN_USER_DATA");
-        const bool fromEnv = env != nullptr && *env != '\0';
-        options.dataFolder = fromEnv ? std::filesystem::path(env) : options.outputFolder / "data";
-        dataSource = fromEnv ? "$KYN_USER_DATA" : "the data folder";
-    }
+    const app::RunFolders folders(options.outputFolder, dataFolder, std::getenv("KYN_USER_DATA"));
+    options.dataFolder = folders.data();
     // Output and data kept in a folder that is a file, or that cannot be made, would be lost:
     // the run is refused before anything is written.
-    const std::pair<std::string, std::filesystem::path> folders[] = {
-        {"--out", options.outputFolder}, {dataSource, options.dataFolder}};
-    for (const auto& [source, folder] : folders) {
-        if (const std::string why = notAFolder(folder); !why.empty()) {
-            return refuse(source + " \"" + folder.string() + "\" " + why);
-        }
+    if (const std::string why = folders.refusal(); !why.empty()) {
+        return refuse(why);
     }
     std::string text;
     std::string readError;
@@ -201,12 +135,8 @@ int main(int argc, char** argv) {
         std::cerr << readError << '\n';
         return 1;
     }
-    MadeFolders made;
-    for (const auto& [source, folder] : folders) {
-        if (const std::string why = made.make(folder); !why.empty()) {
-            made.takeAway();
-            return refuse(source + " \"" + folder.string() + "\" cannot be made: " + why);
-        }
+    if (const std::string why = folders.make(); !why.empty()) {
+        return refuse(why);
     }
     std::istringstream in(std::move(text));
     options.scriptFolder = script.parent_path();

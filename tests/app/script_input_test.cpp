@@ -273,6 +273,30 @@ TEST(KynetraProgramTest, AFolderThatCannotBeMadeIsRefusedAndNothingIsLeft) {
     EXPECT_FALSE(std::filesystem::exists(made));
 }
 
+// A refused run takes away only the folders it made: an output folder reached through a
+// folder it made, which was there before the run, stays, and so does a link to a folder.
+TEST(KynetraProgramTest, ARefusedRunKeepsTheFoldersAndLinksThatWereThere) {
+    kyn::test::TempDir dir;
+    ASSERT_TRUE(kyn::test::writeFile(dir.path() / "s.kyn", "new d\n"));
+    std::filesystem::create_directories(dir.path() / "mine");
+    std::filesystem::create_directories(dir.path() / "target");
+    std::filesystem::create_directory_symlink("target", dir.path() / "link");
+    const std::filesystem::path log = dir.path() / "log";
+    for (const char* out : {"nothere/../mine", "nothere/../link"}) {
+        SCOPED_TRACE(out);
+        EXPECT_EQ(runKynetraWith("\"" + (dir.path() / "s.kyn").string() + "\" --out \"" +
+                                     (dir.path() / out).string() + "\" --data /proc/kyn/data",
+                                 log),
+                  2);
+        EXPECT_EQ(kyn::test::readFile(log / "stderr")
+                      .rfind("kynetra: --data \"/proc/kyn/data\" cannot be made: ", 0),
+                  0U);
+        EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "mine"));
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "link"));
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "nothere"));
+    }
+}
+
 TEST(KynetraProgramTest, AFolderAsTheScriptIsAnError) {
     kyn::test::TempDir dir;
     EXPECT_EQ(runKynetra(dir.path(), dir.path() / "out"), 1);
