@@ -275,19 +275,21 @@ bool Plugin::moveSelection(bool copy) {
     return true;
 }
 
-bool Plugin::rotateSelection(FaceCode face, double angle, bool copy, ProjectionRecord record) {
+bool Plugin::rotateSelection(FaceCode face, double angle, bool copy, ProjectionSource source) {
+    // A copy: the operation may write the projection globals it reads.
+    const ProjectionRecord record = gGlobals.projection(source);
     if (!rotateSelectionInPlane(face, angle, copy, record, gGlobals.anchorPoint)) {
         return false;
     }
     lastFaceCode = face;
     lastRotateAngle = angle;
     lastCopyFlag = copy;
-    lastRotation = RotationSettings{face, angle, copy, record};
+    lastRotation = RotationSettings{face, angle, copy, source};
     return true;
 }
 
-bool Plugin::shearSelection(FaceCode face, double amount, double axis, bool copy,
-                            ProjectionRecord record) {
+bool Plugin::shearSelection(FaceCode face, double amount, double axis, bool copy) {
+    const ProjectionRecord record = gGlobals.toolProjection();
     if (!shearSelectionInPlane(face, amount, axis, copy, record, gGlobals.anchorPoint)) {
         return false;
     }
@@ -295,21 +297,21 @@ bool Plugin::shearSelection(FaceCode face, double amount, double axis, bool copy
     lastShearAmount = amount;
     lastShearAxisAngle = axis;
     lastCopyFlag = copy;
-    lastShear = ShearSettings{face, amount, axis, copy, record};
+    lastShear = ShearSettings{face, amount, axis, copy};
     return true;
 }
 
 bool Plugin::scaleSelection(FaceCode face, double horizontal, double vertical, bool copy,
-                            ProjectionRecord projection) {
-    if (!scaleSelectionInPlane(face, horizontal, vertical, copy, projection,
-                               gGlobals.anchorPoint)) {
+                            ProjectionSource source) {
+    const ProjectionRecord record = gGlobals.projection(source);
+    if (!scaleSelectionInPlane(face, horizontal, vertical, copy, record, gGlobals.anchorPoint)) {
         return false;
     }
     lastFaceCode = face;
     lastScaleH = horizontal;
     lastScaleV = vertical;
     lastCopyFlag = copy;
-    lastScale = ScaleSettings{face, horizontal, vertical, copy, projection};
+    lastScale = ScaleSettings{face, horizontal, vertical, copy, source};
     return true;
 }
 

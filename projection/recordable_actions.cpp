@@ -120,11 +120,6 @@ private:
     const host::ActionValues* values;
 };
 
-// The projection the tools work with: the auxiliary one while useAuxForTools is on.
-const ProjectionRecord& toolProjection() {
-    return gGlobals.useAuxForTools ? gGlobals.auxProjection : gGlobals.currentProjection;
-}
-
 // A size as the shape dialogs show it: at drawing scale, in the drawing units.
 std::string shapeSizeText(double points) {
     return formatLength(points / gGlobals.scaleFactor, gGlobals.scaleUnits);
@@ -197,7 +192,7 @@ void playScaleStep(Plugin& plugin, const PlayedStep& step) {
         plugin.playScaleWithDialog();
     } else {
         gGlobals.anchorPoint = selectionBounds();
-        plugin.scaleSelection(*step.face, horizontal, vertical, copy, gGlobals.currentProjection);
+        plugin.scaleSelection(*step.face, horizontal, vertical, copy, ProjectionSource::Current);
     }
 }
 
@@ -214,7 +209,7 @@ void playRotateStep(Plugin& plugin, const PlayedStep& step) {
         plugin.playRotateWithDialog();
     } else {
         gGlobals.anchorPoint = selectionBounds();
-        plugin.rotateSelection(*step.face, angle, copy, gGlobals.currentProjection);
+        plugin.rotateSelection(*step.face, angle, copy, ProjectionSource::Current);
     }
 }
 
@@ -234,7 +229,7 @@ void playShearStep(Plugin& plugin, const PlayedStep& step) {
         plugin.playShearWithDialog();
     } else {
         gGlobals.anchorPoint = selectionBounds();
-        plugin.shearSelection(*step.face, amount, axis, copy, toolProjection());
+        plugin.shearSelection(*step.face, amount, axis, copy);
     }
 }
 
@@ -249,8 +244,8 @@ void playMoveStep(Plugin& plugin, const PlayedStep& step) {
         return;
     }
     gGlobals.dragStartPoint = {0.0, 0.0};
-    gGlobals.dragEndPoint =
-        playedMoveEnd(distance, axis, hdi::core::Angle::fromDegrees(angle), toolProjection());
+    gGlobals.dragEndPoint = playedMoveEnd(distance, axis, hdi::core::Angle::fromDegrees(angle),
+                                          gGlobals.toolProjection());
     if (step.showDialog) {
         plugin.lastCopyFlag = copy;
         plugin.playMoveWithDialog();
@@ -341,8 +336,8 @@ void Plugin::recordAction(ActionKind kind) {
         block.boolean("dupl", lastCopyFlag);
         break;
     case ActionKind::Move: {
-        const RecordedMove move =
-            recordMove(lastDirectionAngle, lastMoveDistance, toolProjection(), lastFaceCode);
+        const RecordedMove move = recordMove(lastDirectionAngle, lastMoveDistance,
+                                             gGlobals.toolProjection(), lastFaceCode);
         block.text("face", move.axis);
         block.integer("kynf", move.kynf);
         block.real("dist", move.distance);
@@ -422,9 +417,10 @@ void Plugin::transformAgain() {
     }
     // Each repeat takes its values from the settings its operation kept, not from the shared
     // last-operation members, which a projection, a face button, a panel or another operation
-    // may have written since, and works in the projection the operation worked in, not in the
-    // one current now. An operation that ran writes the members again, so what it records is
-    // what it repeated; one that did not run records nothing.
+    // may have written since. It works in the projection of now, chosen as the operation chose
+    // its own: art drawn since a projection changed lies in the new one. An operation that ran
+    // writes the members again, so what it records is what it repeated; one that did not run
+    // (on a plane the projection of now sees edge-on, say) records nothing.
     if (current == toolNumber(kKynTool)) {
         if (lastMove) {
             gGlobals.dragStartPoint = lastMove->start;
@@ -435,32 +431,30 @@ void Plugin::transformAgain() {
     }
     if (current == toolNumber(kScaleTool)) {
         if (lastScale && scaleSelection(lastScale->face, lastScale->horizontal, lastScale->vertical,
-                                        lastScale->copy, lastScale->projection)) {
+                                        lastScale->copy, lastScale->source)) {
             recordAction(ActionKind::Scale);
         }
     } else if (current == toolNumber(kRotateTool)) {
         if (lastRotation && rotateSelection(lastRotation->face, lastRotation->angle,
-                                            lastRotation->copy, lastRotation->projection)) {
+                                            lastRotation->copy, lastRotation->source)) {
             recordAction(ActionKind::Rotate);
         }
     } else if (current == toolNumber(kShearTool)) {
-        if (lastShear && shearSelection(lastShear->face, lastShear->amount, lastShear->axis,
-                                        lastShear->copy, lastShear->projection)) {
+        if (lastShear &&
+            shearSelection(lastShear->face, lastShear->amount, lastShear->axis, lastShear->copy)) {
             recordAction(ActionKind::Shear);
         }
     } else if (current == toolNumber(kExtrudeTool)) {
         // A projection or a move since the extrusion has written its own face (and a move its
         // direction) into the members the extrusion reads: the repeat takes the extrusion's
         // settings back, so that it extrudes, and records itself, as the extrusion was made.
-        if (!lastExtrusion) {
-            extrudeSelection(kUnsetPoint);
-            return;
+        if (lastExtrusion) {
+            lastFaceCode = lastExtrusion->faceCode;
+            lastExtrudeDistance = lastExtrusion->distance;
+            lastDirectionAngle = lastExtrusion->direction;
+            lastForeshorten = lastExtrusion->foreshorten;
         }
-        lastFaceCode = lastExtrusion->faceCode;
-        lastExtrudeDistance = lastExtrusion->distance;
-        lastDirectionAngle = lastExtrusion->direction;
-        lastForeshorten = lastExtrusion->foreshorten;
-        extrudeSelection(kUnsetPoint, lastExtrusion->projection);
+        extrudeSelection(kUnsetPoint);
     }
 }
 

@@ -21,6 +21,10 @@
 
 namespace kyn {
 
+/// The projection an operation works in, by the way it chooses it: the tools' one (the
+/// auxiliary projection while useAuxForTools is on) or the current one.
+enum class ProjectionSource { Tools, Current };
+
 /// The tools' drag state: the points and hit records of the running gesture, 15 flag bytes
 /// (six of them named; the others are cleared with them), the angles of the running drag and
 /// the art a tool created last.
@@ -171,6 +175,16 @@ public:
     /// The state right after start-up: drag state cleared, seven empty view zones, isometric
     /// current, auxiliary and light projections, unset anchor and common points, the light.
     void loadAtStartup();
+    /// The projection the tools work in: the auxiliary one while useAuxForTools is on, else the
+    /// current one.
+    [[nodiscard]] const kyn::ProjectionRecord& toolProjection() const noexcept {
+        return useAuxForTools ? auxProjection : currentProjection;
+    }
+    /// The projection source names now.
+    [[nodiscard]] const kyn::ProjectionRecord&
+    projection(kyn::ProjectionSource source) const noexcept {
+        return source == kyn::ProjectionSource::Tools ? toolProjection() : currentProjection;
+    }
 
     hdi::core::ArtboardPoint anchorPoint;
     bool joinEndFound = false;

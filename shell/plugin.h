@@ -119,17 +119,17 @@ public:
     /// Moves the selection from dragStartPoint to dragEndPoint (kyn::moveSelectionBy).
     bool moveSelection(bool copy);
     /// Turns the selection within the plane of face about anchorPoint (the selection's centre
-    /// when unset), as kyn::rotateSelectionInPlane does.
-    bool rotateSelection(kyn::FaceCode face, double angle, bool copy, kyn::ProjectionRecord record);
-    /// Shears the selection within the plane of face about anchorPoint in record, as
-    /// kyn::shearSelectionInPlane does.
-    bool shearSelection(kyn::FaceCode face, double amount, double axis, bool copy,
-                        kyn::ProjectionRecord record);
+    /// when unset) in the projection source names, as kyn::rotateSelectionInPlane does.
+    bool rotateSelection(kyn::FaceCode face, double angle, bool copy, kyn::ProjectionSource source);
+    /// Shears the selection within the plane of face about anchorPoint in the tools'
+    /// projection, as kyn::shearSelectionInPlane does.
+    bool shearSelection(kyn::FaceCode face, double amount, double axis, bool copy);
     /// Scales the selection by (horizontal, vertical) within the plane of face (8, 9, 10 or 12)
-    /// about anchorPoint (the selection's centre when unset): flattened, scaled, projected back,
-    /// leaving an unscaled copy when copy is set. Any other face changes nothing.
+    /// about anchorPoint (the selection's centre when unset) in the projection source names:
+    /// flattened, scaled, projected back, leaving an unscaled copy when copy is set. Any other
+    /// face changes nothing.
     bool scaleSelection(kyn::FaceCode face, double horizontal, double vertical, bool copy,
-                        kyn::ProjectionRecord projection);
+                        kyn::ProjectionSource source);
 
     // Projection: project and flatten menus (projection/project_menus.cpp)
     void menuProjectToLeft();
@@ -538,8 +538,6 @@ public:
     /// auxiliary one while useAuxForTools is on); reference is the pivot of the projection made
     /// first when extrudeProjectFirst is set (the unset point for the selection's centre).
     void extrudeSelection(hdi::core::ArtboardPoint reference);
-    /// The same in base, the projection an earlier extrusion was made in.
-    void extrudeSelection(hdi::core::ArtboardPoint reference, const kyn::ProjectionRecord& base);
 
     // Solids: Extrude panel (solids/extrude_panel.cpp)
     void extrudeDistanceFieldChanged();
@@ -952,10 +950,11 @@ public:
     hdi::core::Angle lastDirectionAngle;
     /// The last move, turn, shear and scale as each was made. The members above are shared:
     /// projections, face buttons, panels and the other operations write them too, so Transform
-    /// Again repeats each operation from these, as it was made and recorded. The turn, shear
-    /// and scale keep the projection they worked in (the auxiliary one where the tools used
-    /// it), which the projection globals and the tools' choice may have changed since; a move
-    /// keeps its page vector, which needs none.
+    /// Again repeats each operation from these, as it was made and recorded. The turn and scale
+    /// keep where they took their projection from, not the projection itself: art drawn since
+    /// a projection changed lies in the new one, so a repeat looks the projection up again as
+    /// the operation did (the shear always works in the tools' projection, and a move keeps
+    /// its page vector, which needs none).
     struct MoveSettings {
         hdi::core::ArtboardPoint start;
         hdi::core::ArtboardPoint end;
@@ -965,21 +964,20 @@ public:
         kyn::FaceCode face = kyn::FaceCode::Axonometric;
         double angle = 0.0;
         bool copy = false;
-        kyn::ProjectionRecord projection;
+        kyn::ProjectionSource source = kyn::ProjectionSource::Current;
     };
     struct ShearSettings {
         kyn::FaceCode face = kyn::FaceCode::Axonometric;
         double amount = 0.0;
         double axis = 0.0;
         bool copy = false;
-        kyn::ProjectionRecord projection;
     };
     struct ScaleSettings {
         kyn::FaceCode face = kyn::FaceCode::Axonometric;
         double horizontal = 1.0;
         double vertical = 1.0;
         bool copy = false;
-        kyn::ProjectionRecord projection;
+        kyn::ProjectionSource source = kyn::ProjectionSource::Current;
     };
     std::optional<MoveSettings> lastMove;
     std::optional<RotationSettings> lastRotation;
@@ -1053,14 +1051,12 @@ public:
     double lastExtrudeDistance = 0.0;
     bool lastForeshorten = false;
     bool extrudeProjectFirst = false;
-    /// What an extrusion was made with: face code, distance, direction, foreshortening and the
-    /// projection it was built in.
+    /// What an extrusion was made with: face code, distance, direction and foreshortening.
     struct ExtrusionSettings {
         kyn::FaceCode faceCode = kyn::FaceCode::Axonometric;
         double distance = 0.0;
         hdi::core::Angle direction;
         bool foreshorten = false;
-        kyn::ProjectionRecord projection;
     };
     /// The last extrusion made, kept apart from the last-operation members that projections
     /// and moves write too, so that Transform Again repeats the extrusion as it was made.

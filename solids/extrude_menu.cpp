@@ -31,14 +31,10 @@ void Plugin::menuExtrudePath() {
 }
 
 void Plugin::extrudeSelection(hdi::core::ArtboardPoint reference) {
-    extrudeSelection(reference,
-                     gGlobals.useAuxForTools ? gGlobals.auxProjection : gGlobals.currentProjection);
-}
-
-void Plugin::extrudeSelection(hdi::core::ArtboardPoint reference, const ProjectionRecord& base) {
     if (isUnset(reference)) {
         reference = selectionBounds();
     }
+    const ProjectionRecord& base = gGlobals.toolProjection();
     const bool onFace = isProjectFace(lastFaceCode);
     const FaceCode face = onFace ? lastFaceCode : FaceCode::Freeform;
     const hdi::core::Angle direction = onFace ? hdi::core::Angle() : lastDirectionAngle;
@@ -64,7 +60,7 @@ void Plugin::extrudeSelection(hdi::core::ArtboardPoint reference, const Projecti
         return;
     }
     lastExtrusion =
-        ExtrusionSettings{keptFace, lastExtrudeDistance, lastDirectionAngle, lastForeshorten, base};
+        ExtrusionSettings{keptFace, lastExtrudeDistance, lastDirectionAngle, lastForeshorten};
     if (extrudeProjectFirst) {
         recordAction(ActionKind::Project);
     }

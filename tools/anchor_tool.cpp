@@ -24,10 +24,6 @@ bool documentHasSelection() {
     return doc != nullptr && doc->anyLayerHas(hdi::core::ArtAttribute::Selected);
 }
 
-ProjectionRecord anchorToolProjection() {
-    return gGlobals.useAuxForTools ? gGlobals.auxProjection : gGlobals.currentProjection;
-}
-
 FaceCode anchorApplyFace(std::int32_t plane) {
     return planeToolFace(plane, currentTilt());
 }
@@ -76,7 +72,7 @@ std::optional<FlatDrag> flattenDrag(std::int32_t plane, hdi::core::ArtboardPoint
 std::vector<hdi::core::Point> anchorMarker(std::int32_t plane) {
     const double arm = anchorMarkerLength();
     return anchorArmEnds(gGlobals.anchorPoint, {{0, arm}, {90, arm}, {180, arm}, {270, arm}},
-                         anchorApplyFace(plane), anchorToolProjection());
+                         anchorApplyFace(plane), gGlobals.toolProjection());
 }
 
 bool anchorToolTrackStart(std::string& helpText, std::string_view verb, bool toggled) {

@@ -22,9 +22,6 @@ namespace kyn {
 /// The current document holds selected art.
 [[nodiscard]] bool documentHasSelection();
 
-/// The projection the anchor tools work with: the auxiliary one while useAuxForTools is on.
-[[nodiscard]] ProjectionRecord anchorToolProjection();
-
 /// The face a plane code's art is transformed on: right 10, left 9, otherwise top 8 or, while
 /// the current projection's tilt is negative, bottom 12.
 [[nodiscard]] FaceCode anchorApplyFace(std::int32_t plane);

@@ -68,8 +68,7 @@ void Plugin::arcToolDeselect() {
 
 void Plugin::arcToolTrack() {
     trackPlaneTool(kArcTool);
-    const ProjectionRecord projection =
-        toolProjection(gGlobals.useAuxForTools, gGlobals.currentProjection, gGlobals.auxProjection);
+    const ProjectionRecord projection = gGlobals.toolProjection();
     if (!gGlobals.useAuxForTools) {
         trackAngle(kTrackAngle4) = planeSeedDirection(currentPlane, projection);
     }
@@ -110,8 +109,7 @@ void Plugin::arcToolMouseDown() {
     gGlobals.lastArtHandle = hdi::core::kNoArt;
     // Only an arc made by this gesture is named and joined at its release.
     gGlobals.arcState.art = hdi::core::kNoArt;
-    const ProjectionRecord projection =
-        toolProjection(gGlobals.useAuxForTools, gGlobals.currentProjection, gGlobals.auxProjection);
+    const ProjectionRecord projection = gGlobals.toolProjection();
     const std::optional<ToolHit> hit = toolHitTest(kArcTool, hdi::core::Tool::kHitSegments);
     const ArtboardPoint p = hit ? hit->point : tools[kArcTool].cursorLocation();
     gGlobals.currentPoint = gGlobals.dragEndPoint = gGlobals.downPoint = gGlobals.dragStartPoint =
@@ -141,8 +139,7 @@ void Plugin::arcToolDrag() {
     }
     gGlobals.dragged = true;
     readModifierKeys();
-    const ProjectionRecord projection =
-        toolProjection(gGlobals.useAuxForTools, gGlobals.currentProjection, gGlobals.auxProjection);
+    const ProjectionRecord projection = gGlobals.toolProjection();
     const hdi::core::Tool& tool = tools[kArcTool];
     gGlobals.currentPoint = tool.cursorLocation();
     const ArtboardPoint start = gGlobals.dragStartPoint;

@@ -167,8 +167,7 @@ void Plugin::extrudeToolDrag() {
     // The step runs with reference points off; the user's choice is given back at its end.
     const SettingGuard<bool> refPoints(gGlobals.useRefPts, false);
     const ArtboardPoint down = gGlobals.downPoint;
-    const ProjectionRecord working =
-        gGlobals.useAuxForTools ? gGlobals.auxProjection : gGlobals.currentProjection;
+    const ProjectionRecord working = gGlobals.toolProjection();
     readModifierKeys();
     helpText.clear();
     if (refPoints.original()) {

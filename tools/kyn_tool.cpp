@@ -49,10 +49,6 @@ std::optional<hdi::core::Art> editedObjectArt(hdi::core::ArtHandle handle) {
     return art;
 }
 
-ProjectionRecord referenceProjection() {
-    return gGlobals.useAuxForTools ? gGlobals.auxProjection : gGlobals.currentProjection;
-}
-
 std::size_t viewSlot(ViewIndex view) {
     return static_cast<std::size_t>(view);
 }
@@ -143,7 +139,7 @@ void Plugin::kynToolDrag() {
                            : snapToProjectionAxis(direction, gGlobals.currentProjection);
     gGlobals.dragStartPoint = start;
     gGlobals.dragEndPoint = start.movedPolar(distance, held);
-    const ProjectionRecord projection = referenceProjection();
+    const ProjectionRecord projection = gGlobals.toolProjection();
 
     const bool alongAxis = hitView == 0 ||
                            hitView == static_cast<std::int32_t>(HitView::Axonometric) ||

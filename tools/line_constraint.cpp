@@ -22,11 +22,6 @@ constexpr std::string_view kClickToToggle = "\nClick to toggle width";
 
 } // namespace
 
-const ProjectionRecord& toolProjection(bool useAuxForTools, const ProjectionRecord& current,
-                                       const ProjectionRecord& auxiliary) noexcept {
-    return useAuxForTools ? auxiliary : current;
-}
-
 Angle constrainLineDirection(Angle a, const ProjectionRecord& projection, bool shift,
                              bool alt) noexcept {
     if (shift) {

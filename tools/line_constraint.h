@@ -31,11 +31,6 @@ inline constexpr double kMinLineLength = 2.0;
 /// The hit type of an anchor point in the kit's hit record.
 inline constexpr std::int32_t kAnchorHitType = 10;
 
-/// The projection whose axes constrain the tools: the auxiliary one when useAuxForTools is on.
-[[nodiscard]] const ProjectionRecord& toolProjection(bool useAuxForTools,
-                                                     const ProjectionRecord& current,
-                                                     const ProjectionRecord& auxiliary) noexcept;
-
 /// The drag direction a as the line keeps it: with Shift the nearest multiple of 45 degrees
 /// (Shift wins over Alt), with Alt a itself, otherwise the nearest axis of the projection.
 [[nodiscard]] hdi::core::Angle constrainLineDirection(hdi::core::Angle a,

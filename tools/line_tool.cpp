@@ -132,8 +132,7 @@ void Plugin::lineToolMouseDown() {
 }
 
 void Plugin::lineToolDrag() {
-    const ProjectionRecord projection =
-        toolProjection(gGlobals.useAuxForTools, gGlobals.currentProjection, gGlobals.auxProjection);
+    const ProjectionRecord projection = gGlobals.toolProjection();
     readModifierKeys();
     const std::optional<ToolHit> hit = toolHitTest(kLineTool, hdi::core::Tool::kHitSegments);
     if (!hit) {

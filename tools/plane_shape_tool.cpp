@@ -67,8 +67,7 @@ hdi::core::ArtHandle Plugin::shapeToolDrag(ShapeKind kind) {
     const std::optional<ToolHit> hit = toolHitTest(tool, hdi::core::Tool::kHitAll);
     gGlobals.currentPoint = hit ? hit->point : tools[tool].cursorLocation();
     readModifierKeys();
-    const ProjectionRecord projection =
-        toolProjection(gGlobals.useAuxForTools, gGlobals.currentProjection, gGlobals.auxProjection);
+    const ProjectionRecord projection = gGlobals.toolProjection();
     const double tilt = currentTilt();
 
     // Both corners in the plane's orthographic view; the press point is its own flat image.

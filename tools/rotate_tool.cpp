@@ -69,7 +69,7 @@ void Plugin::rotateToolTrack() {
     const hdi::core::ArtboardPoint anchor = gGlobals.anchorPoint;
     const std::vector<hdi::core::Point> ends =
         anchorArmEnds(anchor, dialArms(anchorMarkerLength()), anchorApplyFace(currentPlane),
-                      anchorToolProjection());
+                      gGlobals.toolProjection());
     const hdi::core::Point centre = artboardToViewPoint(anchor);
     overlayPoints.clear();
     for (const hdi::core::Point end : ends) {
@@ -99,7 +99,7 @@ void Plugin::rotateToolDrag() {
     if (const std::optional<ToolHit> hit = toolHitTest(kRotateTool, hdi::core::Tool::kHitAll)) {
         gGlobals.currentPoint = hit->point;
     }
-    const ProjectionRecord projection = anchorToolProjection();
+    const ProjectionRecord projection = gGlobals.toolProjection();
     if (!isTurnPlane(currentPlane)) {
         return;
     }
@@ -114,7 +114,8 @@ void Plugin::rotateToolDrag() {
             turn = roundToFifteen(turn);
         }
         helpText = "Rotating " + formatFieldAngle(turn);
-        rotateSelection(anchorApplyFace(currentPlane), turn, gGlobals.altKey, projection);
+        rotateSelection(anchorApplyFace(currentPlane), turn, gGlobals.altKey,
+                        ProjectionSource::Tools);
     }
     gGlobals.dragged = true;
     gGlobals.mouseDown = false;

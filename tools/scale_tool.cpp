@@ -97,7 +97,7 @@ void Plugin::scaleToolDrag() {
         gGlobals.currentPoint = hit->point;
     }
     dragCommon();
-    const ProjectionRecord projection = anchorToolProjection();
+    const ProjectionRecord projection = gGlobals.toolProjection();
     if (currentPlane < 1 || currentPlane > 9) {
         planeIndicatorImage = 0;
         hdi::core::alerts::warning("Can't define txMode.");
@@ -113,7 +113,7 @@ void Plugin::scaleToolDrag() {
         currentPlane = step.plane;
         helpText += factorLines(step.plane, step.horizontal, step.vertical);
         scaleSelection(anchorApplyFace(step.plane), step.horizontal, step.vertical, gGlobals.altKey,
-                       projection);
+                       ProjectionSource::Tools);
     }
     if (gGlobals.useAuxForTools) {
         planeIndicatorImage = 0;

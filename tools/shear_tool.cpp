@@ -68,7 +68,7 @@ void Plugin::shearToolDrag() {
         return;
     }
     hdi::core::Cursor(kShearingCursor).apply();
-    const ProjectionRecord projection = anchorToolProjection();
+    const ProjectionRecord projection = gGlobals.toolProjection();
     if (const std::optional<ToolHit> hit = toolHitTest(kShearTool, hdi::core::Tool::kHitAll)) {
         gGlobals.currentPoint = hit->point;
     }
@@ -92,8 +92,7 @@ void Plugin::shearToolDrag() {
             step.amount = roundToFifteen(step.amount);
         }
         helpText = "Shearing " + formatFieldAngle(step.amount);
-        shearSelection(anchorApplyFace(currentPlane), step.amount, step.axis, gGlobals.altKey,
-                       projection);
+        shearSelection(anchorApplyFace(currentPlane), step.amount, step.axis, gGlobals.altKey);
     }
     if (gGlobals.dragged) {
         // The guide line from the press to the cursor; gone again at the next step.

@@ -4,7 +4,6 @@
 #include "projection/unset_point.h"
 #include "shell/globals.h"
 #include "shell/plugin.h"
-#include "tools/anchor_tool.h"
 #include "tools/current_tilt_p.h"
 #include "tools/plane_code.h"
 #include "tools/plane_shape.h"
@@ -108,7 +107,7 @@ void Plugin::scaleDialogOk() {
         hdi::core::alerts::warning("Cannot determine which axis to scale on.");
         return;
     }
-    scaleSelection(face->face, *horizontal, *vertical, copy, gGlobals.currentProjection);
+    scaleSelection(face->face, *horizontal, *vertical, copy, ProjectionSource::Current);
     currentPlane = face->plane;
     lastFaceCode = face->face;
     gGlobals.anchorPoint = kUnsetPoint;
@@ -171,7 +170,7 @@ void Plugin::rotateDialogOk() {
         hdi::core::alerts::warning("Cannot determine which axis to rotate on.");
         return;
     }
-    rotateSelection(face->face, angle, copy, gGlobals.currentProjection);
+    rotateSelection(face->face, angle, copy, ProjectionSource::Current);
     currentPlane = face->plane;
     lastFaceCode = face->face;
     gGlobals.anchorPoint = kUnsetPoint;
@@ -220,7 +219,7 @@ void Plugin::shearDialogOk() {
         hdi::core::alerts::warning("Cannot determine which axis to shear on.");
         return;
     }
-    shearSelection(face->face, amount, axis, copy, anchorToolProjection());
+    shearSelection(face->face, amount, axis, copy);
     lastFaceCode = face->face;
     lastShearAmount = amount;
     lastShearAxisAngle = axis;

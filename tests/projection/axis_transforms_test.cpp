@@ -116,7 +116,7 @@ TEST_F(AxisTransformsTest, RotateAndShearTurnArtWithinEachPlaneAboutTheAnchor) {
             selectOnly({path});
             gGlobals.anchorPoint = pivot;
 
-            kyn::gPlugin->rotateSelection(face, 37, false, proj.record);
+            kyn::gPlugin->rotateSelection(face, 37, false, kyn::ProjectionSource::Current);
             std::vector<ArtboardPoint> got = anchors(path);
             std::vector<ArtboardPoint> turned;
             for (std::size_t i = 0; i < shape.size(); ++i) {
@@ -126,7 +126,7 @@ TEST_F(AxisTransformsTest, RotateAndShearTurnArtWithinEachPlaneAboutTheAnchor) {
                 EXPECT_TRUE(isNear(got[i], turned[i], kExact)) << "rotated corner " << i;
             }
 
-            kyn::gPlugin->shearSelection(face, -25, 30, false, proj.record);
+            kyn::gPlugin->shearSelection(face, -25, 30, false);
             got = anchors(path);
             for (std::size_t i = 0; i < shape.size(); ++i) {
                 const ArtboardPoint want =
@@ -157,7 +157,7 @@ TEST_F(AxisTransformsTest, ScaleScalesArtWithinEachPlaneAboutTheAnchor) {
             path.path().setSegPoints(0, points);
             selectOnly({path});
             gGlobals.anchorPoint = pivot;
-            kyn::gPlugin->scaleSelection(face, 1.5, 0.4, true, proj.record);
+            kyn::gPlugin->scaleSelection(face, 1.5, 0.4, true, kyn::ProjectionSource::Current);
             const std::vector<ArtboardPoint> got = anchors(path);
             for (std::size_t i = 0; i < shape.size(); ++i) {
                 const ArtboardPoint want =
@@ -182,7 +182,7 @@ TEST_F(AxisTransformsTest, ScaleOnAnyOtherFaceChangesNothing) {
     for (const FaceCode face :
          {FaceCode::Axonometric, FaceCode::FlattenTopRight, FaceCode::FlattenRight,
           FaceCode::ProjectTopLeft, FaceCode::ProjectBottomLeft, FaceCode::Freeform}) {
-        kyn::gPlugin->scaleSelection(face, 2, 2, true, gGlobals.currentProjection);
+        kyn::gPlugin->scaleSelection(face, 2, 2, true, kyn::ProjectionSource::Current);
         EXPECT_EQ(anchors(path), (std::vector<ArtboardPoint>{{10, 10}, {60, 30}}))
             << static_cast<int>(face);
     }
@@ -194,9 +194,9 @@ TEST_F(AxisTransformsTest, TheSelectionsCentreIsThePivotWhenNoAnchorIsSet) {
     Art rect = hdi::core::newRectArt(ArtboardPoint{0, 0}, 40, 20);
     selectOnly({rect});
     gGlobals.anchorPoint = kyn::kUnsetPoint;
-    kyn::gPlugin->rotateSelection(FaceCode::ProjectLeft, 90, false, gGlobals.currentProjection);
+    kyn::gPlugin->rotateSelection(FaceCode::ProjectLeft, 90, false, kyn::ProjectionSource::Current);
     EXPECT_TRUE(isNear(rect.bounds().center(), ArtboardPoint{20, 10}, kExact));
-    kyn::gPlugin->shearSelection(FaceCode::ProjectRight, 40, 0, false, gGlobals.currentProjection);
+    kyn::gPlugin->shearSelection(FaceCode::ProjectRight, 40, 0, false);
     EXPECT_TRUE(isNear(rect.bounds().center(), ArtboardPoint{20, 10}, kExact));
 }
 
@@ -204,7 +204,7 @@ TEST_F(AxisTransformsTest, ACopyStaysUnturnedBelowTheTurnedArt) {
     Art rect = hdi::core::newRectArt(ArtboardPoint{0, 0}, 40, 20);
     const std::vector<ArtboardPoint> before = anchors(rect);
     selectOnly({rect});
-    kyn::gPlugin->rotateSelection(FaceCode::ProjectLeft, 90, true, gGlobals.currentProjection);
+    kyn::gPlugin->rotateSelection(FaceCode::ProjectLeft, 90, true, kyn::ProjectionSource::Current);
     const Art copy = rect.nextSibling();
     ASSERT_TRUE(copy.valid());
     EXPECT_EQ(anchors(copy), before);
@@ -229,12 +229,10 @@ TEST_F(AxisTransformsTest, UndoTextsNameMoveAndRotateAndTheShearSharesTheRotatio
     };
     step([] { kyn::gPlugin->moveSelection(false); });
     step([] {
-        kyn::gPlugin->rotateSelection(FaceCode::ProjectLeft, 10, false, gGlobals.currentProjection);
+        kyn::gPlugin->rotateSelection(FaceCode::ProjectLeft, 10, false,
+                                      kyn::ProjectionSource::Current);
     });
-    step([] {
-        kyn::gPlugin->shearSelection(FaceCode::ProjectLeft, 10, 0, false,
-                                     gGlobals.currentProjection);
-    });
+    step([] { kyn::gPlugin->shearSelection(FaceCode::ProjectLeft, 10, 0, false); });
     EXPECT_EQ(undoTexts(),
               (std::vector<std::string>{"Undo Kyn Move", "Undo Kyn Rotate", "Undo Kyn Rotate"}));
 }
@@ -246,13 +244,12 @@ TEST_F(AxisTransformsTest, RefusedShearsAndEdgeOnPlanesChangeNothing) {
     kyn::gPlugin->lastShearAmount = 7;
     kyn::gPlugin->lastFaceCode = FaceCode::ProjectTopRight;
     for (const double amount : {90.0, -90.0, 0.0, 120.0}) {
-        kyn::gPlugin->shearSelection(FaceCode::ProjectLeft, amount, 0, true,
-                                     gGlobals.currentProjection);
+        kyn::gPlugin->shearSelection(FaceCode::ProjectLeft, amount, 0, true);
     }
     // Turn 0: the left plane is seen edge-on, so there is no flat view to turn in.
     gGlobals.currentProjection = kyn::projectionFromTiltTurnSpin(30, 0, 0);
-    kyn::gPlugin->rotateSelection(FaceCode::ProjectLeft, 30, true, gGlobals.currentProjection);
-    kyn::gPlugin->shearSelection(FaceCode::ProjectLeft, 30, 0, true, gGlobals.currentProjection);
+    kyn::gPlugin->rotateSelection(FaceCode::ProjectLeft, 30, true, kyn::ProjectionSource::Current);
+    kyn::gPlugin->shearSelection(FaceCode::ProjectLeft, 30, 0, true);
 
     EXPECT_EQ(anchors(rect), before);
     EXPECT_EQ(rect.parent().childCount(), 1U) << "no copy";
@@ -268,13 +265,13 @@ TEST_F(AxisTransformsTest, CommonPointsAndAlwaysCopyAreBackOnAfterATurn) {
     gGlobals.copyArt = true;
     gGlobals.commonPoints.fill(ArtboardPoint{500, 500});
     gGlobals.anchorPoint = {20, 10};
-    kyn::gPlugin->rotateSelection(FaceCode::ProjectLeft, 90, false, gGlobals.currentProjection);
+    kyn::gPlugin->rotateSelection(FaceCode::ProjectLeft, 90, false, kyn::ProjectionSource::Current);
     // Common points would have carried the art to (500, 500); copyArt would have copied it.
     EXPECT_TRUE(isNear(rect.bounds().center(), ArtboardPoint{20, 10}, kExact));
     EXPECT_EQ(rect.parent().childCount(), 1U);
     EXPECT_TRUE(gGlobals.useRefPts);
     EXPECT_TRUE(gGlobals.copyArt);
-    kyn::gPlugin->shearSelection(FaceCode::ProjectLeft, 20, 0, false, gGlobals.currentProjection);
+    kyn::gPlugin->shearSelection(FaceCode::ProjectLeft, 20, 0, false);
     EXPECT_TRUE(gGlobals.useRefPts);
     EXPECT_TRUE(gGlobals.copyArt);
 }

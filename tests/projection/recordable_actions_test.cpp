@@ -104,12 +104,12 @@ Paths anchorsOf(const host::Document& doc, const std::vector<host::ArtHandle>& p
 
 // Every path and point reports; a count that differs is reported once, and only the paths and
 // points both lists hold are compared.
-void expectSamePaths(const Paths& got, const Paths& want) {
+void expectSamePaths(const Paths& got, const Paths& want, double tolerance = kExact) {
     EXPECT_EQ(got.size(), want.size()) << "paths";
     for (std::size_t p = 0; p < std::min(got.size(), want.size()); ++p) {
         EXPECT_EQ(got[p].size(), want[p].size()) << "points of path " << p;
         for (std::size_t i = 0; i < std::min(got[p].size(), want[p].size()); ++i) {
-            EXPECT_TRUE(isNear(got[p][i], want[p][i], kExact)) << "path " << p << " point " << i;
+            EXPECT_TRUE(isNear(got[p][i], want[p][i], tolerance)) << "path " << p << " point " << i;
         }
     }
 }
@@ -195,6 +195,11 @@ std::string shearDialog(const std::string& answers, ArtboardPoint at) {
 
 std::string scaleDialog(const std::string& answers, ArtboardPoint at) {
     return toolDialog("Kyn Scale Tool", "Scale Art on Axis", answers, at);
+}
+
+// The menu line that projects the selection onto face.
+std::string projectTo(const std::string& face) {
+    return "menu \"Arrange Transform/Axonometric/Project to " + face + "\"\n";
 }
 
 // A recording session, with a drawing scale of 1:2 in points.
@@ -473,9 +478,6 @@ TEST_F(RecordingSessionTest, TransformAgainAfterAProjectionRepeatsTheOperationAs
     const auto rotate = [&](const std::string& answers) { return rotateDialog(answers, onA); };
     const auto shear = [&](const std::string& answers) { return shearDialog(answers, onA); };
     const auto scale = [&](const std::string& answers) { return scaleDialog(answers, onA); };
-    const auto projectTo = [](const std::string& face) {
-        return "menu \"Arrange Transform/Axonometric/Project to " + face + "\"\n";
-    };
     const auto faceButton = [](const std::string& button) {
         return "menu \"Tool Palettes/Kynetra/Kynetra Projection\"\n"
                "widget click \"Kynetra Projection\" " +
@@ -565,96 +567,245 @@ TEST_F(RecordingSessionTest, TransformAgainAfterAProjectionRepeatsTheOperationAs
     }
 }
 
-// With the tools working in the auxiliary projection, Transform Again repeats a tool's last
-// operation in the projection the operation worked in, whatever the tools' choice or the current
-// projection have become since. a and c are the same square in two places; the operation works
-// on a, the repeat on c. c comes out as a did, about the centre of its bounds (the anchor the
-// tool left is a's centre), with everything an extrusion added, and the repeat records the
-// steps the operation recorded. Each run starts the plug-in afresh, with the tools in the
-// current projection.
-TEST_F(RecordingSessionTest, TransformAgainRepeatsInTheProjectionTheOperationWorkedIn) {
-    const std::string auxiliaryForTools =
-        "widget click \"Kynetra Auxiliary Projection\" auxUseForToolsCheckbox\n";
-    const auto drag = [](const std::string& tool, const std::string& press,
-                         const std::string& release) {
-        return "tool \"" + tool + "\"\nclick 120,120\npress " + press + "\ndrag " + release +
-               " steps 4\nrelease " + release + "\n";
+// The paths of what holds art below its layer, about the centre of its bounds. The art is
+// taken by handle: an extrusion renames the path it builds on.
+Paths shapeOf(const host::Document& doc, host::ArtHandle art) {
+    for (host::ArtHandle up = doc.parent(art); !up.isNull() && !doc.isLayerGroup(up);
+         up = doc.parent(up)) {
+        art = up;
+    }
+    std::vector<host::ArtHandle> paths;
+    const std::function<void(host::ArtHandle)> gather = [&](host::ArtHandle a) {
+        if (doc.kind(a) == host::ArtKind::Path) {
+            paths.push_back(a);
+        }
+        for (host::ArtHandle child = doc.firstChild(a); !child.isNull();
+             child = doc.nextSibling(child)) {
+            gather(child);
+        }
     };
+    gather(art);
+    const host::Rect box = doc.bounds(art).value_or(host::Rect{});
+    const host::Vec2 centre{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+    Paths out = anchorsOf(doc, paths);
+    for (std::vector<host::Vec2>& path : out) {
+        for (host::Vec2& p : path) {
+            p = p - centre;
+        }
+    }
+    return out;
+}
+
+// The lines that tick or clear "Use Auxiliary projection for Kyn tools" (it starts cleared).
+constexpr std::string_view kAuxiliaryForTools =
+    "widget click \"Kynetra Auxiliary Projection\" auxUseForToolsCheckbox\n";
+
+// The Auxiliary Projection panel open, its projection evaluated from a face drawn at tilt 20
+// and turn 30 (none of the presets), and the current projection isometric.
+const std::string kAuxiliaryEvaluated =
+    "menu \"Tool Palettes/Kynetra/Kynetra Auxiliary Projection\"\n"
+    "path face closed 100,300 203.923,360 224.444,303.618 120.521,243.618\n"
+    "select face\n"
+    "widget click \"Kynetra Auxiliary Projection\" auxEvaluateButton\n";
+
+// A tool's drag after a click that sets the anchor.
+std::string toolDrag(const std::string& tool, const std::string& press,
+                     const std::string& release) {
+    return "tool \"" + tool + "\"\nclick 120,120\npress " + press + "\ndrag " + release +
+           " steps 4\nrelease " + release + "\n";
+}
+
+// While the tools stay in the auxiliary projection, Transform Again repeats a tool's last
+// operation there. a and c are the same square in two places; the operation works on a, the
+// repeat on c. c comes out as a did, about the centre of its bounds (the anchor the tool left
+// is a's centre), with everything an extrusion added, and the repeat records the steps the
+// operation recorded. Each run starts the plug-in afresh, with the tools in the current
+// projection.
+TEST_F(RecordingSessionTest, TransformAgainWithTheToolsStillAuxiliaryRepeatsThere) {
     struct Row {
         const char* name;
         std::string operation;
-        std::string between;
     };
     const Row rows[] = {
-        {"rotate with the tool", drag("Kyn Rotate Tool", "200,120", "190,150"), ""},
-        {"scale with the tool", drag("Kyn Scale Tool", "140,140", "170,150"), ""},
-        {"shear with the tool", drag("Kyn Shear Tool", "140,120", "140,150"), ""},
-        {"rotate with the tool, the tools in the current projection since",
-         drag("Kyn Rotate Tool", "200,120", "190,150"), auxiliaryForTools},
-        {"shear with the tool, the tools in the current projection since",
-         drag("Kyn Shear Tool", "140,120", "140,150"), auxiliaryForTools},
-        {"extrude with the tool, the tools in the current projection since",
-         "tool \"Kyn Extrude Tool\"\npress 120,120\ndrag 120,60 steps 4\nrelease 120,60\n",
-         auxiliaryForTools},
-        // The dialog turns in the current projection; its left plane is seen edge-on since.
-        {"rotate with the dialog, another current projection since",
-         rotateDialog("click Left\ntype \"Rotation angle:\" 30", {120, 120}), "projection 30 0\n"},
+        {"rotate", toolDrag("Kyn Rotate Tool", "200,120", "190,150")},
+        {"scale", toolDrag("Kyn Scale Tool", "140,140", "170,150")},
+        {"shear", toolDrag("Kyn Shear Tool", "140,120", "140,150")},
+        {"extrude", "tool \"Kyn Extrude Tool\"\npress 120,120\ndrag 120,60 steps 4\n"
+                    "release 120,60\n"},
     };
-    const std::string setup =
-        "menu \"Tool Palettes/Kynetra/Kynetra Auxiliary Projection\"\n"
-        "path face closed 100,300 203.923,360 224.444,303.618 120.521,243.618\n"
-        "select face\n"
-        "widget click \"Kynetra Auxiliary Projection\" auxEvaluateButton\n" +
-        auxiliaryForTools +
-        "path a closed 100,100 140,100 140,140 100,140\n"
-        "path c closed 300,100 340,100 340,140 300,140\n"
-        "select a\n";
+    const std::string setup = kAuxiliaryEvaluated + std::string(kAuxiliaryForTools) +
+                              "path a closed 100,100 140,100 140,140 100,140\n"
+                              "path c closed 300,100 340,100 340,140 300,140\n"
+                              "select a\n";
     host::Application& app = session->app();
-    // The paths of what holds the art below its layer, about the centre of its bounds. The
-    // art is taken by handle: an extrusion renames the path it builds on.
-    const auto shapeOf = [&](host::ArtHandle art) {
-        const host::Document& doc = *app.currentDocument();
-        for (host::ArtHandle up = doc.parent(art); !up.isNull() && !doc.isLayerGroup(up);
-             up = doc.parent(up)) {
-            art = up;
-        }
-        std::vector<host::ArtHandle> paths;
-        const std::function<void(host::ArtHandle)> gather = [&](host::ArtHandle a) {
-            if (doc.kind(a) == host::ArtKind::Path) {
-                paths.push_back(a);
-            }
-            for (host::ArtHandle child = doc.firstChild(a); !child.isNull();
-                 child = doc.nextSibling(child)) {
-                gather(child);
-            }
-        };
-        gather(art);
-        const host::Rect box = doc.bounds(art).value_or(host::Rect{});
-        const host::Vec2 centre{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
-        Paths out = anchorsOf(doc, paths);
-        for (std::vector<host::Vec2>& path : out) {
-            for (host::Vec2& p : path) {
-                p = p - centre;
-            }
-        }
-        return out;
-    };
     int documents = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(run("stop\nstart\nnew d" + std::to_string(++documents) + "\n" + setup), "");
-        const host::ArtHandle a = app.currentDocument()->artNamed("a");
-        const host::ArtHandle c = app.currentDocument()->artNamed("c");
-        EXPECT_EQ(
-            run("record start\n" + row.operation + "record stop\n" + row.between + "select c\n"),
-            "");
+        const host::Document& doc = *app.currentDocument();
+        const host::ArtHandle a = doc.artNamed("a");
+        const host::ArtHandle c = doc.artNamed("c");
+        EXPECT_EQ(run("record start\n" + row.operation + "record stop\nselect c\n"), "");
         const std::vector<host::RecordedAction> made = recorded();
-        const Paths before = shapeOf(c);
+        const Paths before = shapeOf(doc, c);
         EXPECT_EQ(run("record start\ntransform-again\nrecord stop\n"), "");
-        EXPECT_NE(shapeOf(c), before) << "the repeat changed c";
-        expectSamePaths(shapeOf(c), shapeOf(a));
+        EXPECT_NE(shapeOf(doc, c), before) << "the repeat changed c";
+        expectSamePaths(shapeOf(doc, c), shapeOf(doc, a));
         EXPECT_FALSE(made.empty());
         EXPECT_EQ(recorded(), made);
+    }
+}
+
+// Transform Again works in the projection of now, chosen as the operation chose its own: the
+// rotate and scale dialogs take the current projection, a tool's drag, the shear and the
+// extrusion the tools' one (the auxiliary projection while the box is ticked). Art drawn since
+// the projection changed lies in the new one: c and d are twin squares projected onto the
+// operation's plane after the change, and the repeat on c comes out as the step it records,
+// the one the operation recorded, played back on d. A turn leaves c a square within its plane.
+TEST_F(RecordingSessionTest, TransformAgainWorksInTheProjectionOfNow) {
+    const ArtboardPoint onA{120, 120};
+    const std::string fromThePanel =
+        "menu \"Tool Palettes/Kynetra/Kynetra Projection\"\n"
+        "widget choose \"Kynetra Projection\" projPresetPopup \"Dimetric (15°/45°)\"\n";
+    const std::string boxCleared(kAuxiliaryForTools);
+    const std::string boxTicked(kAuxiliaryForTools);
+    struct Row {
+        const char* name;
+        std::string operation;
+        std::string change;
+        std::string plane;
+        bool turns = false;
+        // A dragged scale records its factors as percentages with a few decimals, which
+        // playback reads back.
+        double tolerance = kExact;
+    };
+    const Row rows[] = {
+        {"rotate with the dialog, then another projection",
+         rotateDialog("click Right\ntype \"Rotation angle:\" 30", onA), "projection 15 45\n",
+         "Right", true},
+        {"rotate with the dialog, then a preset from the panel",
+         rotateDialog("click Left\ntype \"Rotation angle:\" -40", onA), fromThePanel, "Left", true},
+        {"scale with the dialog, then a preset from the panel",
+         scaleDialog("click Left\ntype \"Horizontal scale:\" 150\ntype \"Vertical scale:\" 70",
+                     onA),
+         fromThePanel, "Left"},
+        {"scale with the dialog, then another projection",
+         scaleDialog("click Top\ntype \"Horizontal scale:\" 60\ntype \"Vertical scale:\" 130", onA),
+         "projection 40 20\n", "Top (Right)"},
+        {"shear with the dialog, then another projection",
+         shearDialog("click Right\ntype \"Shear amount:\" 28\ntype \"Shear axis:\" 90", onA),
+         "projection 25 60\n", "Right"},
+        {"shear with the dialog, then a preset from the panel",
+         shearDialog("click Left\ntype \"Shear amount:\" -20\ntype \"Shear axis:\" 0", onA),
+         fromThePanel, "Left"},
+        {"rotate with the tool in the auxiliary projection, then the box cleared",
+         boxTicked + toolDrag("Kyn Rotate Tool", "200,120", "190,150"), boxCleared, "Left", true},
+        {"scale with the tool in the auxiliary projection, then the box cleared",
+         boxTicked + toolDrag("Kyn Scale Tool", "140,140", "170,150"), boxCleared, "Left", false,
+         1e-3},
+        {"shear with the tool in the auxiliary projection, then the box cleared",
+         boxTicked + toolDrag("Kyn Shear Tool", "140,120", "140,150"), boxCleared, "Left"},
+        {"extrude with the tool in the auxiliary projection, then the box cleared",
+         boxTicked + "tool \"Kyn Extrude Tool\"\npress 120,120\ndrag 120,60 steps 4\n"
+                     "release 120,60\n",
+         boxCleared, "Left"},
+    };
+    host::Application& app = session->app();
+    int documents = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(
+            run("stop\nstart\nnew d" + std::to_string(++documents) + "\n" + kAuxiliaryEvaluated +
+                "path a closed 100,100 140,100 140,140 100,140\n" + "select a\n" +
+                projectTo(row.plane) + "record start\n" + row.operation + "record stop\n" +
+                row.change + "path c closed 300,100 340,100 340,140 300,140\nselect c\n" +
+                projectTo(row.plane) + "path d closed 300,300 340,300 340,340 300,340\nselect d\n" +
+                projectTo(row.plane) + "select c\n"),
+            "");
+        const std::vector<host::RecordedAction> made = recorded();
+        const host::Document& doc = *app.currentDocument();
+        const host::ArtHandle c = doc.artNamed("c");
+        const host::ArtHandle d = doc.artNamed("d");
+        const Paths before = shapeOf(doc, c);
+        EXPECT_EQ(run("record start\ntransform-again\nrecord stop\n"), "");
+        EXPECT_NE(shapeOf(doc, c), before) << "the repeat changed c";
+        EXPECT_EQ(recorded(), made);
+        if (made.empty()) {
+            continue;
+        }
+        EXPECT_EQ(run("select d\n"), "");
+        std::string error;
+        EXPECT_TRUE(app.playAction(made.back().event, made.back().values, false, error)) << error;
+        expectSamePaths(shapeOf(doc, c), shapeOf(doc, d), row.tolerance);
+        if (row.turns) {
+            EXPECT_EQ(run("select c\nmenu \"Arrange Transform/Axonometric/Unproject (flatten) "
+                          "from " +
+                          row.plane + "\"\n"),
+                      "");
+            const std::vector<host::SegPoint> corners = doc.segPoints(doc.artNamed("c"));
+            EXPECT_EQ(corners.size(), 4U);
+            for (std::size_t i = 0; i < corners.size(); ++i) {
+                const host::Vec2 side = corners[(i + 1) % corners.size()].p - corners[i].p;
+                EXPECT_NEAR(std::hypot(side.x, side.y), 40, 1e-9) << "side " << i;
+                EXPECT_GT(std::min(std::abs(side.x), std::abs(side.y)), 1) << "turned, side " << i;
+            }
+        }
+    }
+}
+
+// A turn made with the dialog and repeated after the projection changed, on art projected in the
+// new one: flattened back, the art is the rectangle the dialog turns it into when used again.
+TEST_F(RecordingSessionTest, TransformAgainAfterAProjectionChangeTurnsAsTheDialogWouldNow) {
+    EXPECT_EQ(run("new t\n"
+                  "rect a 100,100 80 60\n"
+                  "select a\n" +
+                  projectTo("Right") +
+                  rotateDialog("click Right\ntype \"Rotation angle:\" 30", {140, 130}) +
+                  "projection 15 45\n"
+                  "rect b 300,100 80 60\n"
+                  "select b\n" +
+                  projectTo("Right") +
+                  "transform-again\n"
+                  "menu \"Arrange Transform/Axonometric/Unproject (flatten) from Right\"\n"
+                  "expect art b points 290.358983849,124.019237886 359.641016151,84.019237886 "
+                  "389.641016151,135.980762114 320.358983849,175.980762114\n"),
+              "");
+}
+
+// A repeat on a plane that the projection of now sees edge-on does nothing and records nothing,
+// whatever projection the operation worked in.
+TEST_F(RecordingSessionTest, TransformAgainOnAPlaneSeenEdgeOnNowDoesNothing) {
+    const ArtboardPoint onA{120, 120};
+    struct Row {
+        const char* name;
+        std::string operation;
+        std::string plane;
+        std::string change;
+    };
+    const Row rows[] = {
+        {"scale on the top plane, then tilt 0",
+         scaleDialog("click Top\ntype \"Horizontal scale:\" 150", onA), "Top (Right)",
+         "projection 0 30\n"},
+        {"rotate on the left plane, then turn 0",
+         rotateDialog("click Left\ntype \"Rotation angle:\" 30", onA), "Left", "projection 30 0\n"},
+        {"shear on the right plane, then turn 90",
+         shearDialog("click Right\ntype \"Shear amount:\" 20\ntype \"Shear axis:\" 0", onA),
+         "Right", "projection 30 90\n"},
+    };
+    host::Application& app = session->app();
+    int documents = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(run("stop\nstart\nnew d" + std::to_string(++documents) + "\n" +
+                      "projection 20 30\npath a closed 100,100 140,100 140,140 100,140\n" +
+                      "select a\n" + projectTo(row.plane) + row.operation + row.change +
+                      "path c closed 300,100 380,100 380,160 300,160\nselect c\n"),
+                  "");
+        const host::Document& doc = *app.currentDocument();
+        const Paths before = anchorsOf(doc, {doc.artNamed("c")});
+        EXPECT_EQ(run("record start\ntransform-again\nrecord stop\n"), "");
+        EXPECT_EQ(anchorsOf(doc, {doc.artNamed("c")}), before);
+        EXPECT_TRUE(recorded().empty());
     }
 }
 
@@ -705,7 +856,8 @@ TEST_F(RecordableActionsTest, TransformAgainRepeatsTheLastOperationOfTheCurrentT
         SCOPED_TRACE("rotate tool");
         app->selectTool(plugin.toolNumber(kyn::Plugin::kRotateTool));
         gGlobals.anchorPoint = pivot;
-        kyn::gPlugin->rotateSelection(FaceCode::ProjectLeft, 20, false, r);
+        kyn::gPlugin->rotateSelection(FaceCode::ProjectLeft, 20, false,
+                                      kyn::ProjectionSource::Current);
         EXPECT_TRUE(app->transformAgain());
         expectPoints(turnedTwice(FaceCode::ProjectLeft,
                                  [&](auto p) { return kyn::test::turnedDirectly(p, 20, pivot); }));
@@ -716,7 +868,8 @@ TEST_F(RecordableActionsTest, TransformAgainRepeatsTheLastOperationOfTheCurrentT
         restart();
         app->selectTool(plugin.toolNumber(kyn::Plugin::kScaleTool));
         gGlobals.anchorPoint = pivot;
-        plugin.scaleSelection(FaceCode::ProjectTopRight, 1.25, 0.5, false, r);
+        plugin.scaleSelection(FaceCode::ProjectTopRight, 1.25, 0.5, false,
+                              kyn::ProjectionSource::Current);
         EXPECT_TRUE(app->transformAgain());
         expectPoints(turnedTwice(FaceCode::ProjectTopRight, [&](ArtboardPoint p) {
             return pivot + ArtboardPoint{(p.x - pivot.x) * 1.25, (p.y - pivot.y) * 0.5};
@@ -728,7 +881,7 @@ TEST_F(RecordableActionsTest, TransformAgainRepeatsTheLastOperationOfTheCurrentT
         restart();
         app->selectTool(plugin.toolNumber(kyn::Plugin::kShearTool));
         gGlobals.anchorPoint = pivot;
-        kyn::gPlugin->shearSelection(FaceCode::ProjectRight, 15, 0, false, r);
+        kyn::gPlugin->shearSelection(FaceCode::ProjectRight, 15, 0, false);
         EXPECT_TRUE(app->transformAgain());
         expectPoints(turnedTwice(FaceCode::ProjectRight, [&](auto p) {
             return kyn::test::shearedDirectly(p, 15, 0, pivot);
@@ -783,7 +936,6 @@ TEST_F(RecordableActionsTest, TransformAgainRepeatsTheLastOperationOfTheCurrentT
 // tool was made since start-up, whatever other tools made.
 TEST_F(RecordableActionsTest, ARepeatThatCannotRunRecordsNothing) {
     kyn::Plugin& plugin = *kyn::gPlugin;
-    const kyn::ProjectionRecord& r = gGlobals.currentProjection;
     struct Row {
         const char* name;
         kyn::Plugin::ToolIndex tool;
@@ -791,11 +943,17 @@ TEST_F(RecordableActionsTest, ARepeatThatCannotRunRecordsNothing) {
     };
     const Row rows[] = {
         {"rotate", kyn::Plugin::kRotateTool,
-         [&] { plugin.rotateSelection(FaceCode::ProjectLeft, 20, false, r); }},
+         [&] {
+             plugin.rotateSelection(FaceCode::ProjectLeft, 20, false,
+                                    kyn::ProjectionSource::Current);
+         }},
         {"scale", kyn::Plugin::kScaleTool,
-         [&] { plugin.scaleSelection(FaceCode::ProjectLeft, 1.5, 0.5, false, r); }},
+         [&] {
+             plugin.scaleSelection(FaceCode::ProjectLeft, 1.5, 0.5, false,
+                                   kyn::ProjectionSource::Current);
+         }},
         {"shear", kyn::Plugin::kShearTool,
-         [&] { plugin.shearSelection(FaceCode::ProjectLeft, 15, 0, false, r); }},
+         [&] { plugin.shearSelection(FaceCode::ProjectLeft, 15, 0, false); }},
     };
     // The Kyn Tool before any move: the drag points another tool left are no move to repeat.
     app->selectTool(plugin.toolNumber(kyn::Plugin::kKynTool));

@@ -44,7 +44,7 @@ TEST(LineConstraint, DragSnapsToAnAxisOr45DegreesKeepingTheCursorDistance) {
     const ArtboardPoint start{200.0, 300.0};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const kyn::ProjectionRecord& projection = kyn::toolProjection(row.aux, iso, aux);
+        const kyn::ProjectionRecord& projection = row.aux ? aux : iso;
         const ArtboardPoint cursor = towards(start, row.dragDegrees, 120.0);
         const ArtboardPoint end =
             kyn::constrainedLineEnd(start, cursor, projection, row.shift, row.alt);
