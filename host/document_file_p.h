@@ -31,7 +31,10 @@
 // 7) plus 8 for a smooth point. [x, y] is a corner point, unselected, with both handles on it.
 //
 // Version 2 files are read as version 3 files are, but for a left-out "currentStyle": there it
-// is the style that paints nothing, which new documents had when version 2 was written.
+// is the style that paints nothing. Most version 2 files were written while new documents had
+// that style; the last builds to write version 2 already gave new documents a white fill and a
+// black stroke, and left out a current style equal to that one. Nothing in a file tells the two
+// apart, so such a file opens with the style that paints nothing too (its art keeps its paint).
 //
 // Version 1 files are read too: every member present, "dictionary" and "tags" included, and
 // each point an object { "p": [x, y], "in": [x, y], "out": [x, y], "corner", "selection" }.
