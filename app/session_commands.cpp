@@ -1,6 +1,7 @@
 #include "app/app_p.h"
 #include "app/script_runner.h"
 #include "app/session.h"
+#include "shell/preference_keys.h"
 
 #include "host/atomic_file.h"
 #include "host/read_file.h"
@@ -11,10 +12,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace app {
@@ -25,50 +24,6 @@ using Json = nlohmann::json;
 
 // The member of the preferences file that holds the plug-in's values.
 constexpr const char* kPrefsMember = "Prefs";
-// The keys the plug-in keeps in its preferences file, in name order: the update check's and
-// its own settings. The file also holds the store's own counters, which are no setting.
-constexpr std::string_view kPluginPreferenceKeys[] = {
-    "ambientIntensity",
-    "autoConcatLines",
-    "autoVCheck",
-    "backLightIntensity",
-    "compactProjPanel",
-    "copyArt",
-    "defaultWt",
-    "extrudeApplyWt",
-    "extrudeBackFaces",
-    "extrudeDetailWt",
-    "extrudeFillMode",
-    "extrudeOutlineWt",
-    "extrudeSeparateSegments",
-    "infoPanelMode",
-    "lightIntensity",
-    "lightTilt",
-    "lightTurn",
-    "projectionMenuData",
-    "rotateEllipses",
-    "scaleRatio",
-    "scaleUnits",
-    "showLightOptions",
-    "snapDist",
-    "stepDist",
-    "stylizeProjection",
-    "useCADtoolsKyn",
-    "useCADtoolsScale",
-    "useClockwiseTurn",
-    "useDocDrawSettings",
-    "useDocLightSettings",
-    "useDraggingHotKeys",
-    "useHelpText",
-    "useHelpTextPanel",
-    "useMetricStrokes",
-    "useRefPts",
-    "useVariedWidth",
-    "useXhairCursor",
-    "vCheckDue",
-    "vCheckFreq",
-};
-
 // Numbers in expect preference lines match within this fraction (of 1 at least).
 constexpr double kPreferenceTolerance = 1e-9;
 
@@ -267,12 +222,13 @@ bool preferenceCommand(Session& session, WordReader& words) {
     if (!text || !words.finish()) {
         return false;
     }
-    if (std::find(std::begin(kPluginPreferenceKeys), std::end(kPluginPreferenceKeys), *key) ==
-        std::end(kPluginPreferenceKeys)) {
+    if (!qv::preferenceKind(*key)) {
+        std::vector<std::string> keys;
+        for (const qv::PreferenceKey& entry : qv::kPreferenceKeys) {
+            keys.emplace_back(entry.key);
+        }
         return words.fail("unknown preference " + inQuotes(*key) +
-                          ": the plug-in's preferences are " +
-                          listed(std::vector<std::string>(std::begin(kPluginPreferenceKeys),
-                                                          std::end(kPluginPreferenceKeys))));
+                          ": the plug-in's preferences are " + listed(keys));
     }
     if (!requireStopped(session, words)) {
         return false;

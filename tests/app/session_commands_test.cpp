@@ -1,5 +1,6 @@
 #include "app/script_runner.h"
 #include "app/session.h"
+#include "shell/preference_keys.h"
 #include "tests/support/alert_texts.h"
 #include "tests/support/https_server.h"
 #include "tests/support/script_session.h"
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -92,8 +94,29 @@ TEST_F(SessionCommandsTest, PreferencesAreSetWhileStoppedAndComparedByValue) {
     EXPECT_EQ(preferencesText(), "{oops");
 }
 
-// A key the plug-in does not keep is refused with the ones it does: those the first run wrote,
-// less the store's own counters. The file stays as it was.
+// Kinds of preference values by name, from the plug-in's table and from a preferences file.
+std::string kindName(qv::PreferenceKind kind) {
+    switch (kind) {
+    case qv::PreferenceKind::Number:
+        return "number";
+    case qv::PreferenceKind::Bool:
+        return "true or false";
+    case qv::PreferenceKind::Text:
+        return "text";
+    }
+    return "unknown kind";
+}
+
+std::string kindName(const nlohmann::json& value) {
+    return value.is_number()    ? kindName(qv::PreferenceKind::Number)
+           : value.is_boolean() ? kindName(qv::PreferenceKind::Bool)
+           : value.is_string()  ? kindName(qv::PreferenceKind::Text)
+                                : value.type_name();
+}
+
+// The plug-in's table of keys is what a first run writes: the same keys with the same kinds,
+// less the store's own counters. A key it does not keep is refused with the ones it does, and
+// the file stays as it was.
 TEST_F(SessionCommandsTest, AnUnknownPreferenceIsRefusedWithThePluginsKeys) {
     std::string text = preferencesText();
     // Texts in the file hold tabs and line breaks as they are; as blanks the file reads as JSON.
@@ -101,16 +124,22 @@ TEST_F(SessionCommandsTest, AnUnknownPreferenceIsRefusedWithThePluginsKeys) {
         text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
     const nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
     ASSERT_TRUE(file.is_object() && file.contains("Prefs")) << text;
-    std::vector<std::string> keys;
+    std::vector<std::pair<std::string, std::string>> written;
     for (const auto& [key, value] : file["Prefs"].items()) {
         if (key != "__vn" && key != "__vs" && key != "SaveCount") {
-            keys.push_back(key);
+            written.emplace_back(key, kindName(value));
         }
     }
-    std::sort(keys.begin(), keys.end());
+    std::sort(written.begin(), written.end());
+    std::vector<std::pair<std::string, std::string>> table;
+    for (const qv::PreferenceKey& entry : qv::kPreferenceKeys) {
+        table.emplace_back(entry.key, kindName(entry.kind));
+    }
+    EXPECT_EQ(table, written);
+
     std::string listed;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        listed += (i == 0 ? "" : i + 1 == keys.size() ? " and " : ", ") + keys[i];
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        listed += (i == 0 ? "" : i + 1 == written.size() ? " and " : ", ") + written[i].first;
     }
     ASSERT_EQ(run("stop\n"), "");
     const std::string before = preferencesText();
