@@ -150,6 +150,83 @@ TEST_F(SessionCommandsTest, AnUnknownPreferenceIsRefusedWithThePluginsKeys) {
     EXPECT_EQ(preferencesText(), before);
 }
 
+// A key the file does not hold yet takes the kind the plug-in keeps it as, so a value the
+// plug-in would drop at start is refused on a first run as on any other, and nothing is written.
+// A key the file holds keeps the kind it holds there, even one the plug-in does not keep it as.
+TEST_F(SessionCommandsTest, APreferenceTheFileLacksTakesThePluginsKind) {
+    struct Row {
+        const char* name;
+        const char* file; // the preferences file before the line; nullptr for none
+        const char* line;
+        const char* error; // empty when the line is taken
+        const char* key;
+        nlohmann::json stored; // the value the file holds after a line that is taken
+    };
+    const Row rows[] = {
+        {"first run, number",
+         nullptr,
+         "preference snapDist 5pt",
+         "test.kyn:1: expected a number for snapDist, got \"5pt\"\n",
+         "snapDist",
+         {}},
+        {"first run, true or false",
+         nullptr,
+         "preference copyArt maybe",
+         "test.kyn:1: expected true or false for copyArt, got \"maybe\"\n",
+         "copyArt",
+         {}},
+        {"first run, a number for true or false",
+         nullptr,
+         "preference copyArt 1",
+         "test.kyn:1: expected true or false for copyArt, got \"1\"\n",
+         "copyArt",
+         {}},
+        {"first run, a number as text", nullptr, "preference scaleUnits 5", "", "scaleUnits", "5"},
+        {"first run, true as text", nullptr, "preference projectionMenuData true", "",
+         "projectionMenuData", "true"},
+        {"first run, a number", nullptr, "preference snapDist 4.5", "", "snapDist", 4.5},
+        {"first run, true", nullptr, "preference copyArt true", "", "copyArt", true},
+        {"a file without the key",
+         R"({"Prefs":{"scaleUnits":"mm"}})",
+         "preference snapDist 5pt",
+         "test.kyn:1: expected a number for snapDist, got \"5pt\"\n",
+         "snapDist",
+         {}},
+        {"a file with the key as null",
+         R"({"Prefs":{"copyArt":null}})",
+         "preference copyArt maybe",
+         "test.kyn:1: expected true or false for copyArt, got \"maybe\"\n",
+         "copyArt",
+         {}},
+        {"a file with a number key as text", R"({"Prefs":{"snapDist":"5pt"}})",
+         "preference snapDist 7", "", "snapDist", "7"},
+        {"a file with a true-or-false key as a number", R"({"Prefs":{"copyArt":0}})",
+         "preference copyArt 1", "", "copyArt", 1},
+    };
+    ASSERT_EQ(run("stop\n"), "");
+    const std::filesystem::path prefsFile = session->pluginPreferencesFile();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove(prefsFile);
+        if (row.file != nullptr) {
+            std::ofstream(prefsFile, std::ios::binary) << row.file;
+        }
+        EXPECT_EQ(run(std::string(row.line) + "\n"), row.error);
+        if (*row.error != '\0') {
+            EXPECT_NE(exitCode, 0);
+            if (row.file == nullptr) {
+                EXPECT_FALSE(std::filesystem::exists(prefsFile));
+            } else {
+                EXPECT_EQ(preferencesText(), row.file);
+            }
+            continue;
+        }
+        const nlohmann::json file = nlohmann::json::parse(preferencesText(), nullptr, false);
+        ASSERT_TRUE(file.is_object() && file.contains("Prefs"));
+        EXPECT_EQ(file["Prefs"].value(row.key, nlohmann::json()), row.stored);
+    }
+}
+
 TEST_F(SessionCommandsTest, TheHostVersionIsSetBeforeStart) {
     EXPECT_EQ(run("host-version 24\n"), "test.kyn:1: the plug-in is running (stop it first)\n");
     EXPECT_EQ(run("stop\nhost-version 0\n"),
