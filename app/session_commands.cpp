@@ -1,6 +1,7 @@
 #include "app/app_p.h"
 #include "app/script_runner.h"
 #include "app/session.h"
+#include "shell/preference_keys.h"
 
 #include "host/atomic_file.h"
 #include "host/read_file.h"
@@ -11,10 +12,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace app {
@@ -25,50 +24,6 @@ using Json = nlohmann::json;
 
 // The member of the preferences file that holds the plug-in's values.
 constexpr const char* kPrefsMember = "Prefs";
-// The keys the plug-in keeps in its preferences file, in name order: the update check's and
-// its own settings. The file also holds the store's own counters, which are no setting.
-constexpr std::string_view kPluginPreferenceKeys[] = {
-    "ambientIntensity",
-    "autoConcatLines",
-    "autoVCheck",
-    "backLightIntensity",
-    "compactProjPanel",
-    "copyArt",
-    "defaultWt",
-    "extrudeApplyWt",
-    "extrudeBackFaces",
-    "extrudeDetailWt",
-    "extrudeFillMode",
-    "extrudeOutlineWt",
-    "extrudeSeparateSegments",
-    "infoPanelMode",
-    "lightIntensity",
-    "lightTilt",
-    "lightTurn",
-    "projectionMenuData",
-    "rotateEllipses",
-    "scaleRatio",
-    "scaleUnits",
-    "showLightOptions",
-    "snapDist",
-    "stepDist",
-    "stylizeProjection",
-    "useCADtoolsKyn",
-    "useCADtoolsScale",
-    "useClockwiseTurn",
-    "useDocDrawSettings",
-    "useDocLightSettings",
-    "useDraggingHotKeys",
-    "useHelpText",
-    "useHelpTextPanel",
-    "useMetricStrokes",
-    "useRefPts",
-    "useVariedWidth",
-    "useXhairCursor",
-    "vCheckDue",
-    "vCheckFreq",
-};
-
 // Numbers in expect preference lines match within this fraction (of 1 at least).
 constexpr double kPreferenceTolerance = 1e-9;
 
@@ -260,19 +215,21 @@ bool expectPreferenceCommand(Session& session, WordReader& words) {
 }
 
 // Sets one of the plug-in's preferences in its file while the plug-in is stopped. A key the
-// file holds keeps its type; one it does not hold yet is a number, true or false, or else text.
+// file holds keeps its type; one it does not hold yet takes the kind the plug-in keeps it as.
 bool preferenceCommand(Session& session, WordReader& words) {
     const auto key = words.text("a preference key");
     const auto text = key ? words.text("its value") : std::nullopt;
     if (!text || !words.finish()) {
         return false;
     }
-    if (std::find(std::begin(kPluginPreferenceKeys), std::end(kPluginPreferenceKeys), *key) ==
-        std::end(kPluginPreferenceKeys)) {
+    const auto pluginKind = qv::preferenceKind(*key);
+    if (!pluginKind) {
+        std::vector<std::string> keys;
+        for (const qv::PreferenceKey& entry : qv::kPreferenceKeys) {
+            keys.emplace_back(entry.key);
+        }
         return words.fail("unknown preference " + inQuotes(*key) +
-                          ": the plug-in's preferences are " +
-                          listed(std::vector<std::string>(std::begin(kPluginPreferenceKeys),
-                                                          std::end(kPluginPreferenceKeys))));
+                          ": the plug-in's preferences are " + listed(keys));
     }
     if (!requireStopped(session, words)) {
         return false;
@@ -286,28 +243,37 @@ bool preferenceCommand(Session& session, WordReader& words) {
     if (!prefs.is_object()) {
         prefs = Json::object();
     }
-    const Json* old = prefs.contains(*key) ? &prefs[*key] : nullptr;
-    const auto number = parseScriptNumber(*text);
-    const bool isBool = *text == "true" || *text == "false";
+    // A member that holds no number, true or false, or text (null, a list) has no kind to keep.
+    qv::PreferenceKind kind = *pluginKind;
+    if (prefs.contains(*key)) {
+        const Json& old = prefs[*key];
+        if (old.is_boolean()) {
+            kind = qv::PreferenceKind::Bool;
+        } else if (old.is_number()) {
+            kind = qv::PreferenceKind::Number;
+        } else if (old.is_string()) {
+            kind = qv::PreferenceKind::Text;
+        }
+    }
     Json value;
-    if (old != nullptr && old->is_boolean()) {
-        if (!isBool) {
+    switch (kind) {
+    case qv::PreferenceKind::Bool:
+        if (*text != "true" && *text != "false") {
             return words.fail("expected true or false for " + *key + ", got " + inQuotes(*text));
         }
         value = *text == "true";
-    } else if (old != nullptr && old->is_number()) {
+        break;
+    case qv::PreferenceKind::Number: {
+        const auto number = parseScriptNumber(*text);
         if (!number) {
             return words.fail("expected a number for " + *key + ", got " + inQuotes(*text));
         }
         value = *number;
-    } else if (old != nullptr && old->is_string()) {
+        break;
+    }
+    case qv::PreferenceKind::Text:
         value = *text;
-    } else if (isBool) {
-        value = *text == "true";
-    } else if (number) {
-        value = *number;
-    } else {
-        value = *text;
+        break;
     }
     prefs[*key] = std::move(value);
     std::error_code ec;

@@ -4,6 +4,7 @@
 #include "projection/path_geometry.h"
 #include "shell/document_data.h"
 #include "shell/globals.h"
+#include "shell/preference_keys.h"
 #include "solids/fill_mode.h"
 
 #include "kit/alerts.h"
@@ -66,6 +67,31 @@ constexpr std::array<ProjectionPreset, 8> kBuiltinPresets{{
     {"16.1021", "40.8934", "Tilt-turn 30/30"},
     {"-30", "-30", "Isometric below (-30\u00B0/-30\u00B0)"},
 }};
+
+// Not constexpr: a key that reaches it stops the compilation of the key helpers below.
+void keyMissingFromPreferenceTable() {}
+
+// A key of the preferences table with its kind, checked while compiling: readPrefs creates
+// only keys that the table holds, each with the kind the table gives it.
+consteval const char* tableKey(std::string_view key, PreferenceKind kind) {
+    for (const PreferenceKey& entry : kPreferenceKeys) {
+        if (entry.key == key && entry.kind == kind) {
+            return entry.key.data();
+        }
+    }
+    keyMissingFromPreferenceTable();
+    return nullptr;
+}
+
+consteval const char* boolKey(std::string_view key) {
+    return tableKey(key, PreferenceKind::Bool);
+}
+consteval const char* numberKey(std::string_view key) {
+    return tableKey(key, PreferenceKind::Number);
+}
+consteval const char* textKey(std::string_view key) {
+    return tableKey(key, PreferenceKind::Text);
+}
 
 bool documentOpen() {
     return hdi::core::app->documentCount() > 0;
@@ -178,9 +204,9 @@ void qvBasePrefs::removeMenu() {
 
 void qvBasePrefs::readPrefs() {
     const Date today = Date::current();
-    prefs.getOrCreateString("vCheckDue", today.format(kDateFormat), vCheckDuePref);
-    prefs.getOrCreateNumber("vCheckFreq", kDefaultCheckFrequency, vCheckFreqPref);
-    prefs.getOrCreateBool("autoVCheck", true, autoVCheckPref);
+    prefs.getOrCreateString(textKey("vCheckDue"), today.format(kDateFormat), vCheckDuePref);
+    prefs.getOrCreateNumber(numberKey("vCheckFreq"), kDefaultCheckFrequency, vCheckFreqPref);
+    prefs.getOrCreateBool(boolKey("autoVCheck"), true, autoVCheckPref);
 
     vCheckDue = vCheckDuePref.stringValue();
     // Held to its range before rounding, so that no stored number overflows the whole number.
@@ -315,43 +341,44 @@ void qvPrefs::removeMenu() {}
 void qvPrefs::readPrefs() {
     qvBasePrefs::readPrefs();
 
-    prefs.getOrCreateBool("useHelpText", true, useHelpText);
-    prefs.getOrCreateBool("useHelpTextPanel", false, useHelpTextPanel);
-    prefs.getOrCreateNumber("snapDist", 3.0, snapDist);
-    prefs.getOrCreateNumber("stepDist", 0.1, stepDist);
-    prefs.getOrCreateBool("useDraggingHotKeys", true, useDraggingHotKeys);
-    prefs.getOrCreateBool("useRefPts", true, useRefPts);
-    prefs.getOrCreateBool("rotateEllipses", true, rotateEllipses);
-    prefs.getOrCreateBool("copyArt", false, copyArt);
-    prefs.getOrCreateBool("compactProjPanel", false, compactProjPanel);
-    prefs.getOrCreateBool("useXhairCursor", false, useXhairCursor);
-    prefs.getOrCreateString("projectionMenuData", "", projectionMenuData);
-    prefs.getOrCreateBool("useMetricStrokes", false, useMetricStrokes);
-    prefs.getOrCreateBool("stylizeProjection", false, stylizeProjection);
-    prefs.getOrCreateNumber("infoPanelMode", kyn::toInt(kDefaultInfoPanelMode), infoPanelMode);
-    prefs.getOrCreateBool("showLightOptions", true, showLightOptions);
-    prefs.getOrCreateBool("useCADtoolsKyn", false, useCADtoolsKyn);
-    prefs.getOrCreateBool("useCADtoolsScale", false, useCADtoolsScale);
-    prefs.getOrCreateBool("useClockwiseTurn", false, useClockwiseTurn);
-    prefs.getOrCreateBool("useDocDrawSettings", true, useDocDrawSettings);
-    prefs.getOrCreateBool("useDocLightSettings", true, useDocLightSettings);
-    prefs.getOrCreateString("scaleUnits", "", scaleUnits);
-    prefs.getOrCreateNumber("scaleRatio", 1.0, scaleRatio);
-    prefs.getOrCreateNumber("lightTilt", 20.0, lightTilt);
-    prefs.getOrCreateNumber("lightTurn", -30.0, lightTurn);
-    prefs.getOrCreateNumber("lightIntensity", 0.9, lightIntensity);
-    prefs.getOrCreateNumber("ambientIntensity", 0.75, ambientIntensity);
-    prefs.getOrCreateNumber("backLightIntensity", 0.15, backLightIntensity);
-    prefs.getOrCreateNumber("extrudeFillMode", kyn::toInt(kDefaultExtrudeFillMode),
+    prefs.getOrCreateBool(boolKey("useHelpText"), true, useHelpText);
+    prefs.getOrCreateBool(boolKey("useHelpTextPanel"), false, useHelpTextPanel);
+    prefs.getOrCreateNumber(numberKey("snapDist"), 3.0, snapDist);
+    prefs.getOrCreateNumber(numberKey("stepDist"), 0.1, stepDist);
+    prefs.getOrCreateBool(boolKey("useDraggingHotKeys"), true, useDraggingHotKeys);
+    prefs.getOrCreateBool(boolKey("useRefPts"), true, useRefPts);
+    prefs.getOrCreateBool(boolKey("rotateEllipses"), true, rotateEllipses);
+    prefs.getOrCreateBool(boolKey("copyArt"), false, copyArt);
+    prefs.getOrCreateBool(boolKey("compactProjPanel"), false, compactProjPanel);
+    prefs.getOrCreateBool(boolKey("useXhairCursor"), false, useXhairCursor);
+    prefs.getOrCreateString(textKey("projectionMenuData"), "", projectionMenuData);
+    prefs.getOrCreateBool(boolKey("useMetricStrokes"), false, useMetricStrokes);
+    prefs.getOrCreateBool(boolKey("stylizeProjection"), false, stylizeProjection);
+    prefs.getOrCreateNumber(numberKey("infoPanelMode"), kyn::toInt(kDefaultInfoPanelMode),
+                            infoPanelMode);
+    prefs.getOrCreateBool(boolKey("showLightOptions"), true, showLightOptions);
+    prefs.getOrCreateBool(boolKey("useCADtoolsKyn"), false, useCADtoolsKyn);
+    prefs.getOrCreateBool(boolKey("useCADtoolsScale"), false, useCADtoolsScale);
+    prefs.getOrCreateBool(boolKey("useClockwiseTurn"), false, useClockwiseTurn);
+    prefs.getOrCreateBool(boolKey("useDocDrawSettings"), true, useDocDrawSettings);
+    prefs.getOrCreateBool(boolKey("useDocLightSettings"), true, useDocLightSettings);
+    prefs.getOrCreateString(textKey("scaleUnits"), "", scaleUnits);
+    prefs.getOrCreateNumber(numberKey("scaleRatio"), 1.0, scaleRatio);
+    prefs.getOrCreateNumber(numberKey("lightTilt"), 20.0, lightTilt);
+    prefs.getOrCreateNumber(numberKey("lightTurn"), -30.0, lightTurn);
+    prefs.getOrCreateNumber(numberKey("lightIntensity"), 0.9, lightIntensity);
+    prefs.getOrCreateNumber(numberKey("ambientIntensity"), 0.75, ambientIntensity);
+    prefs.getOrCreateNumber(numberKey("backLightIntensity"), 0.15, backLightIntensity);
+    prefs.getOrCreateNumber(numberKey("extrudeFillMode"), kyn::toInt(kDefaultExtrudeFillMode),
                             extrudeFillMode);
-    prefs.getOrCreateBool("extrudeBackFaces", false, extrudeBackFaces);
-    prefs.getOrCreateBool("extrudeSeparateSegments", false, extrudeSeparateSegments);
-    prefs.getOrCreateNumber("defaultWt", 0.5, defaultWt);
-    prefs.getOrCreateBool("extrudeApplyWt", false, extrudeApplyWt);
-    prefs.getOrCreateNumber("extrudeOutlineWt", 0.75, extrudeOutlineWt);
-    prefs.getOrCreateNumber("extrudeDetailWt", 0.25, extrudeDetailWt);
-    prefs.getOrCreateBool("useVariedWidth", true, useVariedWidth);
-    prefs.getOrCreateBool("autoConcatLines", true, autoConcatLines);
+    prefs.getOrCreateBool(boolKey("extrudeBackFaces"), false, extrudeBackFaces);
+    prefs.getOrCreateBool(boolKey("extrudeSeparateSegments"), false, extrudeSeparateSegments);
+    prefs.getOrCreateNumber(numberKey("defaultWt"), 0.5, defaultWt);
+    prefs.getOrCreateBool(boolKey("extrudeApplyWt"), false, extrudeApplyWt);
+    prefs.getOrCreateNumber(numberKey("extrudeOutlineWt"), 0.75, extrudeOutlineWt);
+    prefs.getOrCreateNumber(numberKey("extrudeDetailWt"), 0.25, extrudeDetailWt);
+    prefs.getOrCreateBool(boolKey("useVariedWidth"), true, useVariedWidth);
+    prefs.getOrCreateBool(boolKey("autoConcatLines"), true, autoConcatLines);
 
     qvGlobals& g = gGlobals;
     g.useCADtoolsKyn = useCADtoolsKyn.boolValue();

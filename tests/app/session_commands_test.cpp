@@ -1,5 +1,6 @@
 #include "app/script_runner.h"
 #include "app/session.h"
+#include "shell/preference_keys.h"
 #include "tests/support/alert_texts.h"
 #include "tests/support/https_server.h"
 #include "tests/support/script_session.h"
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -92,8 +94,29 @@ TEST_F(SessionCommandsTest, PreferencesAreSetWhileStoppedAndComparedByValue) {
     EXPECT_EQ(preferencesText(), "{oops");
 }
 
-// A key the plug-in does not keep is refused with the ones it does: those the first run wrote,
-// less the store's own counters. The file stays as it was.
+// Kinds of preference values by name, from the plug-in's table and from a preferences file.
+std::string kindName(qv::PreferenceKind kind) {
+    switch (kind) {
+    case qv::PreferenceKind::Number:
+        return "number";
+    case qv::PreferenceKind::Bool:
+        return "true or false";
+    case qv::PreferenceKind::Text:
+        return "text";
+    }
+    return "unknown kind";
+}
+
+std::string kindName(const nlohmann::json& value) {
+    return value.is_number()    ? kindName(qv::PreferenceKind::Number)
+           : value.is_boolean() ? kindName(qv::PreferenceKind::Bool)
+           : value.is_string()  ? kindName(qv::PreferenceKind::Text)
+                                : value.type_name();
+}
+
+// The plug-in's table of keys is what a first run writes: the same keys with the same kinds,
+// less the store's own counters. A key it does not keep is refused with the ones it does, and
+// the file stays as it was.
 TEST_F(SessionCommandsTest, AnUnknownPreferenceIsRefusedWithThePluginsKeys) {
     std::string text = preferencesText();
     // Texts in the file hold tabs and line breaks as they are; as blanks the file reads as JSON.
@@ -101,16 +124,22 @@ TEST_F(SessionCommandsTest, AnUnknownPreferenceIsRefusedWithThePluginsKeys) {
         text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
     const nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
     ASSERT_TRUE(file.is_object() && file.contains("Prefs")) << text;
-    std::vector<std::string> keys;
+    std::vector<std::pair<std::string, std::string>> written;
     for (const auto& [key, value] : file["Prefs"].items()) {
         if (key != "__vn" && key != "__vs" && key != "SaveCount") {
-            keys.push_back(key);
+            written.emplace_back(key, kindName(value));
         }
     }
-    std::sort(keys.begin(), keys.end());
+    std::sort(written.begin(), written.end());
+    std::vector<std::pair<std::string, std::string>> table;
+    for (const qv::PreferenceKey& entry : qv::kPreferenceKeys) {
+        table.emplace_back(entry.key, kindName(entry.kind));
+    }
+    EXPECT_EQ(table, written);
+
     std::string listed;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        listed += (i == 0 ? "" : i + 1 == keys.size() ? " and " : ", ") + keys[i];
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        listed += (i == 0 ? "" : i + 1 == written.size() ? " and " : ", ") + written[i].first;
     }
     ASSERT_EQ(run("stop\n"), "");
     const std::string before = preferencesText();
@@ -119,6 +148,83 @@ TEST_F(SessionCommandsTest, AnUnknownPreferenceIsRefusedWithThePluginsKeys) {
                   listed + "\n");
     EXPECT_EQ(run("preference SaveCount 7\n").rfind("test.kyn:1: unknown preference ", 0), 0U);
     EXPECT_EQ(preferencesText(), before);
+}
+
+// A key the file does not hold yet takes the kind the plug-in keeps it as, so a value the
+// plug-in would drop at start is refused on a first run as on any other, and nothing is written.
+// A key the file holds keeps the kind it holds there, even one the plug-in does not keep it as.
+TEST_F(SessionCommandsTest, APreferenceTheFileLacksTakesThePluginsKind) {
+    struct Row {
+        const char* name;
+        const char* file; // the preferences file before the line; nullptr for none
+        const char* line;
+        const char* error; // empty when the line is taken
+        const char* key;
+        nlohmann::json stored; // the value the file holds after a line that is taken
+    };
+    const Row rows[] = {
+        {"first run, number",
+         nullptr,
+         "preference snapDist 5pt",
+         "test.kyn:1: expected a number for snapDist, got \"5pt\"\n",
+         "snapDist",
+         {}},
+        {"first run, true or false",
+         nullptr,
+         "preference copyArt maybe",
+         "test.kyn:1: expected true or false for copyArt, got \"maybe\"\n",
+         "copyArt",
+         {}},
+        {"first run, a number for true or false",
+         nullptr,
+         "preference copyArt 1",
+         "test.kyn:1: expected true or false for copyArt, got \"1\"\n",
+         "copyArt",
+         {}},
+        {"first run, a number as text", nullptr, "preference scaleUnits 5", "", "scaleUnits", "5"},
+        {"first run, true as text", nullptr, "preference projectionMenuData true", "",
+         "projectionMenuData", "true"},
+        {"first run, a number", nullptr, "preference snapDist 4.5", "", "snapDist", 4.5},
+        {"first run, true", nullptr, "preference copyArt true", "", "copyArt", true},
+        {"a file without the key",
+         R"({"Prefs":{"scaleUnits":"mm"}})",
+         "preference snapDist 5pt",
+         "test.kyn:1: expected a number for snapDist, got \"5pt\"\n",
+         "snapDist",
+         {}},
+        {"a file with the key as null",
+         R"({"Prefs":{"copyArt":null}})",
+         "preference copyArt maybe",
+         "test.kyn:1: expected true or false for copyArt, got \"maybe\"\n",
+         "copyArt",
+         {}},
+        {"a file with a number key as text", R"({"Prefs":{"snapDist":"5pt"}})",
+         "preference snapDist 7", "", "snapDist", "7"},
+        {"a file with a true-or-false key as a number", R"({"Prefs":{"copyArt":0}})",
+         "preference copyArt 1", "", "copyArt", 1},
+    };
+    ASSERT_EQ(run("stop\n"), "");
+    const std::filesystem::path prefsFile = session->pluginPreferencesFile();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove(prefsFile);
+        if (row.file != nullptr) {
+            std::ofstream(prefsFile, std::ios::binary) << row.file;
+        }
+        EXPECT_EQ(run(std::string(row.line) + "\n"), row.error);
+        if (*row.error != '\0') {
+            EXPECT_NE(exitCode, 0);
+            if (row.file == nullptr) {
+                EXPECT_FALSE(std::filesystem::exists(prefsFile));
+            } else {
+                EXPECT_EQ(preferencesText(), row.file);
+            }
+            continue;
+        }
+        const nlohmann::json file = nlohmann::json::parse(preferencesText(), nullptr, false);
+        ASSERT_TRUE(file.is_object() && file.contains("Prefs"));
+        EXPECT_EQ(file["Prefs"].value(row.key, nlohmann::json()), row.stored);
+    }
 }
 
 TEST_F(SessionCommandsTest, TheHostVersionIsSetBeforeStart) {
