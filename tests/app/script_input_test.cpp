@@ -116,16 +116,17 @@ TEST_F(ScriptInputTest, AnAnswerForAWidgetTheDialogLacksNamesBothLinesAndTheCapt
 }
 
 // An alert that takes its default button for want of an answer is named with its line and its
-// text, written as a script writes it; an ok answered ahead silences a message.
+// text, written as a script writes it; an ok answered ahead silences a warning, while a yes
+// stays queued for a question.
 TEST_F(ScriptInputTest, AnAlertThatOpensUnansweredIsNamedWithItsLine) {
     const std::string badWidth = "tool \"Kyn Rectangle Tool\"\n"
                                  "answer dialog \"Create Rectangle/Box\" type \"Horizontal "
                                  "size:\" \"ten\"\n"
                                  "answer dialog \"Create Rectangle/Box\" ok\n"
                                  "click 200,200\n";
-    EXPECT_EQ(run("new d\n" + badWidth +
-                  "menu \"Tool Palettes/Kynetra/Kynetra Draw Settings\"\n"
-                  "flyout \"Kynetra Draw Settings\" useGlobalDrawSettings\n"),
+    const std::string question = "menu \"Tool Palettes/Kynetra/Kynetra Draw Settings\"\n"
+                                 "flyout \"Kynetra Draw Settings\" useGlobalDrawSettings\n";
+    EXPECT_EQ(run("new d\n" + badWidth + question),
               "test.kyn:5: no answer queued for the alert \"The horizontal size \\\"ten\\\" is not "
               "a number or length.\": pressed OK\n"
               "test.kyn:7: no answer queued for the alert \"Do you want to also delete draw "
@@ -134,6 +135,14 @@ TEST_F(ScriptInputTest, AnAlertThatOpensUnansweredIsNamedWithItsLine) {
     EXPECT_EQ(run("answer ok\n" + badWidth), "");
     EXPECT_EQ(session->app().alerts().records().back().text,
               "The horizontal size \"ten\" is not a number or length.");
+    const std::string warned = ": no answer queued for the alert \"The horizontal size "
+                               "\\\"ten\\\" is not a number or length.\": pressed OK\n";
+    EXPECT_EQ(run("new d\nanswer yes\n" + badWidth + question), "test.kyn:6" + warned);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(run("answer yes\n" + badWidth),
+              "test.kyn:5" + warned +
+                  "test.kyn:1: the answer was never used: no alert asked for it\n");
+    EXPECT_EQ(exitCode, 1);
 }
 
 TEST_F(ScriptInputTest, OpeningAnythingButARegularFileIsRefused) {
