@@ -282,6 +282,68 @@ TEST(KynetraProgramTest, AFolderThatCannotBeMadeIsRefusedAndNothingIsLeft) {
     EXPECT_FALSE(std::filesystem::exists(made));
 }
 
+// A script of set-up lines alone starts the plug-in after its last line: the alerts of the
+// start are named with that line, and take the answers queued before it, which are found
+// unused only after it.
+TEST(KynetraProgramTest, TheAlertsOfAStartAfterTheLastLineAreNamedAndAnswered) {
+    const std::string versionNotice =
+        "\"The Kynetra plugin was built for host application version 23; you are running "
+        "version 24. You may remove it from the plugins folder if it fails to function "
+        "properly. It is recommended that you download the correct version of this plugin "
+        "at:\\nhttps://www.brevond.example/downloads/kynetra/\": pressed OK\n";
+    const std::string displayNotice =
+        "\"Some Windows display settings may not be compatible with Kynetra' Projection panel "
+        "with system display scaling set at 125%. If you experience problems with it, please "
+        "contact Support at https://www.brevond.example/support/\": pressed OK\n";
+    const std::string unanswered = ": no answer queued for the alert ";
+    const std::string unused = ": the answer was never used: no alert asked for it\n";
+    struct Row {
+        std::string script;
+        int exitCode;
+        std::string err;
+    };
+    const Row rows[] = {
+        {"host-version 24\n", 0,
+         "s.kyn:1" + unanswered + versionNotice + "s.kyn:1" + unanswered + displayNotice},
+        {"host-version 24\n\n# set up only\n", 0,
+         "s.kyn:3" + unanswered + versionNotice + "s.kyn:3" + unanswered + displayNotice},
+        {"host-version 24\nanswer ok\nanswer ok\n", 0, ""},
+        {"host-version 24\nanswer ok\nanswer ok\nanswer yes\n", 1, "s.kyn:4" + unused},
+        {"host-version 24\nanswer ok\nanswer yes\n", 1,
+         "s.kyn:3" + unanswered + displayNotice + "s.kyn:3" + unused},
+        // A warning leaves a yes for the question it was meant for.
+        {"answer ok\n"
+         "new d\n"
+         "answer yes\n"
+         "tool \"Kyn Rectangle Tool\"\n"
+         "answer dialog \"Create Rectangle/Box\" type \"Horizontal size:\" \"ten\"\n"
+         "answer dialog \"Create Rectangle/Box\" ok\n"
+         "click 200,200\n",
+         1,
+         "s.kyn:7" + unanswered +
+             "\"The horizontal size \\\"ten\\\" is not a number or length.\": pressed OK\n" +
+             "s.kyn:3" + unused},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.script);
+        kyn::test::TempDir dir;
+        ASSERT_TRUE(kyn::test::writeFile(dir.path() / "s.kyn", row.script));
+        EXPECT_EQ(runKynetraWith("s.kyn --out out --data data", dir.path(), kUiStackKiB,
+                                 "cd \"" + dir.path().string() + "\" &&"),
+                  row.exitCode);
+        EXPECT_EQ(kyn::test::readFile(dir.path() / "stderr"), row.err);
+    }
+    // A start that fails is named without a line.
+    kyn::test::TempDir dir;
+    ASSERT_TRUE(kyn::test::writeFile(dir.path() / "s.kyn", "host-version 24\n"));
+    EXPECT_EQ(runKynetraWith("s.kyn --out out --data data --plugin none.so", dir.path(),
+                             kUiStackKiB, "cd \"" + dir.path().string() + "\" &&"),
+              1);
+    EXPECT_EQ(kyn::test::readFile(dir.path() / "stderr")
+                  .rfind("s.kyn: the plug-in did not start: none.so: cannot load", 0),
+              0U);
+}
+
 TEST(KynetraProgramTest, AFolderAsTheScriptIsAnError) {
     kyn::test::TempDir dir;
     EXPECT_EQ(runKynetra(dir.path(), dir.path() / "out"), 1);

@@ -190,12 +190,19 @@ TEST_F(SessionCommandsTest, StopDuringADragEndsTheGesture) {
 TEST_F(SessionCommandsTest, AScriptStartsThePluginBeforeItsFirstCommandThatNeedsIt) {
     session->stop();
     session->startPending = true;
-    EXPECT_EQ(run("# set up first\npreference copyArt true\nhost-version 24\n"), "");
-    EXPECT_FALSE(session->running());
-    // The host-version notice at start takes the answer queued ahead of it.
-    EXPECT_EQ(run("answer ok\nnew d\nexpect preference copyArt true\n"), "");
+    // The set-up lines run while stopped; the host-version notice at start takes the answer
+    // queued ahead of it.
+    EXPECT_EQ(run("# set up first\npreference copyArt true\nhost-version 24\nanswer ok\nnew d\n"
+                  "expect preference copyArt true\n"),
+              "");
     EXPECT_TRUE(session->running());
     EXPECT_FALSE(session->startPending);
+    // A script of set-up lines alone starts it after its last line.
+    session->stop();
+    session->startPending = true;
+    EXPECT_EQ(run("preference copyArt false\n# nothing else\n"), "");
+    EXPECT_TRUE(session->running());
+    EXPECT_EQ(run("expect preference copyArt false\n"), "");
 }
 
 // A script run sends nothing: the automatic check of a first run and a press of "Check for
