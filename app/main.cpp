@@ -150,11 +150,6 @@ int main(int argc, char** argv) {
         session.app().servedSuites().user.progressChanged = showProgress;
     }
     int result = app::runScript(in, script.string(), session, app::standardCommands(), std::cerr);
-    std::string error;
-    if (result == 0 && session.startPending && !session.start(error)) {
-        std::cerr << script.string() << ": the plug-in did not start: " << error << '\n';
-        result = 1;
-    }
     session.stop();
     return result;
 }

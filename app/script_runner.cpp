@@ -241,6 +241,18 @@ int runScript(std::istream& in, std::string_view scriptName, Session& session,
             return report("the host reported: " + session.app().errors().back());
         }
     }
+    // A script of set-up lines alone starts the plug-in after its last line, so that the
+    // alerts of the start are named like any other and take the answers queued for them. An
+    // empty script names them at its line 1.
+    if (session.startPending) {
+        number = std::max(number, 1);
+        session.currentLine = number;
+        std::string error;
+        if (!session.start(error)) {
+            err << scriptName << ": the plug-in did not start: " << error << '\n';
+            return 1;
+        }
+    }
     return reportUnusedAnswers(session, scriptName, err);
 }
 

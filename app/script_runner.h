@@ -59,7 +59,8 @@ void addClipboardCommands(CommandTable& table);  // app/clipboard_commands.cpp
 
 /// Runs a script line by line. On the first line that cannot be read or whose command fails,
 /// writes "<scriptName>:<line>: <message>" to err and returns 1; returns 0 when every line ran.
-/// While the session's start is pending, the first command that needs the plug-in starts it.
+/// While the session's start is pending, the first command that needs the plug-in starts it, or
+/// the end of the script when none does; alerts the start shows are named with its last line.
 int runScript(std::istream& in, std::string_view scriptName, Session& session,
               const CommandTable& table, std::ostream& err);
 

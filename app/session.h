@@ -44,7 +44,7 @@ public:
     [[nodiscard]] bool stopped() const noexcept;
 
     /// Set until the first start or stop: a script starts the plug-in by itself before its
-    /// first command that needs it (see Command::whileStopped).
+    /// first command that needs it (see Command::whileStopped), or at its end when none does.
     bool startPending = false;
 
     /// How many of the host's alerts the script has checked already.

@@ -64,19 +64,19 @@ bool answerCommand(Session& session, WordReader& words) {
     if (!answer || !words.finish()) {
         return false;
     }
-    int code = 0;
+    host::AlertAnswer queued = host::AlertAnswer::Ok;
     if (*answer == "ok") {
-        code = host::kAlertOk;
+        queued = host::AlertAnswer::Ok;
     } else if (*answer == "cancel") {
-        code = host::kAlertCancel;
+        queued = host::AlertAnswer::Cancel;
     } else if (*answer == "yes") {
-        code = host::kAlertYes;
+        queued = host::AlertAnswer::Yes;
     } else if (*answer == "no") {
-        code = host::kAlertNo;
+        queued = host::AlertAnswer::No;
     } else {
         return words.fail("expected ok, cancel, yes or no, got \"" + *answer + "\"");
     }
-    session.app().alerts().queueAnswer(code);
+    session.app().alerts().queueAnswer(queued);
     session.alertAnswerLines.push_back(session.currentLine);
     return true;
 }

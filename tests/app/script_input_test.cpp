@@ -116,16 +116,17 @@ TEST_F(ScriptInputTest, AnAnswerForAWidgetTheDialogLacksNamesBothLinesAndTheCapt
 }
 
 // An alert that takes its default button for want of an answer is named with its line and its
-// text, written as a script writes it; an ok answered ahead silences a message.
+// text, written as a script writes it; an ok answered ahead silences a warning, while a yes
+// stays queued for a question.
 TEST_F(ScriptInputTest, AnAlertThatOpensUnansweredIsNamedWithItsLine) {
     const std::string badWidth = "tool \"Kyn Rectangle Tool\"\n"
                                  "answer dialog \"Create Rectangle/Box\" type \"Horizontal "
                                  "size:\" \"ten\"\n"
                                  "answer dialog \"Create Rectangle/Box\" ok\n"
                                  "click 200,200\n";
-    EXPECT_EQ(run("new d\n" + badWidth +
-                  "menu \"Tool Palettes/Kynetra/Kynetra Draw Settings\"\n"
-                  "flyout \"Kynetra Draw Settings\" useGlobalDrawSettings\n"),
+    const std::string question = "menu \"Tool Palettes/Kynetra/Kynetra Draw Settings\"\n"
+                                 "flyout \"Kynetra Draw Settings\" useGlobalDrawSettings\n";
+    EXPECT_EQ(run("new d\n" + badWidth + question),
               "test.kyn:5: no answer queued for the alert \"The horizontal size \\\"ten\\\" is not "
               "a number or length.\": pressed OK\n"
               "test.kyn:7: no answer queued for the alert \"Do you want to also delete draw "
@@ -134,6 +135,14 @@ TEST_F(ScriptInputTest, AnAlertThatOpensUnansweredIsNamedWithItsLine) {
     EXPECT_EQ(run("answer ok\n" + badWidth), "");
     EXPECT_EQ(session->app().alerts().records().back().text,
               "The horizontal size \"ten\" is not a number or length.");
+    const std::string warned = ": no answer queued for the alert \"The horizontal size "
+                               "\\\"ten\\\" is not a number or length.\": pressed OK\n";
+    EXPECT_EQ(run("new d\nanswer yes\n" + badWidth + question), "test.kyn:6" + warned);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(run("answer yes\n" + badWidth),
+              "test.kyn:5" + warned +
+                  "test.kyn:1: the answer was never used: no alert asked for it\n");
+    EXPECT_EQ(exitCode, 1);
 }
 
 TEST_F(ScriptInputTest, OpeningAnythingButARegularFileIsRefused) {
@@ -295,6 +304,68 @@ TEST(KynetraProgramTest, ARefusedRunKeepsTheFoldersAndLinksThatWereThere) {
         EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "link"));
         EXPECT_FALSE(std::filesystem::exists(dir.path() / "nothere"));
     }
+}
+
+// A script of set-up lines alone starts the plug-in after its last line: the alerts of the
+// start are named with that line, and take the answers queued before it, which are found
+// unused only after it.
+TEST(KynetraProgramTest, TheAlertsOfAStartAfterTheLastLineAreNamedAndAnswered) {
+    const std::string versionNotice =
+        "\"The Kynetra plugin was built for host application version 23; you are running "
+        "version 24. You may remove it from the plugins folder if it fails to function "
+        "properly. It is recommended that you download the correct version of this plugin "
+        "at:\\nhttps://www.brevond.example/downloads/kynetra/\": pressed OK\n";
+    const std::string displayNotice =
+        "\"Some Windows display settings may not be compatible with Kynetra' Projection panel "
+        "with system display scaling set at 125%. If you experience problems with it, please "
+        "contact Support at https://www.brevond.example/support/\": pressed OK\n";
+    const std::string unanswered = ": no answer queued for the alert ";
+    const std::string unused = ": the answer was never used: no alert asked for it\n";
+    struct Row {
+        std::string script;
+        int exitCode;
+        std::string err;
+    };
+    const Row rows[] = {
+        {"host-version 24\n", 0,
+         "s.kyn:1" + unanswered + versionNotice + "s.kyn:1" + unanswered + displayNotice},
+        {"host-version 24\n\n# set up only\n", 0,
+         "s.kyn:3" + unanswered + versionNotice + "s.kyn:3" + unanswered + displayNotice},
+        {"host-version 24\nanswer ok\nanswer ok\n", 0, ""},
+        {"host-version 24\nanswer ok\nanswer ok\nanswer yes\n", 1, "s.kyn:4" + unused},
+        {"host-version 24\nanswer ok\nanswer yes\n", 1,
+         "s.kyn:3" + unanswered + displayNotice + "s.kyn:3" + unused},
+        // A warning leaves a yes for the question it was meant for.
+        {"answer ok\n"
+         "new d\n"
+         "answer yes\n"
+         "tool \"Kyn Rectangle Tool\"\n"
+         "answer dialog \"Create Rectangle/Box\" type \"Horizontal size:\" \"ten\"\n"
+         "answer dialog \"Create Rectangle/Box\" ok\n"
+         "click 200,200\n",
+         1,
+         "s.kyn:7" + unanswered +
+             "\"The horizontal size \\\"ten\\\" is not a number or length.\": pressed OK\n" +
+             "s.kyn:3" + unused},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.script);
+        kyn::test::TempDir dir;
+        ASSERT_TRUE(kyn::test::writeFile(dir.path() / "s.kyn", row.script));
+        EXPECT_EQ(runKynetraWith("s.kyn --out out --data data", dir.path(), kUiStackKiB,
+                                 "cd \"" + dir.path().string() + "\" &&"),
+                  row.exitCode);
+        EXPECT_EQ(kyn::test::readFile(dir.path() / "stderr"), row.err);
+    }
+    // A start that fails is named without a line.
+    kyn::test::TempDir dir;
+    ASSERT_TRUE(kyn::test::writeFile(dir.path() / "s.kyn", "host-version 24\n"));
+    EXPECT_EQ(runKynetraWith("s.kyn --out out --data data --plugin none.so", dir.path(),
+                             kUiStackKiB, "cd \"" + dir.path().string() + "\" &&"),
+              1);
+    EXPECT_EQ(kyn::test::readFile(dir.path() / "stderr")
+                  .rfind("s.kyn: the plug-in did not start: none.so: cannot load", 0),
+              0U);
 }
 
 TEST(KynetraProgramTest, AFolderAsTheScriptIsAnError) {

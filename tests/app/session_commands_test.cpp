@@ -55,6 +55,36 @@ TEST_F(SessionCommandsTest, AlertsAreCheckedInOrderByTheirWholeText) {
               "test.kyn:1: expected the alert \"more\", got no alert\n");
 }
 
+// A question of yes, no or cancel takes whichever answer is queued next: ok as Yes, and cancel
+// as its Cancel, which leaves the document's settings in use.
+TEST_F(SessionCommandsTest, EachAnswerPressesTheButtonItNames) {
+    struct Row {
+        const char* answer;
+        int code;
+        const char* source;
+    };
+    const Row rows[] = {
+        {"ok", host::kAlertYes, "Using default draw settings"},
+        {"yes", host::kAlertYes, "Using default draw settings"},
+        {"no", host::kAlertNo, "Using default draw settings"},
+        {"cancel", host::kAlertYesNoCancel, "Using document draw settings"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.answer);
+        EXPECT_EQ(run(std::string("new d\n"
+                                  "menu \"Tool Palettes/Kynetra/Kynetra Draw Settings\"\n"
+                                  "flyout \"Kynetra Draw Settings\" useLocalDrawSettings\n"
+                                  "answer ") +
+                      row.answer +
+                      "\n"
+                      "flyout \"Kynetra Draw Settings\" useGlobalDrawSettings\n"
+                      "expect widget \"Kynetra Draw Settings\" drawSourceLabel text \"" +
+                      row.source + "\"\n"),
+                  "");
+        EXPECT_EQ(session->app().alerts().records().back().answer, row.code);
+    }
+}
+
 TEST_F(SessionCommandsTest, PreferencesAreSetWhileStoppedAndComparedByValue) {
     EXPECT_EQ(run("preference copyArt true\n"),
               "test.kyn:1: the plug-in is running (stop it first)\n");
@@ -266,12 +296,19 @@ TEST_F(SessionCommandsTest, StopDuringADragEndsTheGesture) {
 TEST_F(SessionCommandsTest, AScriptStartsThePluginBeforeItsFirstCommandThatNeedsIt) {
     session->stop();
     session->startPending = true;
-    EXPECT_EQ(run("# set up first\npreference copyArt true\nhost-version 24\n"), "");
-    EXPECT_FALSE(session->running());
-    // The host-version notice at start takes the answer queued ahead of it.
-    EXPECT_EQ(run("answer ok\nnew d\nexpect preference copyArt true\n"), "");
+    // The set-up lines run while stopped; the host-version notice at start takes the answer
+    // queued ahead of it.
+    EXPECT_EQ(run("# set up first\npreference copyArt true\nhost-version 24\nanswer ok\nnew d\n"
+                  "expect preference copyArt true\n"),
+              "");
     EXPECT_TRUE(session->running());
     EXPECT_FALSE(session->startPending);
+    // A script of set-up lines alone starts it after its last line.
+    session->stop();
+    session->startPending = true;
+    EXPECT_EQ(run("preference copyArt false\n# nothing else\n"), "");
+    EXPECT_TRUE(session->running());
+    EXPECT_EQ(run("expect preference copyArt false\n"), "");
 }
 
 // A script run sends nothing: the automatic check of a first run and a press of "Check for

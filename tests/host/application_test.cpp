@@ -117,7 +117,7 @@ TEST_F(ApplicationTest, MissingModuleGivesAClearError) {
 
 TEST_F(ApplicationTest, AlertsTakeScriptedAnswersThenTheDefault) {
     host::AlertLog log;
-    log.queueAnswer(host::kAlertCancel);
+    log.queueAnswer(host::AlertAnswer::Cancel);
     EXPECT_EQ(log.show(host::AlertKind::OkCancel, "Go?"), host::kAlertCancel);
     EXPECT_EQ(log.show(host::AlertKind::YesNoCancel, "Save?"), host::kAlertYes);
     EXPECT_EQ(log.show(host::AlertKind::Message, "Done"), 0);
@@ -125,22 +125,63 @@ TEST_F(ApplicationTest, AlertsTakeScriptedAnswersThenTheDefault) {
     EXPECT_EQ(log.records()[2].text, "Done");
 }
 
+// A question takes the answer queued next, whichever it is, and reports the code of the button
+// it names: ok and yes go on, no does not, cancel cancels.
+TEST_F(ApplicationTest, AQuestionTakesAnyAnswerAsItsButtonsCode) {
+    struct Row {
+        const char* name;
+        host::AlertAnswer answer;
+        int okCancel;
+        int yesNoCancel;
+    };
+    const Row rows[] = {
+        {"ok", host::AlertAnswer::Ok, host::kAlertOk, host::kAlertYes},
+        {"yes", host::AlertAnswer::Yes, host::kAlertOk, host::kAlertYes},
+        {"no", host::AlertAnswer::No, host::kAlertCancel, host::kAlertNo},
+        {"cancel", host::AlertAnswer::Cancel, host::kAlertCancel, host::kAlertYesNoCancel},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        host::AlertLog log;
+        log.queueAnswer(row.answer);
+        log.queueAnswer(row.answer);
+        EXPECT_EQ(log.show(host::AlertKind::OkCancel, "Go?"), row.okCancel);
+        EXPECT_EQ(log.show(host::AlertKind::YesNoCancel, "Save?"), row.yesNoCancel);
+        EXPECT_EQ(log.pendingAnswers(), 0U);
+    }
+}
+
 // An alert that takes its default button with no answer queued is told. A message or warning
-// has only OK: it takes a queued OK and leaves any other answer for the question it was meant
-// for. A beep is no alert to answer.
+// has only OK: it takes a queued ok, and leaves any other answer, a yes too, for the question
+// it was meant for. A beep is no alert to answer.
 TEST_F(ApplicationTest, AnAlertWithoutAnAnswerIsTold) {
-    host::AlertLog log;
-    std::vector<std::string> told;
-    log.shownUnanswered = [&](const host::AlertRecord& alert) { told.push_back(alert.text); };
-    log.queueAnswer(host::kAlertCancel);
-    log.show(host::AlertKind::Message, "Note");
-    EXPECT_EQ(log.show(host::AlertKind::OkCancel, "Go?"), host::kAlertCancel);
-    log.queueAnswer(host::kAlertOk);
-    log.show(host::AlertKind::Warning, "Careful");
-    EXPECT_EQ(log.show(host::AlertKind::YesNoCancel, "Save?"), host::kAlertYes);
-    log.show(host::AlertKind::Beep, "");
-    EXPECT_EQ(told, (std::vector<std::string>{"Note", "Save?"}));
-    EXPECT_EQ(log.pendingAnswers(), 0U);
+    struct Row {
+        const char* name;
+        host::AlertKind kind;
+    };
+    const Row rows[] = {{"message", host::AlertKind::Message},
+                        {"warning", host::AlertKind::Warning}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        host::AlertLog log;
+        std::vector<std::string> told;
+        log.shownUnanswered = [&](const host::AlertRecord& alert) { told.push_back(alert.text); };
+        log.queueAnswer(host::AlertAnswer::Cancel);
+        log.show(row.kind, "Note");
+        EXPECT_EQ(log.show(host::AlertKind::OkCancel, "Go?"), host::kAlertCancel);
+        log.queueAnswer(host::AlertAnswer::Yes);
+        log.show(row.kind, "Careful");
+        EXPECT_EQ(log.show(host::AlertKind::YesNoCancel, "Sure?"), host::kAlertYes);
+        log.queueAnswer(host::AlertAnswer::No);
+        log.show(row.kind, "Mind");
+        EXPECT_EQ(log.show(host::AlertKind::YesNoCancel, "Keep?"), host::kAlertNo);
+        log.queueAnswer(host::AlertAnswer::Ok);
+        log.show(row.kind, "Done");
+        EXPECT_EQ(log.show(host::AlertKind::YesNoCancel, "Save?"), host::kAlertYes);
+        log.show(host::AlertKind::Beep, "");
+        EXPECT_EQ(told, (std::vector<std::string>{"Note", "Careful", "Mind", "Save?"}));
+        EXPECT_EQ(log.pendingAnswers(), 0U);
+    }
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 #include "shell/plugin.h"
 #include "tests/support/panel_host.h"
 
+#include "host/alerts.h"
 #include "host/dictionary.h"
-#include "kit/alerts.h"
 
 #include <gtest/gtest.h>
 
@@ -136,20 +136,20 @@ TEST_F(DrawSettingsPanelTest, DocumentOrDefaultSettingsWithTheQuestion) {
     EXPECT_TRUE(flyoutEntry("useLocalDrawSettings").checked);
     EXPECT_TRUE(flyoutEntry("overwriteGlobalSettings").enabled);
 
-    app->alerts().queueAnswer(hdi::core::alerts::kYesNoCancelCancel);
+    app->alerts().queueAnswer(host::AlertAnswer::Cancel);
     choose("useGlobalDrawSettings");
     EXPECT_TRUE(gGlobals.useDocDrawSettings);
     EXPECT_EQ(alerts(), std::vector<std::string>{
                             "Do you want to also delete draw settings stored in the document?"});
 
-    app->alerts().queueAnswer(hdi::core::alerts::kNo);
+    app->alerts().queueAnswer(host::AlertAnswer::No);
     choose("useGlobalDrawSettings");
     EXPECT_FALSE(gGlobals.useDocDrawSettings);
     EXPECT_EQ(text("drawSourceLabel"), "Using default draw settings");
     EXPECT_TRUE(documentHasKey("extrudeFillMode"));
 
     choose("useLocalDrawSettings");
-    app->alerts().queueAnswer(hdi::core::alerts::kYes);
+    app->alerts().queueAnswer(host::AlertAnswer::Yes);
     choose("useGlobalDrawSettings");
     EXPECT_FALSE(documentHasKey("extrudeFillMode"));
     plugin().drawSettingsFlyoutBeforeShow();

@@ -7,9 +7,9 @@
 #include "solids/shading.h"
 #include "tests/support/panel_host.h"
 
+#include "host/alerts.h"
 #include "host/application.h"
 #include "host/widget_driver.h"
-#include "kit/alerts.h"
 #include "kit/current_document.h"
 
 #include <gtest/gtest.h>
@@ -232,7 +232,7 @@ TEST_F(LightingPanelTest, CancelOnUseDefaultSettingsChangesNothingAndYesClearsTh
     gGlobals.useDocLightSettings = true;
     plugin().refreshLightingPanel();
     kyn::writeDocumentData();
-    app->alerts().queueAnswer(hdi::core::alerts::kYesNoCancelCancel);
+    app->alerts().queueAnswer(host::AlertAnswer::Cancel);
     ASSERT_TRUE(chooseFlyout("useGlobalLightSettings"));
     EXPECT_EQ(alerts(), std::vector<std::string>{
                             "Do you want to also delete light settings stored in the document?"});
@@ -240,7 +240,7 @@ TEST_F(LightingPanelTest, CancelOnUseDefaultSettingsChangesNothingAndYesClearsTh
     EXPECT_EQ(widget("lightSourceLabel").text, "Using document light settings");
     ASSERT_TRUE(documentLight().contains("lightTilt"));
 
-    app->alerts().queueAnswer(hdi::core::alerts::kYes);
+    app->alerts().queueAnswer(host::AlertAnswer::Yes);
     ASSERT_TRUE(chooseFlyout("useGlobalLightSettings"));
     EXPECT_FALSE(gGlobals.useDocLightSettings);
     EXPECT_EQ(widget("lightSourceLabel").text, "Using default light settings");
@@ -255,10 +255,10 @@ TEST_F(LightingPanelTest, SavingAsDefaultsKeepsDocumentSettingsOnAndResetAsksFir
     EXPECT_EQ(qv::gPrefs->lightTilt.floatValue(), 40.0);
     EXPECT_TRUE(qv::gPrefs->useDocLightSettings.boolValue());
 
-    app->alerts().queueAnswer(hdi::core::alerts::kCancel);
+    app->alerts().queueAnswer(host::AlertAnswer::Cancel);
     ASSERT_TRUE(chooseFlyout("resetDefaultValues"));
     EXPECT_EQ(gGlobals.lightTilt, 40.0);
-    app->alerts().queueAnswer(hdi::core::alerts::kOk);
+    app->alerts().queueAnswer(host::AlertAnswer::Ok);
     ASSERT_TRUE(chooseFlyout("resetDefaultValues"));
     EXPECT_EQ(lightValues(), (std::array<double, 5>{20, -30, 0.9, 0.75, 0.15}));
 }

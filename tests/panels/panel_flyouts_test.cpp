@@ -6,9 +6,9 @@
 #include "shell/plugin.h"
 #include "tests/support/tool_host.h"
 
+#include "host/alerts.h"
 #include "host/application.h"
 #include "host/widget_driver.h"
-#include "kit/alerts.h"
 #include "kit/art.h"
 #include "kit/art_builders.h"
 #include "kit/art_path.h"
@@ -319,7 +319,7 @@ TEST_F(PanelFlyoutsTest, ObjectTiltAndTurnAreBroughtBackOrRefused) {
 TEST_F(PanelFlyoutsTest, ApplyAsksFirstForOrientationsThatFollowTheProjection) {
     const kyn::ProjectionRecord before = gGlobals.currentProjection;
     makeObject(6, 20, 135, 0);
-    app->alerts().queueAnswer(hdi::core::alerts::kCancel);
+    app->alerts().queueAnswer(host::AlertAnswer::Cancel);
     choose(kXformPanel, "apply2projection");
     ASSERT_EQ(app->alerts().records().size(), 1U);
     EXPECT_EQ(app->alerts().records()[0].kind, host::AlertKind::OkCancel);

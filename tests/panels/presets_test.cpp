@@ -143,7 +143,7 @@ TEST_F(PresetsTest, ProjectionPresetsChooseSaveAndDelete) {
                         "|Low view");
 
     // Deleting asks first; the popup then shows the preset of the projection, here none.
-    app->alerts().queueAnswer(2);
+    app->alerts().queueAnswer(host::AlertAnswer::Cancel);
     click(kProjPanel, "deletePresetIcon");
     EXPECT_EQ(entryTexts(kProjPanel, "projPresetPopup").size(), 9U);
     click(kProjPanel, "deletePresetIcon");
@@ -384,7 +384,7 @@ TEST_F(PresetsTest, TransformationPresetsAreKeptAndApplied) {
     EXPECT_EQ(qv::gPrefs->xformPopMenuData, "Turn and move\t" + tag);
     EXPECT_EQ(qv::gPrefs->auxPopMenuData, "Turn and move\t" + tag);
 
-    app->alerts().queueAnswer(3);
+    app->alerts().queueAnswer(host::AlertAnswer::Ok);
     plug().deleteTransformationPresetClick();
     EXPECT_EQ(qv::gPrefs->xformPopMenuData, "");
     answerName("Again");
