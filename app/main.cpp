@@ -141,15 +141,16 @@ int main(int argc, char** argv) {
     std::istringstream in(std::move(text));
     options.scriptFolder = script.parent_path();
 
-    // Lines that set the host up (preference, host-version) run before the plug-in starts;
-    // the first other line starts it.
+    // Lines that set the host up (preference, host-version, answer) run before the plug-in
+    // starts; the first other line starts it, or the end of a script that has none.
     app::Session session(options, std::cout);
     session.setPartnerModule(KYN_PARTNER_PATH);
     session.startPending = true;
     if (::isatty(STDERR_FILENO) != 0) {
         session.app().servedSuites().user.progressChanged = showProgress;
     }
-    int result = app::runScript(in, script.string(), session, app::standardCommands(), std::cerr);
+    const int result =
+        app::runScript(in, script.string(), session, app::standardCommands(), std::cerr);
     session.stop();
     return result;
 }
