@@ -319,7 +319,7 @@ TEST_F(SessionCommandsTest, UpdateChecksNeverReachTheNetwork) {
     server.reply("99.9");
     host::HttpSettings& http = session->app().background().http();
     http.connectTo = {server.connectTo()};
-    http.authorityFile = kyn::test::testCertificates().authority;
+    http.authorityFile = server.authority();
     EXPECT_EQ(run("answer ok\nclock 90\n"), "") << "the welcome takes the ok";
     kyn::test::takeAlertTexts(session->app());
     EXPECT_EQ(run("answer dialog \"About Kynetra\" click aboutCheckUpdates\n"

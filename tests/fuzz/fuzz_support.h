@@ -1,7 +1,7 @@
 #pragma once
 
 // What the fuzz targets share: a reader that decodes the input front to back, a trap that names
-// the broken condition, a fresh folder, and one host for the whole run.
+// the broken condition, and a folder and one host for the whole run.
 
 #include "host/application.h"
 #include "kit/plugin_main.h"
@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 
 namespace kyn::fuzz {
@@ -26,18 +27,33 @@ inline void require(bool condition, int line = __builtin_LINE(),
     }
 }
 
-// A new folder under the system's temporary folder.
-inline std::string newFolder() {
-    std::string dir = std::filesystem::temp_directory_path().string() + "/kyn-fuzz-XXXXXX";
-    require(::mkdtemp(dir.data()) != nullptr);
-    return dir;
-}
+// A new folder under the system's temporary folder for the whole run, removed with what it
+// holds when the run ends.
+class RunFolder {
+public:
+    RunFolder()
+        : folder(std::filesystem::temp_directory_path().string() + "/kyn-fuzz-XXXXXX") {
+        require(::mkdtemp(folder.data()) != nullptr);
+    }
+    ~RunFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+
+    [[nodiscard]] const std::string& path() const noexcept { return folder; }
+
+private:
+    std::string folder;
+};
 
 // One host for the whole run with the plug-in loaded and, when started is set, started so that
 // it answers its messages.
 inline host::Application& runningHost(bool started) {
+    static const RunFolder folder;
     static host::Application* const app = [started] {
-        const std::string dir = newFolder();
+        const std::string& dir = folder.path();
         auto* made = new host::Application(dir + "/host-preferences.json");
         made->setUserDataFolder(dir + "/data");
         require(made->loadPlugin(&PluginMain));

@@ -1,6 +1,8 @@
 // Arbitrary bytes as a preferences file: the store must open it without harm, never hand out a
 // number that is not finite, and read back exactly what it wrote.
 
+#include "tests/fuzz/fuzz_support.h"
+
 #include "kit/preferences.h"
 
 #include <cmath>
@@ -49,18 +51,11 @@ void requireFinite(const Items& items) {
     }
 }
 
-std::string folder() {
-    std::string name = std::filesystem::temp_directory_path().string() + "/kyn-fuzz-XXXXXX";
-    if (::mkdtemp(name.data()) == nullptr) {
-        std::abort();
-    }
-    return name;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string dir = folder();
+    static const kyn::fuzz::RunFolder folder;
+    const std::string& dir = folder.path();
     const std::string input = dir + "/input";
     const std::string first = dir + "\\first";
     const std::string second = dir + "/second";

@@ -18,7 +18,8 @@
 using kyn::fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string file = kyn::fuzz::newFolder() + "/Preferences";
+    static const kyn::fuzz::RunFolder folder;
+    static const std::string file = folder.path() + "/Preferences";
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

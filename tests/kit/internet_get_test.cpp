@@ -27,7 +27,7 @@ protected:
         ASSERT_TRUE(start());
         host::HttpSettings& http = app->background().http();
         http.connectTo = {server.connectTo()};
-        http.authorityFile = kyn::test::testCertificates().authority;
+        http.authorityFile = server.authority();
         http.timeoutSeconds = 5.0;
         server.reply("23.3");
     }

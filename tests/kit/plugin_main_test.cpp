@@ -13,6 +13,7 @@ namespace {
 TEST(PluginModuleTest, LoadsThroughItsExportedEntryPointAndRunsItsLifeCycle) {
     kyn::test::TempDir dir;
     host::Application app(dir.path() / "host-preferences.json");
+    app.setUserDataFolder(dir.path() / "userdata");
     ASSERT_TRUE(app.loadPlugin(std::filesystem::path(KYN_PLUGIN_PATH)))
         << (app.errors().empty() ? "" : app.errors().back());
     EXPECT_TRUE(app.startup());
@@ -25,6 +26,8 @@ TEST(PluginModuleTest, LoadsThroughItsExportedEntryPointAndRunsItsLifeCycle) {
     EXPECT_TRUE(app.errors().empty()) << app.errors().front();
     EXPECT_EQ(app.sentMessages(), (std::vector<std::string>{"Load", "Startup", "PostStartup",
                                                             "PreShutdown", "Shutdown", "Unload"}));
+    // Its preferences went to the host's user data folder, not the user's own.
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "userdata/Brevond/Kynetra 23/Preferences"));
 }
 
 } // namespace

@@ -26,7 +26,7 @@ protected:
         ASSERT_TRUE(server.running()) << "the test certificates could not be made";
         host::HttpSettings& http = app->background().http();
         http.connectTo = {server.connectTo()};
-        http.authorityFile = kyn::test::testCertificates().authority;
+        http.authorityFile = server.authority();
         http.timeoutSeconds = 5.0;
         qv::gPrefs->showQueuedMessages();
         alerts();
@@ -131,7 +131,7 @@ TEST_F(UpdateCheckTest, FailuresAreReportedOnManualChecksOnly) {
         for (const bool manual : {false, true}) {
             http = host::HttpSettings{};
             http.connectTo = {trusted};
-            http.authorityFile = kyn::test::testCertificates().authority;
+            http.authorityFile = server.authority();
             server.reply("23.9");
             c.arrange();
             check(manual);

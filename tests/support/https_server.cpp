@@ -19,44 +19,43 @@ namespace kyn::test {
 
 namespace {
 
-bool run(const std::string& command) {
-    return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+// The text as one word of a shell command line.
+std::string shellWord(const std::string& text) {
+    std::string word = "'";
+    for (const char ch : text) {
+        word += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+    }
+    return word + "'";
 }
 
-TestCertificates makeCertificates() {
-    // Kept for the whole run: every server of the run uses the same files.
-    static std::filesystem::path folder = [] {
-        std::filesystem::path made =
-            std::filesystem::temp_directory_path() / ("kyn-certs-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(made);
-        return made;
-    }();
-    TestCertificates c;
-    c.authority = folder / "authority.pem";
-    c.serverCert = folder / "server.pem";
-    c.serverKey = folder / "server.key";
-    c.strangerCert = folder / "stranger.pem";
-    c.strangerKey = folder / "stranger.key";
-    const std::string dir = "'" + folder.string() + "'";
-    const std::string ec = "-newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
-    std::ofstream(folder / "server.ext")
-        << "subjectAltName=DNS:" << kMakerHost
+// Runs the openssl command in the folder, quietly; true when it succeeds.
+bool runIn(const std::string& folder, const std::string& command) {
+    return std::system(("cd " + shellWord(folder) + " && openssl " + command + " >/dev/null 2>&1")
+                           .c_str()) == 0;
+}
+
+// Makes the server's key and certificate for the maker's host in the folder, as server.key and
+// server.pem: signed by a test authority made beside them (authority.pem) when trusted, else
+// self-signed.
+bool makeCertificates(const std::string& folder, bool trusted) {
+    const std::string host = kMakerHost;
+    const std::string ec = " -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
+    if (!trusted) {
+        return runIn(folder, "req -x509" + ec +
+                                 " -keyout server.key -out server.pem -days 2 -subj /CN=" + host +
+                                 " -addext subjectAltName=DNS:" + host);
+    }
+    std::ofstream(folder + "/server.ext")
+        << "subjectAltName=DNS:" << host
         << "\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n";
-    c.made =
-        run("cd " + dir + " && openssl req -x509 " + ec +
-            " -keyout authority.key -out authority.pem -days 2 -subj '/CN=Kynetra Test Authority'"
-            " -addext basicConstraints=critical,CA:TRUE"
-            " -addext keyUsage=critical,keyCertSign,cRLSign") &&
-        run("cd " + dir + " && openssl req " + ec +
-            " -keyout server.key -out server.csr -subj /CN=" + kMakerHost) &&
-        run("cd " + dir +
-            " && openssl x509 -req -in server.csr -CA authority.pem"
-            " -CAkey authority.key -CAcreateserial -out server.pem -days 2"
-            " -extfile server.ext") &&
-        run("cd " + dir + " && openssl req -x509 " + ec +
-            " -keyout stranger.key -out stranger.pem -days 2 -subj /CN=" + kMakerHost +
-            " -addext subjectAltName=DNS:" + kMakerHost);
-    return c;
+    return runIn(folder, "req -x509" + ec +
+                             " -keyout authority.key -out authority.pem -days 2"
+                             " -subj '/CN=Kynetra Test Authority'"
+                             " -addext basicConstraints=critical,CA:TRUE"
+                             " -addext keyUsage=critical,keyCertSign,cRLSign") &&
+           runIn(folder, "req" + ec + " -keyout server.key -out server.csr -subj /CN=" + host) &&
+           runIn(folder, "x509 -req -in server.csr -CA authority.pem -CAkey authority.key"
+                         " -CAcreateserial -out server.pem -days 2 -extfile server.ext");
 }
 
 bool readRequest(SSL* ssl, std::string& head) {
@@ -85,11 +84,6 @@ bool writeAll(SSL* ssl, const std::string& data) {
 
 } // namespace
 
-const TestCertificates& testCertificates() {
-    static const TestCertificates made = makeCertificates();
-    return made;
-}
-
 int closedLoopbackPort() {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -102,18 +96,23 @@ int closedLoopbackPort() {
     return ntohs(address.sin_port);
 }
 
-TestHttpsServer::TestHttpsServer(bool trusted) {
-    const TestCertificates& certs = testCertificates();
-    if (!certs.made) {
+TestHttpsServer::TestHttpsServer(bool trusted)
+    : certificates(std::make_unique<TempFolder>())
+    , signedByAuthority(trusted) {
+    // A server that fails to start takes its certificates away at once.
+    const std::string& folder = certificates->path();
+    if (folder.empty() || !makeCertificates(folder, trusted)) {
+        certificates.reset();
         return;
     }
     std::signal(SIGPIPE, SIG_IGN);
     SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
-    const auto& cert = trusted ? certs.serverCert : certs.strangerCert;
-    const auto& key = trusted ? certs.serverKey : certs.strangerKey;
+    const std::string cert = folder + "/server.pem";
+    const std::string key = folder + "/server.key";
     if (ctx == nullptr || SSL_CTX_use_certificate_file(ctx, cert.c_str(), SSL_FILETYPE_PEM) != 1 ||
         SSL_CTX_use_PrivateKey_file(ctx, key.c_str(), SSL_FILETYPE_PEM) != 1) {
         SSL_CTX_free(ctx);
+        certificates.reset();
         return;
     }
     context = ctx;
@@ -127,6 +126,7 @@ TestHttpsServer::TestHttpsServer(bool trusted) {
         ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         ::close(listener);
         listener = -1;
+        certificates.reset();
         return;
     }
     boundPort = ntohs(address.sin_port);
@@ -142,10 +142,18 @@ TestHttpsServer::~TestHttpsServer() {
         ::close(listener);
     }
     SSL_CTX_free(static_cast<SSL_CTX*>(context));
+    certificates.reset();
 }
 
 std::string TestHttpsServer::connectTo(const std::string& host) const {
     return host + ":443:127.0.0.1:" + std::to_string(boundPort);
+}
+
+std::filesystem::path TestHttpsServer::authority() const {
+    if (!running() || !signedByAuthority) {
+        return {};
+    }
+    return std::filesystem::path(certificates->path()) / "authority.pem";
 }
 
 void TestHttpsServer::reply(std::string text) {

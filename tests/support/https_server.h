@@ -3,35 +3,31 @@
 #include <atomic>
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
 namespace kyn::test {
 
-/// Certificates made once per test run with the openssl tool: a test authority, a server
-/// certificate it signed for the given host name, and a self-signed one for the same name that
-/// nothing trusts.
-struct TestCertificates {
-    std::filesystem::path authority;
-    std::filesystem::path serverCert;
-    std::filesystem::path serverKey;
-    std::filesystem::path strangerCert;
-    std::filesystem::path strangerKey;
-    bool made = false;
-};
-const TestCertificates& testCertificates();
+class TempFolder;
 
-/// The host name the test certificates are made for: the maker's web site.
+/// The host name the test servers' certificates are made for: the maker's web site.
 inline constexpr const char* kMakerHost = "www.brevond.example";
 
 /// An HTTPS server on the loopback address for tests, on a port of its own. It answers every
 /// request the way it was last told to; it stops when destroyed.
+///
+/// Its certificate for kMakerHost is made with the openssl tool as it starts, signed by a test
+/// authority of its own or self-signed, in a folder under the system's temporary folder that only
+/// the owner can open. The folder goes, keys and all, when the server stops, and as soon as it
+/// fails to start.
 class TestHttpsServer {
 public:
     enum class Mode { Reply, Slow, Huge };
 
-    /// trusted: present the certificate the test authority signed (else the self-signed one).
+    /// trusted: present a certificate the server's test authority signed (else a self-signed one
+    /// that nothing trusts).
     explicit TestHttpsServer(bool trusted = true);
     ~TestHttpsServer();
     TestHttpsServer(const TestHttpsServer&) = delete;
@@ -41,6 +37,9 @@ public:
     [[nodiscard]] int port() const noexcept { return boundPort; }
     /// The client setting that sends requests for host:443 here.
     [[nodiscard]] std::string connectTo(const std::string& host = kMakerHost) const;
+    /// The test authority's certificate, for a client to trust; empty for a server that presents
+    /// a self-signed certificate, or that is not running.
+    [[nodiscard]] std::filesystem::path authority() const;
 
     /// Answers with status 200 and the body text.
     void reply(std::string body);
@@ -59,6 +58,9 @@ private:
     void answer(int client);
     [[nodiscard]] Mode currentMode() const;
 
+    /// Holds the certificates while the server runs.
+    std::unique_ptr<TempFolder> certificates;
+    bool signedByAuthority = false;
     void* context = nullptr;
     int listener = -1;
     int boundPort = 0;
