@@ -214,8 +214,8 @@ bool expectPreferenceCommand(Session& session, WordReader& words) {
                               preferenceText(actual));
 }
 
-// Sets one of the plug-in's preferences in its file while the plug-in is stopped. A key the
-// file holds keeps its type; one it does not hold yet takes the kind the plug-in keeps it as.
+// Sets one of the plug-in's preferences in its file while the plug-in is stopped, as a value of
+// the kind the plug-in keeps it as.
 bool preferenceCommand(Session& session, WordReader& words) {
     const auto key = words.text("a preference key");
     const auto text = key ? words.text("its value") : std::nullopt;
@@ -243,20 +243,10 @@ bool preferenceCommand(Session& session, WordReader& words) {
     if (!prefs.is_object()) {
         prefs = Json::object();
     }
-    // A member that holds no number, true or false, or text (null, a list) has no kind to keep.
-    qv::PreferenceKind kind = *pluginKind;
-    if (prefs.contains(*key)) {
-        const Json& old = prefs[*key];
-        if (old.is_boolean()) {
-            kind = qv::PreferenceKind::Bool;
-        } else if (old.is_number()) {
-            kind = qv::PreferenceKind::Number;
-        } else if (old.is_string()) {
-            kind = qv::PreferenceKind::Text;
-        }
-    }
+    // The value takes the kind the plug-in reads: it replaces a value of another kind, one that
+    // the file held already too, with its default as it starts.
     Json value;
-    switch (kind) {
+    switch (*pluginKind) {
     case qv::PreferenceKind::Bool:
         if (*text != "true" && *text != "false") {
             return words.fail("expected true or false for " + *key + ", got " + inQuotes(*text));

@@ -180,10 +180,10 @@ TEST_F(SessionCommandsTest, AnUnknownPreferenceIsRefusedWithThePluginsKeys) {
     EXPECT_EQ(preferencesText(), before);
 }
 
-// A key the file does not hold yet takes the kind the plug-in keeps it as, so a value the
-// plug-in would drop at start is refused on a first run as on any other, and nothing is written.
-// A key the file holds keeps the kind it holds there, even one the plug-in does not keep it as.
-TEST_F(SessionCommandsTest, APreferenceTheFileLacksTakesThePluginsKind) {
+// A value takes the kind the plug-in keeps its key as, whether the file holds the key or not,
+// or holds it with another kind: a value the plug-in would drop at start is refused, on a first
+// run as on any other, and nothing is written.
+TEST_F(SessionCommandsTest, APreferenceTakesThePluginsKind) {
     struct Row {
         const char* name;
         const char* file; // the preferences file before the line; nullptr for none
@@ -229,9 +229,13 @@ TEST_F(SessionCommandsTest, APreferenceTheFileLacksTakesThePluginsKind) {
          "copyArt",
          {}},
         {"a file with a number key as text", R"({"Prefs":{"snapDist":"5pt"}})",
-         "preference snapDist 7", "", "snapDist", "7"},
-        {"a file with a true-or-false key as a number", R"({"Prefs":{"copyArt":0}})",
-         "preference copyArt 1", "", "copyArt", 1},
+         "preference snapDist 7", "", "snapDist", 7},
+        {"a file with a true-or-false key as a number",
+         R"({"Prefs":{"copyArt":0}})",
+         "preference copyArt 1",
+         "test.kyn:1: expected true or false for copyArt, got \"1\"\n",
+         "copyArt",
+         {}},
     };
     ASSERT_EQ(run("stop\n"), "");
     const std::filesystem::path prefsFile = session->pluginPreferencesFile();
