@@ -23,6 +23,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -656,6 +657,85 @@ TEST_F(RecordingSessionTest, TransformAgainWithTheToolsStillAuxiliaryRepeatsTher
     }
 }
 
+// A number a recorded step holds, and a percentage it holds as text as a factor; NaN when the
+// step holds no such value.
+double recordedNumber(const host::RecordedAction& step, const char* key) {
+    const host::ActionValue* value = step.values.find(fourCharCode(key));
+    return value != nullptr && std::holds_alternative<double>(*value)
+               ? std::get<double>(*value)
+               : std::numeric_limits<double>::quiet_NaN();
+}
+
+double recordedFactor(const host::RecordedAction& step, const char* key) {
+    const host::ActionValue* value = step.values.find(fourCharCode(key));
+    return value != nullptr && std::holds_alternative<std::string>(*value)
+               ? std::stod(std::get<std::string>(*value)) / 100
+               : std::numeric_limits<double>::quiet_NaN();
+}
+
+// With the box ticked, the Rotate, Scale and Shear tools work within the auxiliary projection's
+// planes. A 40 pt square put on the auxiliary left plane with the panel's Project, dragged, and
+// brought back with its Flatten, comes back as the plane geometry of the recorded step: a
+// square turned by the recorded angle, a rectangle of the recorded factors, or a parallelogram
+// of the same area whose sides across the shear axis lean by the recorded amount. Each of its
+// sides is the matching side of the square through that map (the page's y points down, and a
+// positive angle turns counter-clockwise on the page); worked in the current projection, the
+// drag leaves a shape that none of these maps gives.
+TEST_F(RecordingSessionTest, ToolDragsWithTheBoxTickedWorkWithinTheAuxiliaryPlane) {
+    using Map = host::Vec2 (*)(host::Vec2, const host::RecordedAction&);
+    struct Row {
+        const char* name;
+        std::string drag;
+        Map map;
+        // The factors are recorded as percentages with two decimals.
+        double tolerance = kExact;
+    };
+    const Row rows[] = {
+        {"rotate", toolDrag("Kyn Rotate Tool", "200,120", "190,150"),
+         [](host::Vec2 side, const host::RecordedAction& step) {
+             const double turn = recordedNumber(step, "rota") * std::numbers::pi / 180;
+             const double c = std::cos(turn);
+             const double s = std::sin(turn);
+             return host::Vec2{side.x * c + side.y * s, side.y * c - side.x * s};
+         }},
+        {"scale", toolDrag("Kyn Scale Tool", "140,140", "170,150"),
+         [](host::Vec2 side, const host::RecordedAction& step) {
+             return host::Vec2{side.x * recordedFactor(step, "sclh"),
+                               side.y * recordedFactor(step, "sclv")};
+         },
+         40 * 0.00005 + kExact},
+        // A drag down the plane shears along its vertical axis.
+        {"shear", toolDrag("Kyn Shear Tool", "140,120", "140,150"),
+         [](host::Vec2 side, const host::RecordedAction& step) {
+             EXPECT_EQ(recordedNumber(step, "axis"), 270);
+             const double lean = std::tan(recordedNumber(step, "sher") * std::numbers::pi / 180);
+             return host::Vec2{side.x, side.y + side.x * lean};
+         }},
+    };
+    const std::vector<host::Vec2> square{{40, 0}, {0, 40}, {-40, 0}, {0, -40}};
+    const std::string aux = "widget click \"Kynetra Auxiliary Projection\" ";
+    host::Application& app = session->app();
+    int documents = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(run("stop\nstart\nnew d" + std::to_string(++documents) + "\n" +
+                      kAuxiliaryEvaluated + std::string(kAuxiliaryForTools) +
+                      "path a closed 100,100 140,100 140,140 100,140\nselect a\n" + aux +
+                      "auxProjectButton\nrecord start\n" + row.drag + "record stop\nselect a\n" +
+                      aux + "auxFlattenButton\n"),
+                  "");
+        ASSERT_EQ(recorded().size(), 1U);
+        const host::Document& doc = *app.currentDocument();
+        const std::vector<host::SegPoint> corners = doc.segPoints(doc.artNamed("a"));
+        ASSERT_EQ(corners.size(), square.size());
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const host::Vec2 side = corners[(i + 1) % corners.size()].p - corners[i].p;
+            EXPECT_TRUE(isNear(side, row.map(square[i], recorded().front()), row.tolerance))
+                << "side " << i;
+        }
+    }
+}
+
 // Transform Again works in the projection of now, chosen as the operation chose its own: the
 // rotate and scale dialogs take the current projection, a tool's drag, the shear and the
 // extrusion the tools' one (the auxiliary projection while the box is ticked). Art drawn since
@@ -698,6 +778,37 @@ TEST_F(RecordingSessionTest, TransformAgainWorksInTheProjectionOfNow) {
         {"shear with the dialog, then a preset from the panel",
          shearDialog("click Left\ntype \"Shear amount:\" -20\ntype \"Shear axis:\" 0", onA),
          fromThePanel, "Left"},
+        // With the box ticked the rotate and scale dialogs still work in the current
+        // projection, and so do their repeats; the shear dialog and its repeat work in the
+        // auxiliary one, as its playback does. A preset leaves the auxiliary projection as it
+        // was, while `projection` (a document change) makes it the current one again. The rows
+        // work on the left and top planes, where the two differ before the preset too: the
+        // auxiliary one, evaluated from the isometric one turned about X, turns art on the
+        // right plane just as the isometric one does.
+        {"rotate with the dialog and the box ticked, then a preset from the panel",
+         boxTicked + rotateDialog("click Left\ntype \"Rotation angle:\" 30", onA), fromThePanel,
+         "Left", true},
+        {"rotate on the top plane with the dialog and the box ticked, then a preset",
+         boxTicked + rotateDialog("click Top\ntype \"Rotation angle:\" -40", onA), fromThePanel,
+         "Top (Right)", true},
+        {"scale with the dialog and the box ticked, then a preset from the panel",
+         boxTicked +
+             scaleDialog("click Left\ntype \"Horizontal scale:\" 150\ntype \"Vertical scale:\" 70",
+                         onA),
+         fromThePanel, "Left"},
+        {"scale on the top plane with the dialog and the box ticked, then a preset",
+         boxTicked +
+             scaleDialog("click Top\ntype \"Horizontal scale:\" 60\ntype \"Vertical scale:\" 130",
+                         onA),
+         fromThePanel, "Top (Right)"},
+        {"shear with the dialog and the box ticked, then a preset from the panel",
+         boxTicked +
+             shearDialog("click Left\ntype \"Shear amount:\" 28\ntype \"Shear axis:\" 90", onA),
+         fromThePanel, "Left"},
+        {"shear on the top plane with the dialog and the box ticked, then a preset",
+         boxTicked +
+             shearDialog("click Top\ntype \"Shear amount:\" -20\ntype \"Shear axis:\" 0", onA),
+         fromThePanel, "Top (Right)"},
         {"rotate with the tool in the auxiliary projection, then the box cleared",
          boxTicked + toolDrag("Kyn Rotate Tool", "200,120", "190,150"), boxCleared, "Left", true},
         {"scale with the tool in the auxiliary projection, then the box cleared",
