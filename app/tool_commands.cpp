@@ -62,9 +62,13 @@ bool toolCommand(Session& session, WordReader& words) {
     return session.app().selectTool(tool->number) || words.fail("the tool cannot be selected");
 }
 
-// move, press and release share their form: a point, then modifier words.
+// move, press and release share their form: a point, then modifier words. Each needs the
+// button held or not (held), and is refused with heldRefusal where it is not; the event then
+// goes to the current tool, and a line whose event reaches none says so, and why when no tool
+// is chosen.
 template <bool (host::Application::*Event)(host::Vec2, int)>
-bool pointerCommand(Session& session, WordReader& words, std::string_view refusal) {
+bool pointerCommand(Session& session, WordReader& words, std::string_view event, bool held,
+                    std::string_view heldRefusal) {
     const auto at = readPoint(words);
     if (!at) {
         return false;
@@ -73,26 +77,33 @@ bool pointerCommand(Session& session, WordReader& words, std::string_view refusa
     if (!words.finish() || !requireRunning(session, words)) {
         return false;
     }
-    if (!(session.app().*Event)(*at, bits)) {
-        return words.fail(std::string(refusal));
+    host::Application& app = session.app();
+    if (app.mouseButtonDown() != held) {
+        return words.fail(std::string(heldRefusal));
+    }
+    if (!(app.*Event)(*at, bits)) {
+        return words.fail(app.tools().current() == 0
+                              ? "no tool is chosen, so the " + std::string(event) + " reached none"
+                              : "the " + std::string(event) + " reached no tool");
     }
     return true;
 }
 
 bool moveCommand(Session& session, WordReader& words) {
     return pointerCommand<&host::Application::trackCursor>(
-        session, words, "the pointer moves only while no button is held (release first)");
+        session, words, "move", false,
+        "the pointer moves only while no button is held (release first)");
 }
 
 bool pressCommand(Session& session, WordReader& words) {
     // A press starts a gesture of its own, as a click line does.
     session.app().userPause(kGesturePauseSeconds);
     return pointerCommand<&host::Application::mouseDown>(
-        session, words, "the button is held already (release first)");
+        session, words, "press", false, "the button is held already (release first)");
 }
 
 bool releaseCommand(Session& session, WordReader& words) {
-    return pointerCommand<&host::Application::mouseUp>(session, words,
+    return pointerCommand<&host::Application::mouseUp>(session, words, "release", true,
                                                        "no button is held (press first)");
 }
 

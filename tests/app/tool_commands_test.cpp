@@ -174,4 +174,28 @@ TEST_F(ToolCommandsTest, RefusesGesturesOutOfOrderAndBadChecks) {
     EXPECT_EQ(run("release 1,1\n"), "");
 }
 
+// A session with a document open and no tool chosen.
+class NoToolTest : public kyn::test::ScriptSessionTest {};
+
+// With no tool chosen, a pointer line says so; the button is held all the same after a press,
+// as the user's finger is.
+TEST_F(NoToolTest, PointerLinesSaySo) {
+    ASSERT_EQ(run("new d\n"), "");
+    const char* const cases[][2] = {
+        {"move 1,1", "test.kyn:1: no tool is chosen, so the move reached none\n"},
+        {"press 1,1", "test.kyn:1: no tool is chosen, so the press reached none\n"},
+        {"move 1,1",
+         "test.kyn:1: the pointer moves only while no button is held (release first)\n"},
+        {"press 1,1", "test.kyn:1: the button is held already (release first)\n"},
+        {"click 1,1", "test.kyn:1: the button is held already (release first)\n"},
+        {"release 1,1", "test.kyn:1: no tool is chosen, so the release reached none\n"},
+        {"release 1,1", "test.kyn:1: no button is held (press first)\n"},
+        {"click 1,1", "test.kyn:1: the click reached no tool\n"},
+    };
+    for (const auto& [line, error] : cases) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(run(std::string(line) + "\n"), error);
+    }
+}
+
 } // namespace
