@@ -50,17 +50,28 @@ std::string unknownCommand(const CommandTable& table, const std::vector<Word>& w
                : "expected a " + kind + " after " + first + ", got the end of the line: " + takes;
 }
 
+// The answer the host's alerts take next, when the script queued it.
+Session::QueuedAlertAnswer* nextAlertAnswer(Session& session) {
+    std::vector<Session::QueuedAlertAnswer>& answers = session.alertAnswers;
+    const std::size_t pending = session.app().alerts().pendingAnswers();
+    return pending > 0 && pending <= answers.size() ? &answers[answers.size() - pending] : nullptr;
+}
+
 // Answers queued for alerts and dialogs that never came are as wrong as a failed check: each
 // is reported with its line. Returns 1 when there was one.
 int reportUnusedAnswers(Session& session, std::string_view scriptName, std::ostream& err) {
     const auto report = [&](int line, const std::string& message) {
         err << scriptName << ':' << line << ": " << message << '\n';
     };
-    const std::vector<int>& alertLines = session.alertAnswerLines;
+    const std::vector<Session::QueuedAlertAnswer>& alertAnswers = session.alertAnswers;
     const std::size_t alertsLeft =
-        std::min(session.app().alerts().pendingAnswers(), alertLines.size());
-    for (std::size_t i = alertLines.size() - alertsLeft; i < alertLines.size(); ++i) {
-        report(alertLines[i], "the answer was never used: no alert asked for it");
+        std::min(session.app().alerts().pendingAnswers(), alertAnswers.size());
+    for (std::size_t i = alertAnswers.size() - alertsLeft; i < alertAnswers.size(); ++i) {
+        const Session::QueuedAlertAnswer& answer = alertAnswers[i];
+        report(answer.line, answer.leftAt != 0
+                                ? "the answer was never used: the alert at line " +
+                                      std::to_string(answer.leftAt) + " takes only ok and left it"
+                                : "the answer was never used: no alert asked for it");
     }
     // A dialog answer goes unused when its title is mistyped: the dialogs that got Enter for
     // want of an answer are the ones it was likely meant for.
@@ -91,7 +102,8 @@ std::string_view defaultButton(host::AlertKind kind) {
 
 // While a script runs, a dialog the host answers with Enter for want of a queued answer is
 // named with the line that opened it, and noted for the end of the run; an alert that takes
-// its default button so is named with its text.
+// its default button so is named with its text. A message or warning takes only ok: one that
+// leaves the answer queued next for a later alert names that answer, and the answer notes it.
 class UnansweredNotes {
 public:
     UnansweredNotes(Session& runSession, std::string_view scriptName, const int& line,
@@ -106,11 +118,19 @@ public:
                 << inQuotes(dialog.dialog) << ": pressed Enter"
                 << (dialog.escaped ? ", then Escape as it stayed open" : "") << '\n';
         };
-        session.app().alerts().shownUnanswered = [scriptName, &line,
+        session.app().alerts().shownUnanswered = [this, scriptName, &line,
                                                   &err](const host::AlertRecord& alert) {
-            err << scriptName << ':' << line << ": no answer queued for the alert "
-                << quotedScriptWord(alert.text) << ": pressed " << defaultButton(alert.kind)
-                << '\n';
+            err << scriptName << ':' << line << ": ";
+            if (Session::QueuedAlertAnswer* left = nextAlertAnswer(session)) {
+                if (left->leftAt == 0) {
+                    left->leftAt = line;
+                }
+                err << "the alert " << quotedScriptWord(alert.text) << " takes only ok; the "
+                    << left->word << " queued at line " << left->line << " is left";
+            } else {
+                err << "no answer queued for the alert " << quotedScriptWord(alert.text);
+            }
+            err << ": pressed " << defaultButton(alert.kind) << '\n';
         };
     }
     ~UnansweredNotes() {
@@ -182,7 +202,7 @@ int runScript(std::istream& in, std::string_view scriptName, Session& session,
         return 1;
     };
     session.scriptName = scriptName;
-    session.alertAnswerLines.clear();
+    session.alertAnswers.clear();
     session.dialogAnswerLines.clear();
     const UnansweredNotes notes(session, scriptName, number, err);
     while (std::getline(in, line)) {

@@ -53,10 +53,18 @@ public:
     /// The script and its line being run, for commands that note where they were written.
     std::string scriptName;
     int currentLine = 0;
-    /// The lines of the answers the script queued for alerts and for modal dialogs, in order.
-    /// The host takes answers from the front of its queues, so those it has not taken are the
-    /// last ones.
-    std::vector<int> alertAnswerLines;
+    /// An answer the script queued for an alert: its word and line, and the line of the first
+    /// alert that left it for a later one (a message or warning takes only ok); 0 while none
+    /// has.
+    struct QueuedAlertAnswer {
+        std::string word;
+        int line = 0;
+        int leftAt = 0;
+    };
+    /// The answers the script queued for alerts, and the lines of those it queued for modal
+    /// dialogs, in order. The host takes answers from the front of its queues, so those it has
+    /// not taken are the last ones.
+    std::vector<QueuedAlertAnswer> alertAnswers;
     std::vector<int> dialogAnswerLines;
     /// The modal dialogs the host pressed Enter on as no answer was queued for them, each with
     /// the line that opened it, in the order they opened.

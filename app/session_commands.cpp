@@ -77,7 +77,7 @@ bool answerCommand(Session& session, WordReader& words) {
         return words.fail("expected ok, cancel, yes or no, got \"" + *answer + "\"");
     }
     session.app().alerts().queueAnswer(queued);
-    session.alertAnswerLines.push_back(session.currentLine);
+    session.alertAnswers.push_back({*answer, session.currentLine});
     return true;
 }
 

@@ -116,8 +116,9 @@ TEST_F(ScriptInputTest, AnAnswerForAWidgetTheDialogLacksNamesBothLinesAndTheCapt
 }
 
 // An alert that takes its default button for want of an answer is named with its line and its
-// text, written as a script writes it; an ok answered ahead silences a warning, while a yes
-// stays queued for a question.
+// text, written as a script writes it; an ok answered ahead silences a warning, while a yes or
+// a cancel stays queued for a question, and the warning names the answer it left. Left unused,
+// the answer names the first alert that left it.
 TEST_F(ScriptInputTest, AnAlertThatOpensUnansweredIsNamedWithItsLine) {
     const std::string badWidth = "tool \"Kyn Rectangle Tool\"\n"
                                  "answer dialog \"Create Rectangle/Box\" type \"Horizontal "
@@ -135,13 +136,17 @@ TEST_F(ScriptInputTest, AnAlertThatOpensUnansweredIsNamedWithItsLine) {
     EXPECT_EQ(run("answer ok\n" + badWidth), "");
     EXPECT_EQ(session->app().alerts().records().back().text,
               "The horizontal size \"ten\" is not a number or length.");
-    const std::string warned = ": no answer queued for the alert \"The horizontal size "
-                               "\\\"ten\\\" is not a number or length.\": pressed OK\n";
-    EXPECT_EQ(run("new d\nanswer yes\n" + badWidth + question), "test.kyn:6" + warned);
+    const std::string warning = ": the alert \"The horizontal size \\\"ten\\\" is not a number or "
+                                "length.\" takes only ok; the ";
+    EXPECT_EQ(run("new d\nanswer yes\n" + badWidth + question),
+              "test.kyn:6" + warning + "yes queued at line 2 is left: pressed OK\n");
     EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(run("answer yes\n" + badWidth),
-              "test.kyn:5" + warned +
-                  "test.kyn:1: the answer was never used: no alert asked for it\n");
+    EXPECT_EQ(session->app().alerts().records().back().answer, host::kAlertYes);
+    EXPECT_EQ(run("answer cancel\n" + badWidth + badWidth),
+              "test.kyn:5" + warning + "cancel queued at line 1 is left: pressed OK\n" +
+                  "test.kyn:9" + warning + "cancel queued at line 1 is left: pressed OK\n" +
+                  "test.kyn:1: the answer was never used: the alert at line 5 takes only ok and "
+                  "left it\n");
     EXPECT_EQ(exitCode, 1);
 }
 
@@ -314,13 +319,25 @@ TEST(KynetraProgramTest, TheAlertsOfAStartAfterTheLastLineAreNamedAndAnswered) {
         "\"The Kynetra plugin was built for host application version 23; you are running "
         "version 24. You may remove it from the plugins folder if it fails to function "
         "properly. It is recommended that you download the correct version of this plugin "
-        "at:\\nhttps://www.brevond.example/downloads/kynetra/\": pressed OK\n";
+        "at:\\nhttps://www.brevond.example/downloads/kynetra/\"";
     const std::string displayNotice =
         "\"Some Windows display settings may not be compatible with Kynetra' Projection panel "
         "with system display scaling set at 125%. If you experience problems with it, please "
-        "contact Support at https://www.brevond.example/support/\": pressed OK\n";
-    const std::string unanswered = ": no answer queued for the alert ";
+        "contact Support at https://www.brevond.example/support/\"";
+    const std::string badWidth = "\"The horizontal size \\\"ten\\\" is not a number or length.\"";
+    const auto unanswered = [](const std::string& alert) {
+        return ": no answer queued for the alert " + alert + ": pressed OK\n";
+    };
     const std::string unused = ": the answer was never used: no alert asked for it\n";
+    // A notice or warning takes only ok, and leaves another answer queued.
+    const auto leaves = [](const std::string& alert, const std::string& word, int queued) {
+        return ": the alert " + alert + " takes only ok; the " + word + " queued at line " +
+               std::to_string(queued) + " is left: pressed OK\n";
+    };
+    const auto leftBy = [](int line) {
+        return ": the answer was never used: the alert at line " + std::to_string(line) +
+               " takes only ok and left it\n";
+    };
     struct Row {
         std::string script;
         int exitCode;
@@ -328,13 +345,17 @@ TEST(KynetraProgramTest, TheAlertsOfAStartAfterTheLastLineAreNamedAndAnswered) {
     };
     const Row rows[] = {
         {"host-version 24\n", 0,
-         "s.kyn:1" + unanswered + versionNotice + "s.kyn:1" + unanswered + displayNotice},
+         "s.kyn:1" + unanswered(versionNotice) + "s.kyn:1" + unanswered(displayNotice)},
         {"host-version 24\n\n# set up only\n", 0,
-         "s.kyn:3" + unanswered + versionNotice + "s.kyn:3" + unanswered + displayNotice},
+         "s.kyn:3" + unanswered(versionNotice) + "s.kyn:3" + unanswered(displayNotice)},
         {"host-version 24\nanswer ok\nanswer ok\n", 0, ""},
         {"host-version 24\nanswer ok\nanswer ok\nanswer yes\n", 1, "s.kyn:4" + unused},
         {"host-version 24\nanswer ok\nanswer yes\n", 1,
-         "s.kyn:3" + unanswered + displayNotice + "s.kyn:3" + unused},
+         "s.kyn:3" + leaves(displayNotice, "yes", 3) + "s.kyn:3" + leftBy(3)},
+        {"answer yes\nnew d\n", 1,
+         "s.kyn:2" + leaves(displayNotice, "yes", 1) + "s.kyn:1" + leftBy(2)},
+        {"answer cancel\nnew d\n", 1,
+         "s.kyn:2" + leaves(displayNotice, "cancel", 1) + "s.kyn:1" + leftBy(2)},
         // A warning leaves a yes for the question it was meant for.
         {"answer ok\n"
          "new d\n"
@@ -343,10 +364,7 @@ TEST(KynetraProgramTest, TheAlertsOfAStartAfterTheLastLineAreNamedAndAnswered) {
          "answer dialog \"Create Rectangle/Box\" type \"Horizontal size:\" \"ten\"\n"
          "answer dialog \"Create Rectangle/Box\" ok\n"
          "click 200,200\n",
-         1,
-         "s.kyn:7" + unanswered +
-             "\"The horizontal size \\\"ten\\\" is not a number or length.\": pressed OK\n" +
-             "s.kyn:3" + unused},
+         1, "s.kyn:7" + leaves(badWidth, "yes", 3) + "s.kyn:3" + leftBy(7)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.script);
