@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     if (script.empty()) {
         return refuse("no script given");
     }
-    const app::RunFolders folders(options.outputFolder, dataFolder, std::getenv("KYN_USER_DATA"));
+    app::RunFolders folders(options.outputFolder, dataFolder, std::getenv("KYN_USER_DATA"));
     options.dataFolder = folders.data();
     // Output and data kept in a folder that is a file, or that cannot be made, would be lost:
     // the run is refused before anything is written.

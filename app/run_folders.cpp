@@ -47,6 +47,12 @@ std::string MadeFolders::make(const std::filesystem::path& path) {
         if (std::filesystem::exists(status)) {
             return std::make_error_code(std::errc::not_a_directory).message();
         }
+        // Where nothing is found, a link may still stand: one to nothing, which no folder can
+        // replace.
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(folder, ec))) {
+            return "\"" + folder.string() +
+                   "\" is a symbolic link to something that does not exist";
+        }
         if (std::filesystem::create_directory(folder, ec)) {
             made.push_back(folder);
         }
@@ -89,7 +95,7 @@ std::string RunFolders::refusal() const {
     return "";
 }
 
-std::string RunFolders::make() const {
+std::string RunFolders::make() {
     MadeFolders made;
     for (const auto& [source, folder] : folders) {
         if (const std::string why = made.make(folder); !why.empty()) {

@@ -20,7 +20,8 @@ namespace app {
 class MadeFolders {
 public:
     /// Makes path's folders one at a time from the first, each one that is missing; the
-    /// system's reason when one cannot be made (the folders made before it stay noted).
+    /// system's reason when one cannot be made, or the link to nothing that stands where one
+    /// would go (the folders made before it stay noted).
     [[nodiscard]] std::string make(const std::filesystem::path& path);
     /// Removes the folders made, the last made first, and forgets them.
     void takeAway();
@@ -48,7 +49,7 @@ public:
     [[nodiscard]] std::string refusal() const;
     /// Makes the output folder, then the data folder. When one cannot be made, the folders made
     /// are taken away again, and the refusal says why.
-    [[nodiscard]] std::string make() const;
+    [[nodiscard]] std::string make();
 
 private:
     struct Named {

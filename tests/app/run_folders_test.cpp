@@ -128,12 +128,22 @@ TEST_F(RunFoldersTest, ARefusedRunTakesAwayOnlyTheFoldersItMade) {
          "--data \"" + (root / "new/../file").string() + "\" cannot be made: Not a directory"},
         // A link to nothing cannot be made into a folder, and stays a link.
         {"dangling", proc,
-         "--out \"" + (root / "dangling").string() + "\" cannot be made: File exists"},
+         "--out \"" + (root / "dangling").string() + "\" cannot be made: \"" +
+             (root / "dangling").string() +
+             "\" is a symbolic link to something that does not exist"},
+        {"dangling/sub", proc,
+         "--out \"" + (root / "dangling/sub").string() + "\" cannot be made: \"" +
+             (root / "dangling").string() +
+             "\" is a symbolic link to something that does not exist"},
+        {"new/../dangling/sub", proc,
+         "--out \"" + (root / "new/../dangling/sub").string() + "\" cannot be made: \"" +
+             (root / "new/../dangling").string() +
+             "\" is a symbolic link to something that does not exist"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.out);
         const fs::path data = row.data.starts_with('/') ? fs::path(row.data) : root / row.data;
-        const app::RunFolders folders(root / row.out, data, nullptr);
+        app::RunFolders folders(root / row.out, data, nullptr);
         EXPECT_EQ(folders.refusal(), "");
         EXPECT_EQ(folders.make(), row.refusal);
         EXPECT_EQ(contents(), before);

@@ -309,6 +309,24 @@ TEST(KynetraProgramTest, ARefusedRunKeepsTheFoldersAndLinksThatWereThere) {
         EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "link"));
         EXPECT_FALSE(std::filesystem::exists(dir.path() / "nothere"));
     }
+    // A link to nothing is named as one, with the folder the run made before it taken away.
+    std::filesystem::create_symlink("nowhere", dir.path() / "dangling");
+    const std::string dangling = (dir.path() / "dangling").string();
+    for (const std::string& data : {dangling, dangling + "/data"}) {
+        SCOPED_TRACE(data);
+        EXPECT_EQ(runKynetraWith("\"" + (dir.path() / "s.kyn").string() + "\" --out \"" +
+                                     (dir.path() / "nothere").string() + "\" --data \"" + data +
+                                     "\"",
+                                 log),
+                  2);
+        EXPECT_EQ(kyn::test::readFile(log / "stderr")
+                      .rfind("kynetra: --data \"" + data + "\" cannot be made: \"" + dangling +
+                                 "\" is a symbolic link to something that does not exist\n",
+                             0),
+                  0U);
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "dangling"));
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "nothere"));
+    }
 }
 
 // A script of set-up lines alone starts the plug-in after its last line: the alerts of the
