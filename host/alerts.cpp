@@ -17,7 +17,7 @@ int questionCode(AlertKind kind, AlertAnswer answer) {
     case AlertAnswer::Cancel:
         break;
     }
-    return yesNo ? kAlertYesNoCancel : kAlertCancel;
+    return yesNo ? kAlertYesNoCancelCancel : kAlertCancel;
 }
 
 } // namespace

@@ -16,7 +16,7 @@ inline constexpr int kAlertOk = 3;
 inline constexpr int kAlertCancel = 2;
 inline constexpr int kAlertYes = 3;
 inline constexpr int kAlertNo = 2;
-inline constexpr int kAlertYesNoCancel = 1;
+inline constexpr int kAlertYesNoCancelCancel = 1;
 
 /// The button a queued answer presses, as a test or script names it.
 enum class AlertAnswer : int { Ok, Cancel, Yes, No };

@@ -57,7 +57,7 @@ TEST_F(SessionCommandsTest, AlertsAreCheckedInOrderByTheirWholeText) {
 
 // A question of yes, no or cancel takes whichever answer is queued next: ok as Yes, and cancel
 // as its Cancel, which leaves the document's settings in use.
-TEST_F(SessionCommandsTest, EachAnswerPressesTheButtonItNames) {
+TEST_F(SessionCommandsTest, AYesNoCancelQuestionTakesOkAsYesAndEachOtherAnswerAsItsButton) {
     struct Row {
         const char* answer;
         int code;
@@ -67,7 +67,7 @@ TEST_F(SessionCommandsTest, EachAnswerPressesTheButtonItNames) {
         {"ok", host::kAlertYes, "Using default draw settings"},
         {"yes", host::kAlertYes, "Using default draw settings"},
         {"no", host::kAlertNo, "Using default draw settings"},
-        {"cancel", host::kAlertYesNoCancel, "Using document draw settings"},
+        {"cancel", host::kAlertYesNoCancelCancel, "Using document draw settings"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.answer);

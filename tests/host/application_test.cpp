@@ -138,7 +138,7 @@ TEST_F(ApplicationTest, AQuestionTakesAnyAnswerAsItsButtonsCode) {
         {"ok", host::AlertAnswer::Ok, host::kAlertOk, host::kAlertYes},
         {"yes", host::AlertAnswer::Yes, host::kAlertOk, host::kAlertYes},
         {"no", host::AlertAnswer::No, host::kAlertCancel, host::kAlertNo},
-        {"cancel", host::AlertAnswer::Cancel, host::kAlertCancel, host::kAlertYesNoCancel},
+        {"cancel", host::AlertAnswer::Cancel, host::kAlertCancel, host::kAlertYesNoCancelCancel},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
