@@ -26,11 +26,13 @@ constexpr std::string_view kUsage =
     "and the plug-in keep their own files in the data folder (default: $KYN_USER_DATA, else\n"
     "FOLDER/data), the plug-in's preferences in \"DATA/Brevond/Kynetra 23/Preferences\". A\n"
     "data folder without them is a first run; the data folder stays between runs, so give\n"
-    "--data a fresh folder for another first run. A FOLDER or data folder that cannot be\n"
-    "one (a file, under a file, empty, or where no folder can be made) is refused and\n"
-    "nothing is written. The plug-in starts before the first line that needs it;\n"
-    "preference and host-version lines before it set the host up, and answer lines\n"
-    "answer the alerts it shows as it starts.\n";
+    "--data a fresh folder for another first run. A preference line writes them before the\n"
+    "start, so a script that sets one on a fresh data folder starts no first run, and shows\n"
+    "neither first-run notice (host-version writes nothing). A FOLDER or data folder that\n"
+    "cannot be one (a file, under a file, a link to nothing, empty, or where no folder can\n"
+    "be made) is refused and nothing is written. The plug-in starts before the first line\n"
+    "that needs it; preference and host-version lines before it set the host up, and answer\n"
+    "lines answer the alerts it shows as it starts.\n";
 
 // What --help adds to the usage: the points the commands share.
 constexpr std::string_view kHelp =
@@ -52,9 +54,9 @@ constexpr std::string_view kHelp =
     "the top, NAME#N the N-th, and \"\" and \"#N\" reach art without a name. A modal\n"
     "dialog that opens with no answer queued gets Enter, and a line names it. An alert\n"
     "that opens with no answer queued takes its default button (OK, or Yes for a\n"
-    "question), and a line names it too; a message or warning takes a queued answer ok.\n"
-    "Answers queued with answer or answer dialog that no alert or dialog took fail the run\n"
-    "at its end.\n";
+    "question), and a line names it too; a message or warning takes a queued answer ok,\n"
+    "and a line names any other answer it leaves queued. Answers queued with answer or\n"
+    "answer dialog that no alert or dialog took fail the run at its end.\n";
 
 // The host's progress display as a bar on one line of the terminal, cleared when it closes.
 void showProgress(const host::UserSuiteImpl& user) {
