@@ -50,7 +50,8 @@ std::string unknownCommand(const CommandTable& table, const std::vector<Word>& w
                : "expected a " + kind + " after " + first + ", got the end of the line: " + takes;
 }
 
-// The answer the host's alerts take next, when the script queued it.
+// The answer the host's alerts take next, when the script queued it. An alert told unanswered
+// while one waits is a message or warning that left it.
 Session::QueuedAlertAnswer* nextAlertAnswer(Session& session) {
     std::vector<Session::QueuedAlertAnswer>& answers = session.alertAnswers;
     const std::size_t pending = session.app().alerts().pendingAnswers();

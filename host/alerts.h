@@ -44,7 +44,9 @@ public:
     [[nodiscard]] const std::vector<AlertRecord>& records() const noexcept { return shown; }
     void clear() noexcept { shown.clear(); }
 
-    /// Told, once recorded, of each alert that took its default button as no answer was queued.
+    /// Told, once recorded, of each alert that took its default button as no answer it takes
+    /// was next: none was queued, or a message or warning left another answer in front, which
+    /// pendingAnswers() still counts.
     std::function<void(const AlertRecord&)> shownUnanswered;
 
 private:
